@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform::testing {
+
+// A headless runtime on a manual clock (exactly 1/60 s per frame) for tests. Routine faults and other
+// runtime faults fail the running test instead of aborting.
+class Harness {
+public:
+    explicit Harness(int framesPerSecond = 60);
+    ~Harness();
+
+    Runtime& GetRuntime() { return *runtime_; }
+    ManualClock& GetClock() { return *clock_; }
+    SceneObject& Scene() { return runtime_->SceneRoot(); }
+
+    void Step(int frames = 1);
+    // Steps whole frames until at least `seconds` of frame time have passed.
+    void Advance(double seconds);
+    // Steps frames until the predicate holds or `realSeconds` of machine time pass (for work on other
+    // threads and sockets); answers whether it held. Never sleeps a fixed time.
+    bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 10.0);
+
+    // Registers a scene built by `builder` and loads it at the end of the next frame (stepped here).
+    void LoadScene(const std::string& name, Runtime::SceneBuilder builder);
+
+    // The node reached by a path of names from the scene root, then from the persistent root; null
+    // when it does not exist or is not a T.
+    template <class T = SceneObject>
+    T* Find(const std::string& path) {
+        for (SceneObject* root : {&runtime_->SceneRoot(), &runtime_->PersistentRoot()}) {
+            if (auto* found = dynamic_cast<T*>(root->Find(path))) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::string>& Faults() const { return faults_; }
+
+private:
+    ManualClock* clock_;
+    std::unique_ptr<Runtime> runtime_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace platform::testing
