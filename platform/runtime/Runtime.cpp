@@ -296,15 +296,19 @@ void Runtime::RunRoutines() {
     for (size_t i = 0; i < order.size(); ++i) {
         SceneObject* obj = order[i];
         if (obj->routines_.empty()) continue;
+        // Routines started or stopped by these steps change the list; step the ones present now and
+        // drop the ended ones in one pass afterwards.
         auto frames = obj->routines_;
+        bool ended = false;
         for (auto& frame : frames) {
             if (!frame->running || !obj->activeInHierarchy_ || obj->destroying_) continue;
             if (!RoutineDue(Innermost(frame.get())->handle.promise())) continue;
             if (!StepRoutine(obj, frame.get())) {
                 frame->running = false;
-                std::erase(obj->routines_, frame);
+                ended = true;
             }
         }
+        if (ended) std::erase_if(obj->routines_, [](const auto& frame) { return !frame->running; });
     }
 }
 
