@@ -1,0 +1,72 @@
+// Runs the stand-in game, content and match servers on loopback for local play and writes the client
+// settings file that points at them. The secrets in that file are generated for this run and are never
+// printed; the file is readable by its owner only.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "standin/Standins.h"
+
+namespace {
+
+bool WritePrivateFile(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0;  // an existing file keeps its old mode otherwise
+    size_t done = 0;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Stand-in game, content and match servers on loopback"};
+    std::string configOut;
+    std::string contentDir;
+    app.add_option("--config-out", configOut, "Where to write the client settings JSON")->required();
+    app.add_option("--content-dir", contentDir, "Folder served by the content server")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before any server thread starts, so only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    auto standins = standin::Standins::Start({.contentDir = contentDir});
+    if (!standins) {
+        std::fprintf(stderr, "zep52-standin: the servers could not start\n");
+        return 1;
+    }
+    if (!WritePrivateFile(configOut, standins->ClientSettings().dump(2) + "\n")) {
+        std::fprintf(stderr, "zep52-standin: cannot write %s\n", configOut.c_str());
+        return 1;
+    }
+    const auto& s = standins->Settings();
+    std::printf("game server    https://%s\n", s.gameServerHost.c_str());
+    std::printf("content server %s\n", s.contentBase.c_str());
+    std::printf("match server   %s:%u\n", s.matchHost.c_str(), static_cast<unsigned>(s.matchPort));
+    std::printf("CA file        %s\n", s.caFile.c_str());
+    std::printf("settings       %s\n", configOut.c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    std::printf("stopping\n");
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
+
+namespace platform {
+namespace {
+
+TEST(SdlPictures, PngRoundTrip) {
+    Texture tex("t", 3, 2);
+    for (int i = 0; i < 6; ++i) tex.Pixels()[i] = Texture::Pack({i / 6.0f, 1 - i / 6.0f, 0.5f, i % 2 ? 1.0f : 0.5f});
+    const auto path = std::filesystem::temp_directory_path() / "zep52-sdl-roundtrip.png";
+    ASSERT_TRUE(SavePng(tex, path));
+    auto back = LoadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Pixels(), tex.Pixels());
+    EXPECT_EQ(DecodePicture({1, 2, 3}), nullptr);
+}
+
+TEST(SdlFont, RendersJapanese) {
+    auto font = SdlFont::Open(SdlFont::DefaultFontPath());
+    ASSERT_NE(font, nullptr);
+    const Glyph* glyph = font->GetGlyph(U'麻', 32);
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(glyph->bitmap, nullptr);
+    int inked = 0;
+    for (uint32_t p : glyph->bitmap->Pixels()) inked += (p >> 24) > 128;
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(font->GetGlyph(U'麻', 32), glyph);  // cached
+}
+
+TEST(SdlAudioDevice, FallsBackToTheNullDeviceWithoutSound) {
+    setenv("SDL_AUDIODRIVER", "dummy_none", 1);
+    auto device = SdlAudioDevice::Open();
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->IsNull());
+}
+
+}  // namespace
+}  // namespace platform

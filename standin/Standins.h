@@ -1,0 +1,65 @@
+#pragma once
+// All three stand-in servers on loopback in one call, for in-process tests and local play.
+//
+// Usage:
+//   auto standins = standin::Standins::Start({.contentDir = fixtureDir});
+//   ASSERT_TRUE(standins);
+//   const standin::StandinSettings& s = standins->Settings();
+//   // s.gameServerHost "127.0.0.1:P/mjg", s.contentBase "http://127.0.0.1:Q/", s.matchHost, s.matchPort,
+//   // s.serverPassPhrase, s.cipherIV, s.matchKeyText, s.caFile, s.localFilePassword
+//   standins->Game().On("login", ...);  standins->Match().AddSession({...});
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "standin/ContentServer.h"
+#include "standin/GameServer.h"
+#include "standin/MatchServer.h"
+
+namespace standin {
+
+struct StandinOptions {
+    std::string contentDir;  // served by the content server; empty: an empty folder of the work dir
+    std::string workDir;     // where the CA file goes; empty: a fresh temporary folder, removed at the end
+};
+
+// What a client needs to reach the stand-ins; the secrets are generated per start.
+struct StandinSettings {
+    std::string gameServerHost;  // host:port + "/mjg"
+    std::string contentBase;     // "http://127.0.0.1:port/"
+    std::string matchHost;
+    uint16_t matchPort = 0;
+    std::string serverPassPhrase;
+    std::string cipherIV;
+    std::string matchKeyText;
+    std::string caFile;
+    std::string localFilePassword;
+};
+
+class Standins {
+public:
+    // Null when a server cannot start or the work dir cannot be made.
+    static std::unique_ptr<Standins> Start(StandinOptions options);
+    ~Standins();
+    Standins(const Standins&) = delete;
+    Standins& operator=(const Standins&) = delete;
+
+    GameServer& Game() { return *game_; }
+    ContentServer& Content() { return *content_; }
+    MatchServer& Match() { return *match_; }
+    const StandinSettings& Settings() const { return settings_; }
+    // The client settings file's content: keys "gameServerHost", "contentBase", "serverPassPhrase",
+    // "cipherIV", "matchKeyText", "caFile", "localFilePassword", "matchHost", "matchPort".
+    nlohmann::json ClientSettings() const;
+
+private:
+    Standins() = default;
+    std::unique_ptr<GameServer> game_;
+    std::unique_ptr<ContentServer> content_;
+    std::unique_ptr<MatchServer> match_;
+    StandinSettings settings_;
+    std::string ownedDir_;  // removed at destruction when the work dir was made here
+};
+
+}  // namespace standin
