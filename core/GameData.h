@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/userData.h"
+
+namespace platform {
+class Preferences;
+}
+
+namespace morvane {
+
+// The process-wide login and player state: the ids and keys sent with every request, document
+// versions, start-up notice flags, the player's records and the online-match record. Its part of the
+// stored preferences is read when it is created and written back on request. Main thread only.
+class GameData {
+public:
+    // Bits of the teams shown in the collection.
+    enum TeamShowFlag : int { flg_team_sora = 1, flg_team_umi = 2, flg_team_hoshi = 4, flg_team_draft = 8 };
+
+    static GameData& Instance();
+
+    // A state over the preferences file of the current data folder, loaded from it.
+    GameData();
+    ~GameData();
+
+    void Load();
+    void Save();
+    void LoadMultiGameInfo();
+    void SaveMultiGameInfo();
+    void ClearMultiGameInfo();
+    void LoadIngamePref();
+    void SaveIngamePref();
+    // Resets everything: the fields, the stored preferences, the files directly in the data folder and
+    // the master data.
+    void Clear();
+
+    bool checkDeviceKey() const { return deviceKey.size() > 10; }
+    bool IsShowMembers(int /*team*/) const { return true; }
+    void SetShowMembersFlg(int team, bool show);
+    static int64_t TotalSuicidePctgRound(int64_t value);
+
+    // Account and device.
+    int32_t userId = 0;
+    std::string encryptUserId = "-";
+    std::string deviceKey;
+    std::string deviceId;
+    std::string token;  // never stored
+    int32_t osType = 2;
+    std::string osVer;
+
+    // Documents and start-up notices.
+    int32_t contractVerId = 0;
+    int32_t newContractVerId = 0;
+    int32_t privacyPolicyVerId = 0;
+    int32_t newPrivacyPolicyVerId = 0;
+    bool needDispLoginBonus = false;
+    bool needDispSsLoginBonus = false;
+    bool needDispSpecialLoginBonus = false;
+    bool needDispBirthdayLoginBonus = false;
+    bool needDistEventReward = false;
+    std::string graduateMsg;
+    bool needDispButton = false;
+    bool isDispAtt = false;
+    bool needDispAutoDeckButton = false;
+    bool needDispKiyaku = false;
+    bool needDispPrivacyPolicy = false;
+    bool isDispReview = false;
+    std::string serverDate;
+
+    std::unique_ptr<userData> _userData;
+
+    bool accountTransfer = false;
+    bool IsTutorialMahjong = false;
+    bool IsTutorialBabanuki = false;
+
+    // Match entry.
+    int64_t gameTransactionId = 0;
+    bool isMultiPlay = false;
+    int32_t coinUpTicketId = 0;
+    int32_t cardExpUpTicketId = 0;
+    int32_t useHeartCnt = 0;
+    bool enableGBT = false;
+    int32_t totalPctg = 0;
+
+    // Online match record.
+    int32_t multiGameType = 0;  // 1 mahjong, 2 Old Maid
+    int32_t multiMatchingType = 0;
+    std::string multiServerIp;
+    int32_t multiServerPort = 0;
+    int32_t multiAuthKey = 0;
+    std::string multiToken;
+    std::array<int32_t, 5> shutampDeck{};
+
+    // Switches.
+    bool guideActive = false;
+    int32_t costumeUpSuicidePctg = 0;
+    bool enableDownloadBundle = false;
+    bool dispCyalumeHelp1 = false;
+    bool dispCyalumeHelp2 = false;
+    int32_t teamShowFlag = 15;
+
+private:
+    std::unique_ptr<platform::Preferences> prefs_;
+};
+
+}  // namespace morvane
