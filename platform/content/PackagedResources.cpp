@@ -10,8 +10,13 @@ namespace platform {
 std::filesystem::path PackagedResources::DefaultRoot() {
     if (const char* env = std::getenv("ZEP52_RESOURCES"); env && *env) return env;
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path("resources") : exe.parent_path() / "resources";
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "resources";
+    // Installed beside the program, or in the build folder one level above the program's own folder.
+    for (const auto& candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"}) {
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return exe.parent_path() / "resources";
 }
 
 bool PackagedResources::Exists(const std::string& path) const {

@@ -14,7 +14,7 @@ class PackagedResources {
 public:
     explicit PackagedResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-    // The folder beside the program, or the one named by ZEP52_RESOURCES.
+    // The folder named by ZEP52_RESOURCES, else the one beside the program or one level above it.
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return root_; }

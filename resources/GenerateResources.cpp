@@ -1,0 +1,152 @@
+// Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
+// their characters, a tile back, playing cards and a card back, digit pictures and a generic
+// placeholder. Run at build time; nothing here is copied from anywhere.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/TextPainter.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
+
+namespace {
+
+using platform::Color;
+using platform::DrawVertex;
+using platform::SoftwareRenderer;
+using platform::TextPainter;
+
+void Rect(SoftwareRenderer& r, float x, float y, float w, float h, Color c) {
+    const DrawVertex tl{x, y, 0, 0, c}, tr{x + w, y, 0, 0, c}, br{x + w, y + h, 0, 0, c}, bl{x, y + h, 0, 0, c};
+    r.DrawTriangles({tl, tr, br, tl, br, bl}, nullptr, nullptr, nullptr);
+}
+
+// A framed panel: border colour, then the face inset by `border` pixels.
+void Panel(SoftwareRenderer& r, int w, int h, Color edge, Color face, float border) {
+    r.BeginFrame(w, h, Color::Clear());
+    Rect(r, 0, 0, static_cast<float>(w), static_cast<float>(h), edge);
+    Rect(r, border, border, w - 2 * border, h - 2 * border, face);
+}
+
+void Centered(SoftwareRenderer& r, TextPainter& text, const std::string& s, float centerX, float top, int size,
+              Color c) {
+    text.Draw(r, s, centerX - text.Measure(s, size) / 2.0f, top, size, c);
+}
+
+class Writer {
+public:
+    explicit Writer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    bool Save(const SoftwareRenderer& r, const std::string& name) {
+        const bool saved = platform::SavePng(r.Target(), folder_ / (name + ".png"));
+        if (!saved) std::fprintf(stderr, "zep52-resources: could not write %s\n", name.c_str());
+        ok_ = ok_ && saved;
+        return saved;
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    std::filesystem::path folder_;
+    bool ok_ = true;
+};
+
+const Color kIvory{0.97f, 0.95f, 0.88f, 1}, kEdge{0.55f, 0.5f, 0.4f, 1}, kInk{0.1f, 0.1f, 0.1f, 1};
+const Color kRed{0.8f, 0.1f, 0.1f, 1}, kGreen{0.1f, 0.55f, 0.2f, 1}, kBlue{0.15f, 0.3f, 0.75f, 1};
+
+void Tiles(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    constexpr int W = 96, H = 128;
+    const char* numbers[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    struct Suit {
+        int base;
+        const char* mark;
+        Color color;
+    };
+    // Tile codes: suit base + number (man 0, pin 16, sou 32), honours 49-55.
+    const Suit suits[] = {{0, "萬", kRed}, {16, "筒", kBlue}, {32, "索", kGreen}};
+    for (const Suit& s : suits) {
+        for (int n = 1; n <= 9; ++n) {
+            for (bool red : {false, true}) {
+                if (red && n != 5) continue;
+                Panel(r, W, H, kEdge, kIvory, 4);
+                Centered(r, text, numbers[n - 1], W / 2.0f, 10, 44, red ? kRed : kInk);
+                Centered(r, text, s.mark, W / 2.0f, 62, 44, s.color);
+                out.Save(r, "tile_" + std::to_string(s.base + n) + (red ? "_red" : ""));
+            }
+        }
+    }
+    const char* honours[] = {"東", "南", "西", "北", "白", "發", "中"};
+    const Color honourColors[] = {kInk, kInk, kInk, kInk, kBlue, kGreen, kRed};
+    for (int i = 0; i < 7; ++i) {
+        Panel(r, W, H, kEdge, kIvory, 4);
+        if (i == 4) {
+            // The white dragon is a blank face with a frame.
+            Rect(r, 20, 24, W - 40, H - 48, kBlue);
+            Rect(r, 25, 29, W - 50, H - 58, kIvory);
+        } else {
+            Centered(r, text, honours[i], W / 2.0f, 28, 60, honourColors[i]);
+        }
+        out.Save(r, "tile_" + std::to_string(49 + i));
+    }
+    Panel(r, W, H, kEdge, {0.95f, 0.6f, 0.15f, 1}, 4);
+    out.Save(r, "tile_back");
+}
+
+void Cards(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    constexpr int W = 100, H = 140;
+    const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    struct Suit {
+        const char* name;
+        const char* mark;
+        Color color;
+    };
+    const Suit suits[] = {{"s", "♠", kInk}, {"h", "♥", kRed}, {"d", "♦", kRed}, {"c", "♣", kInk}};
+    for (const Suit& s : suits) {
+        for (int i = 0; i < 13; ++i) {
+            Panel(r, W, H, {0.6f, 0.6f, 0.6f, 1}, Color::White(), 2);
+            text.Draw(r, ranks[i], 8, 4, 26, s.color);
+            Centered(r, text, s.mark, W / 2.0f, 42, 56, s.color);
+            out.Save(r, std::string("card_") + s.name + std::to_string(i + 1));
+        }
+    }
+    Panel(r, W, H, {0.6f, 0.6f, 0.6f, 1}, Color::White(), 2);
+    Centered(r, text, "JOKER", W / 2.0f, 54, 24, {0.5f, 0.1f, 0.6f, 1});
+    out.Save(r, "card_joker");
+    Panel(r, W, H, Color::White(), {0.2f, 0.25f, 0.6f, 1}, 6);
+    out.Save(r, "card_back");
+}
+
+void Digits(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    for (int d = 0; d <= 9; ++d) {
+        r.BeginFrame(48, 72, Color::Clear());
+        Centered(r, text, std::to_string(d), 24, 0, 56, Color::White());
+        out.Save(r, "digit_" + std::to_string(d));
+    }
+    Panel(r, 128, 128, {0.5f, 0.5f, 0.5f, 1}, {0.8f, 0.8f, 0.8f, 1}, 4);
+    Centered(r, text, "?", 64, 24, 64, {0.4f, 0.4f, 0.4f, 1});
+    out.Save(r, "placeholder");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zep52-resources OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "defalut";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
+    if (!font) {
+        std::fprintf(stderr, "zep52-resources: the font %s is missing\n", platform::SdlFont::DefaultFontPath().c_str());
+        return 1;
+    }
+    SoftwareRenderer renderer;
+    TextPainter text(*font);
+    Writer out(folder);
+    Tiles(renderer, text, out);
+    Cards(renderer, text, out);
+    Digits(renderer, text, out);
+    return out.Ok() ? 0 : 1;
+}
