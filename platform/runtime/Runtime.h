@@ -42,6 +42,7 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     // Loads the scene at the end of this frame; false when no scene has that name.
     bool LoadScene(const std::string& name);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
     const std::string& CurrentScene() const { return currentScene_; }
     TemplateRegistry& Templates() { return templates_; }
 

@@ -1,0 +1,117 @@
+// The desktop client: settings and data folder from the command line, an SDL window (or, with
+// --headless, none), the frame loop at 60 frames per second, and screenshots of headless runs.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/Scenes.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+// The picture is drawn at half the reference resolution of 1080 x 1920 (portrait 9:16).
+constexpr int kFrameWidth = 540;
+constexpr int kFrameHeight = 960;
+
+struct Options {
+    std::string config;
+    std::string dataDir;
+    bool headless = false;
+    std::string screenshot;
+    int frames = 0;
+    std::string openUrl;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"zep52: the ZEP52 mahjong client"};
+    cli.add_option("--config", o.config, "settings file (default $XDG_CONFIG_HOME/zep52/client.json)");
+    cli.add_option("--data-dir", o.dataDir, "app data folder (default $XDG_DATA_HOME/zep52)");
+    cli.add_flag("--headless", o.headless, "no window and no sound; a manual clock of 1/60 s a frame");
+    cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file (headless)");
+    cli.add_option("--frames", o.frames, "run this many frames, then quit");
+    cli.add_option("--open-url", o.openUrl, "a launch link, as if it had opened the program");
+    CLI11_PARSE(cli, argc, argv);
+    if (!o.screenshot.empty()) o.headless = true;
+    if (o.headless && o.frames <= 0) o.frames = 1;
+
+    platform::Settings settings;
+    const auto configPath = o.config.empty() ? platform::Settings::DefaultPath() : std::filesystem::path(o.config);
+    if (configPath) {
+        const auto result = settings.Load(*configPath);
+        if (result == platform::Settings::LoadResult::Malformed || result == platform::Settings::LoadResult::Unreadable) {
+            std::fprintf(stderr, "zep52: the settings file %s cannot be read; using defaults\n", configPath->c_str());
+        }
+    }
+    const auto dataRoot = o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
+    auto dataFolder = dataRoot ? platform::DataFolder::Open(*dataRoot) : std::nullopt;
+    if (!dataFolder) {
+        std::fprintf(stderr, "zep52: no app data folder can be made\n");
+        return 1;
+    }
+
+    std::unique_ptr<platform::Clock> clock;
+    if (o.headless) {
+        clock = std::make_unique<platform::ManualClock>();
+    } else {
+        clock = std::make_unique<platform::SystemClock>();
+    }
+    platform::Runtime runtime(std::move(clock));
+    auto audio = o.headless ? std::make_unique<platform::NullAudioDevice>() : platform::SdlAudioDevice::Open();
+    runtime.GetClock().SetAudioSource([device = audio.get()] { return device->Time(); });
+    runtime.AddStageHook(platform::Runtime::Stage::Events, [&] { audio->FrameStep(runtime.TimeD()); });
+
+    zep52::AppContext context{runtime, settings, *dataFolder, *audio, o.openUrl};
+    zep52::RegisterScenes(context);
+    const std::string start = zep52::StartScene(runtime);
+    if (!start.empty()) runtime.LoadScene(start);
+
+    platform::SoftwareRenderer renderer;
+    runtime.AddStageHook(platform::Runtime::Stage::Render, [&] {
+        renderer.BeginFrame(kFrameWidth, kFrameHeight, platform::Color::Black());
+        renderer.EndFrame();
+    });
+
+    if (o.headless) {
+        for (int i = 0; i < o.frames; ++i) runtime.Frame();
+        if (!o.screenshot.empty() && !platform::SavePng(renderer.Target(), o.screenshot)) {
+            std::fprintf(stderr, "zep52: could not write %s\n", o.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    auto window = platform::SdlWindow::Open("ZEP52", kFrameWidth, kFrameHeight);
+    if (!window) {
+        std::fprintf(stderr, "zep52: no display; run with --headless\n");
+        return 1;
+    }
+    bool running = true;
+    const platform::SdlWindow::Handlers handlers{
+        nullptr,
+        [&](bool paused) { runtime.PostAppPause(paused); },
+        [&] { running = false; },
+    };
+    const auto frameTime = std::chrono::microseconds(16667);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; running && (o.frames <= 0 || frame < o.frames); ++frame) {
+        window->PollEvents(handlers);
+        runtime.Frame();
+        window->Present(renderer.Target());
+        next += frameTime;
+        std::this_thread::sleep_until(next);
+        if (std::chrono::steady_clock::now() > next + 4 * frameTime) next = std::chrono::steady_clock::now();
+    }
+    return 0;
+}
