@@ -128,13 +128,12 @@ void SceneObject::MakePersistent() {
     SetParent(&runtime_->PersistentRoot());
 }
 
-Routine SceneObject::StartRoutine(Routine routine, std::source_location where) {
+Routine SceneObject::StartRoutine(Routine routine, const char* function, const char* file, int line) {
     auto frame = routine.frame_;
     if (!frame || frame->handle.done() || frame->running) return routine;
     if (!runtime_ || destroying_ || !activeInHierarchy_) return routine;
     if (frame->name.empty()) {
-        frame->name = std::string(where.function_name()) + " (" + where.file_name() + ":" +
-                      std::to_string(where.line()) + ")";
+        frame->name = std::string(function) + " (" + file + ":" + std::to_string(line) + ")";
     }
     frame->running = true;
     routines_.push_back(frame);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -88,7 +87,9 @@ public:
 
     // Routines run in step 5 of every frame while this object is active; deactivating or destroying it
     // stops them. The first step runs at once.
-    Routine StartRoutine(Routine routine, std::source_location where = std::source_location::current());
+    // The caller's function and line name the routine in fault reports unless it was named.
+    Routine StartRoutine(Routine routine, const char* function = __builtin_FUNCTION(),
+                         const char* file = __builtin_FILE(), int line = __builtin_LINE());
     void StopRoutine(const Routine& routine);
     void StopAllRoutines();
     size_t RunningRoutineCount() const { return routines_.size(); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "match/net/ByteBuffer.h"
+#include "match/net/SocketDisconnectType.h"
+
+namespace morvane {
+
+// What a match connection reports to its owner. OnConected and OnConectedFailed arrive on the connect
+// thread, OnDisconected on the I/O thread or the main thread, OnReciveMessage on the main thread
+// inside SocketBase::Update.
+class SocketClientHandler {
+public:
+    virtual ~SocketClientHandler() = default;
+    // Never raised by the connection.
+    virtual void OnBeginConnect(const std::string& host, int port) = 0;
+    virtual void OnConected() = 0;
+    virtual void OnConectedFailed() = 0;
+    virtual void OnDisconected(SocketDisconnectType type) = 0;
+    // The frame without its length field; the handler may move it away.
+    virtual void OnReciveMessage(ByteBuffer& buffer) = 0;
+};
+
+}  // namespace morvane
