@@ -26,6 +26,9 @@ public:
     // The card the card evolved into.
     class EvolveCardInfo : public IJsonBasedObject {
     public:
+        // Declared so that a nested record is default-constructible inside its enclosing class (clang
+        // does not see the member initialisers there otherwise).
+        EvolveCardInfo() {}
         bool ParseJSON(const JSONObject& json) override;
         int cardId = 0;
         int level = 0;
