@@ -1,13 +1,66 @@
 #include "app/Scenes.h"
 
+#include <memory>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshObject.h"
 #include "platform/services/LaunchLink.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace zep52 {
+namespace {
+
+std::shared_ptr<platform::Texture> LoadPicture(const platform::PackagedResources& resources, const std::string& path) {
+    const auto bytes = resources.Load(path);
+    return bytes ? platform::DecodePicture(*bytes, path) : nullptr;
+}
+
+// The scene shown while the client has no splash scene: a title over a row of tiles on the table,
+// which shows that the window, the renderer, the fonts and the packaged pictures work.
+void BuildShellScene(const platform::PackagedResources& resources, platform::SceneObject& root) {
+    auto* camera = root.AddChild<platform::Camera>("Camera");
+    camera->SetLocalPosition({0, 0, -10});
+    camera->orthographicSize = 8;
+
+    auto back = LoadPicture(resources, "defalut/tile_back.png");
+    for (int i = 0; i < 5; ++i) {
+        auto face = LoadPicture(resources, "defalut/tile_" + std::to_string(i + 1) + ".png");
+        auto* tile = root.AddChild<platform::MeshObject>("Tile" + std::to_string(i));
+        // The face texture on the side towards the camera; the body keeps the face picture's border colour.
+        const platform::Rect2 whole{0, 0, 1, 1}, edge{0, 0, 0.02f, 0.02f};
+        tile->mesh = platform::Mesh::Box({1.5f, 2, 1}, {edge, edge, edge, edge, edge, whole});
+        tile->material = std::make_shared<platform::Material>();
+        tile->material->SetTexture("_MainTex", face ? face : back);
+        tile->SetLocalPosition({(i - 2) * 1.8f, -1, 0});
+        tile->SetLocalRotation({-20, (i - 2) * 12.0f, 0});
+    }
+
+    auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+    auto* title = canvas->AddChild<platform::Text>("Title", "ZEP52 麻雀");
+    title->Rect().anchoredPosition = {0, 500};
+    title->Rect().sizeDelta = {1000, 200};
+    title->fontSize = 120;
+    title->alignment = platform::TextAnchor::MiddleCenter;
+    auto* note = canvas->AddChild<platform::Text>("Note", "no start scene is registered yet");
+    note->Rect().anchoredPosition = {0, -600};
+    note->Rect().sizeDelta = {1000, 100};
+    note->fontSize = 48;
+    note->alignment = platform::TextAnchor::MiddleCenter;
+    note->SetColor({0.8f, 0.8f, 0.8f, 1});
+}
+
+}  // namespace
 
 void RegisterScenes(AppContext& context) {
     if (!context.launchLink.empty()) platform::LaunchLink::Record(context.launchLink);
+    const platform::PackagedResources* resources = &context.resources;
+    context.runtime.RegisterScene("shell", [resources](platform::SceneObject& root) { BuildShellScene(*resources, root); });
 }
 
-std::string StartScene(platform::Runtime& runtime) { return runtime.HasScene("splash") ? "splash" : ""; }
+std::string StartScene(platform::Runtime& runtime) { return runtime.HasScene("splash") ? "splash" : "shell"; }
 
 }  // namespace zep52

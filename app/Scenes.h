@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/content/PackagedResources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
@@ -15,12 +16,13 @@ struct AppContext {
     platform::Settings& settings;
     platform::DataFolder& dataFolder;
     platform::AudioDevice& audio;
+    platform::PackagedResources& resources;
     std::string launchLink;
 };
 
 // Registers every scene of the client with the runtime.
 void RegisterScenes(AppContext& context);
-// "splash" once it is registered; empty while the client has no scene.
+// "splash" once it is registered; until then "shell", a still picture of the packaged placeholders.
 std::string StartScene(platform::Runtime& runtime);
 
 }  // namespace zep52

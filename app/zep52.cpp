@@ -8,13 +8,17 @@
 #include <thread>
 
 #include "app/Scenes.h"
+#include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -61,6 +65,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Texts are measured by the font they are drawn with; without the font they keep the default
+    // measures and are not drawn.
+    auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
+    if (!font) std::fprintf(stderr, "zep52: the font %s cannot be opened\n", platform::SdlFont::DefaultFontPath().c_str());
+    std::unique_ptr<platform::FontRasterizerMetrics> metrics;
+    if (font) {
+        metrics = std::make_unique<platform::FontRasterizerMetrics>(*font);
+        platform::FontMetrics::SetDefault(metrics.get());
+    }
+    // The default measures never outlive the font, whichever way main returns.
+    struct ResetMetrics {
+        ~ResetMetrics() { platform::FontMetrics::SetDefault(nullptr); }
+    } resetMetrics;
+    platform::PackagedResources resources(platform::PackagedResources::DefaultRoot());
+
     std::unique_ptr<platform::Clock> clock;
     if (o.headless) {
         clock = std::make_unique<platform::ManualClock>();
@@ -72,16 +91,18 @@ int main(int argc, char** argv) {
     runtime.GetClock().SetAudioSource([device = audio.get()] { return device->Time(); });
     runtime.AddStageHook(platform::Runtime::Stage::Events, [&] { audio->FrameStep(runtime.TimeD()); });
 
-    zep52::AppContext context{runtime, settings, *dataFolder, *audio, o.openUrl};
+    // The screen is the frame: canvases scale the 1080 x 1920 reference down to it.
+    platform::UiSystem ui(runtime);
+    ui.SetScreen({kFrameWidth, kFrameHeight, {0, 0, kFrameWidth, kFrameHeight}});
+
+    zep52::AppContext context{runtime, settings, *dataFolder, *audio, resources, o.openUrl};
     zep52::RegisterScenes(context);
-    const std::string start = zep52::StartScene(runtime);
-    if (!start.empty()) runtime.LoadScene(start);
+    runtime.LoadScene(zep52::StartScene(runtime));
 
     platform::SoftwareRenderer renderer;
-    runtime.AddStageHook(platform::Runtime::Stage::Render, [&] {
-        renderer.BeginFrame(kFrameWidth, kFrameHeight, platform::Color::Black());
-        renderer.EndFrame();
-    });
+    platform::SceneRenderer sceneRenderer(runtime, renderer, font.get());
+    sceneRenderer.clearColor = {0.05f, 0.25f, 0.15f, 1};
+    runtime.AddStageHook(platform::Runtime::Stage::Render, [&] { sceneRenderer.Render(kFrameWidth, kFrameHeight); });
 
     if (o.headless) {
         for (int i = 0; i < o.frames; ++i) runtime.Frame();
@@ -99,7 +120,13 @@ int main(int argc, char** argv) {
     }
     bool running = true;
     const platform::SdlWindow::Handlers handlers{
-        nullptr,
+        [&](platform::SdlWindow::PointerAction action, float x, float y) {
+            switch (action) {
+                case platform::SdlWindow::PointerAction::Down: ui.PostPointerDown({x, y}); break;
+                case platform::SdlWindow::PointerAction::Move: ui.PostPointerMove({x, y}); break;
+                case platform::SdlWindow::PointerAction::Up: ui.PostPointerUp({x, y}); break;
+            }
+        },
         [&](bool paused) { runtime.PostAppPause(paused); },
         [&] { running = false; },
     };

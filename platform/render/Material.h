@@ -14,7 +14,7 @@ namespace platform {
 enum class Shader { Unlit, HueShift, Monochrome, Sepia, CrossFade, ProjectedShadow };
 
 // A named property bag read by the shader functions: "_MainTex", "_SubTex" (textures), "_Color"
-// (colour), "_Blend" and "_Hue" (floats), "_Matrix" (4x4, row major).
+// (colour), "_Blend" and "_Hue" (floats), "_ProjectMatrix" (4x4, row major: the shadow projection).
 class Material {
 public:
     explicit Material(Shader shader = Shader::Unlit) : shader_(shader) {}

@@ -63,6 +63,10 @@ public:
     static Color Shade(const Material* material, Color texel, Color vertex, float u, float v);
 
 private:
+    // Two triangles that make an axis-aligned rect with axis-aligned texture coordinates and a single
+    // colour, drawn row by row; false when the pair is not one (then drawn as triangles).
+    bool AxisAlignedQuad(const DrawVertex* v, const Texture* texture, const Material* material, int minX, int minY,
+                         int maxX, int maxY);
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
                   const Material* material, int minX, int minY, int maxX, int maxY);
     std::unique_ptr<Texture> target_;

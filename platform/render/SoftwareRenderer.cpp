@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/render/Renderer.h"
@@ -28,6 +29,8 @@ Color BlendOver(const Color& src, const Color& dst) {
     return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), a};
 }
 
+float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
 float Edge(float ax, float ay, float bx, float by, float px, float py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
 }
@@ -36,31 +39,43 @@ float Edge(float ax, float ay, float bx, float by, float px, float py) {
 
 Color SoftwareRenderer::Shade(const Material* material, Color texel, Color vertex, float u, float v) {
     const Color tint = material ? material->GetColor("_Color") : Color::White();
-    const Color base = texel * vertex * tint;
-    if (!material) return base;
+    if (!material) return texel * vertex;
+    // Monochrome and sepia fade the picture by "_Blend"; a material that does not set it shows the full
+    // effect.
+    const float fade = std::clamp(material->GetFloat("_Blend", 1), 0.0f, 1.0f);
     switch (material->GetShader()) {
         case Shader::Unlit:
-            return base;
-        case Shader::HueShift:
-            return HueRotate(base, material->GetFloat("_Hue"));
-        case Shader::Monochrome: {
-            const float l = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
-            return {l, l, l, base.a};
+            return texel * vertex * tint;
+        case Shader::HueShift: {
+            // The vertex colour carries the tint as hue (in turns), saturation, value and alpha.
+            const Color c = HueRotate(texel * tint, material->GetFloat("_Hue") + 360 * vertex.r);
+            const float l = Luma(c);
+            auto sv = [&](float ch) { return std::clamp((l + (ch - l) * vertex.g) * vertex.b, 0.0f, 1.0f); };
+            return {sv(c.r), sv(c.g), sv(c.b), c.a * vertex.a};
         }
-        case Shader::Sepia:
-            return {std::min(1.0f, 0.393f * base.r + 0.769f * base.g + 0.189f * base.b),
-                    std::min(1.0f, 0.349f * base.r + 0.686f * base.g + 0.168f * base.b),
-                    std::min(1.0f, 0.272f * base.r + 0.534f * base.g + 0.131f * base.b), base.a};
+        case Shader::Monochrome: {
+            const Color base = texel * vertex * tint;
+            const float l = Luma(base);
+            return Lerp(base, {l, l, l, base.a}, fade);
+        }
+        case Shader::Sepia: {
+            const Color base = texel * vertex * tint;
+            const Color sepia{std::min(1.0f, 0.393f * base.r + 0.769f * base.g + 0.189f * base.b),
+                              std::min(1.0f, 0.349f * base.r + 0.686f * base.g + 0.168f * base.b),
+                              std::min(1.0f, 0.272f * base.r + 0.534f * base.g + 0.131f * base.b), base.a};
+            return Lerp(base, sepia, fade);
+        }
         case Shader::CrossFade: {
             auto sub = material->GetTexture("_SubTex");
             const Color other = (sub ? sub->Sample(u, v) : Color::Clear()) * vertex * tint;
-            return Lerp(base, other, std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f));
+            return Lerp(texel * vertex * tint, other, std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f));
         }
         case Shader::ProjectedShadow:
-            // The silhouette of the texture in the shadow colour.
+            // The silhouette of the texture in the shadow colour; the scene's render step has already
+            // flattened the geometry onto the shadow plane.
             return {tint.r, tint.g, tint.b, texel.a * vertex.a * tint.a};
     }
-    return base;
+    return texel * vertex * tint;
 }
 
 void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
@@ -82,8 +97,125 @@ void SoftwareRenderer::DrawTriangles(const std::vector<DrawVertex>& vertices, co
     }
     if (minX >= maxX || minY >= maxY) return;
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        if (i + 5 < vertices.size() && AxisAlignedQuad(&vertices[i], texture, material, minX, minY, maxX, maxY)) {
+            i += 3;
+            continue;
+        }
         Triangle(vertices[i], vertices[i + 1], vertices[i + 2], texture, material, minX, minY, maxX, maxY);
     }
+}
+
+namespace {
+
+// The colour that replaces a material which changes nothing but the tint: an unlit material.
+bool PlainColor(const Material* material, const Color& vertex, Color& out) {
+    if (!material) {
+        out = vertex;
+        return true;
+    }
+    if (material->GetShader() != Shader::Unlit) return false;
+    out = vertex * material->GetColor("_Color");
+    return true;
+}
+
+}  // namespace
+
+bool SoftwareRenderer::AxisAlignedQuad(const DrawVertex* v, const Texture* texture, const Material* material,
+                                       int minX, int minY, int maxX, int maxY) {
+    for (int i = 1; i < 6; ++i) {
+        if (!(v[i].color == v[0].color)) return false;
+    }
+    Color color;
+    if (!PlainColor(material, v[0].color, color)) return false;
+    float X0 = v[0].x, X1 = v[0].x, Y0 = v[0].y, Y1 = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        X0 = std::min(X0, v[i].x);
+        X1 = std::max(X1, v[i].x);
+        Y0 = std::min(Y0, v[i].y);
+        Y1 = std::max(Y1, v[i].y);
+    }
+    if (!(X1 > X0) || !(Y1 > Y0)) return false;
+    // Every corner on the rect's corners, texture u fixed per side column and v per side row, and the
+    // two triangles covering different corner sets (so together the whole rect).
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    bool seenLeft = false, seenRight = false, seenTop = false, seenBottom = false;
+    unsigned corners[2] = {0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const bool left = v[i].x == X0, right = v[i].x == X1, top = v[i].y == Y0, bottom = v[i].y == Y1;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        auto same = [](bool& seen, float& value, float u) {
+            if (seen && value != u) return false;
+            seen = true;
+            value = u;
+            return true;
+        };
+        if (!(left ? same(seenLeft, uLeft, v[i].u) : same(seenRight, uRight, v[i].u))) return false;
+        if (!(top ? same(seenTop, vTop, v[i].v) : same(seenBottom, vBottom, v[i].v))) return false;
+        corners[i / 3] |= 1u << ((left ? 0 : 1) + (top ? 0 : 2));
+    }
+    if (std::popcount(corners[0]) != 3 || std::popcount(corners[1]) != 3 || (corners[0] | corners[1]) != 15) {
+        return false;
+    }
+    // Pixel centres (a hair off, as for triangles) inside the rect, edges included.
+    constexpr float kOffX = 0.5f + 1.3e-4f, kOffY = 0.5f + 0.7e-4f;
+    const int xa = std::max(minX, static_cast<int>(std::ceil(X0 - kOffX)));
+    const int xb = std::min(maxX, static_cast<int>(std::floor(X1 - kOffX)) + 1);
+    const int ya = std::max(minY, static_cast<int>(std::ceil(Y0 - kOffY)));
+    const int yb = std::min(maxY, static_cast<int>(std::floor(Y1 - kOffY)) + 1);
+    if (xa >= xb || ya >= yb) return true;
+
+    uint32_t* frame = target_->Pixels().data();
+    const int stride = target_->Width();
+    const uint32_t solid = Texture::Pack(color);
+    const bool white = color == Color::White();
+    uint32_t memoSrc = 0, memoDst = 0, memoOut = 0;
+    bool memo = false;
+    auto blend = [&](uint32_t key, const Color& src, uint32_t dst) {
+        if (!memo || memoSrc != key || memoDst != dst) {
+            memoOut = Texture::Pack(BlendOver(src, Texture::Unpack(dst)));
+            memoSrc = key;
+            memoDst = dst;
+            memo = true;
+        }
+        return memoOut;
+    };
+    const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
+    if (!texture || tw == 0 || th == 0) {
+        if (texture) return true;  // an empty texture samples clear
+        if (color.a <= 0) return true;
+        for (int y = ya; y < yb; ++y) {
+            uint32_t* row = frame + static_cast<size_t>(y) * stride;
+            if (color.a >= 1) std::fill(row + xa, row + xb, solid);
+            else for (int x = xa; x < xb; ++x) row[x] = blend(solid, color, row[x]);
+        }
+        return true;
+    }
+    // Nearest texels: one column index per pixel column, one texture row per pixel row.
+    std::vector<int> columns(static_cast<size_t>(xb - xa));
+    for (int x = xa; x < xb; ++x) {
+        const float t = (static_cast<float>(x) + kOffX - X0) / (X1 - X0);
+        const float u = uLeft + (uRight - uLeft) * t;
+        columns[x - xa] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
+    }
+    const uint32_t* texels = texture->Pixels().data();
+    for (int y = ya; y < yb; ++y) {
+        const float t = (static_cast<float>(y) + kOffY - Y0) / (Y1 - Y0);
+        const float tv = vTop + (vBottom - vTop) * t;
+        const int ty = std::clamp(static_cast<int>(std::floor((1.0f - tv) * static_cast<float>(th))), 0, th - 1);
+        const uint32_t* texRow = texels + static_cast<size_t>(ty) * tw;
+        uint32_t* row = frame + static_cast<size_t>(y) * stride;
+        for (int x = xa; x < xb; ++x) {
+            const uint32_t texel = texRow[columns[x - xa]];
+            const uint32_t alpha = texel >> 24;
+            if (white && alpha == 255) {
+                row[x] = texel;
+            } else if (alpha != 0 || !white) {
+                const Color src = Texture::Unpack(texel) * color;
+                if (src.a > 0) row[x] = blend(texel, src, row[x]);
+            }
+        }
+    }
+    return true;
 }
 
 void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
@@ -94,34 +226,89 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
     const int x1 = std::min(maxX, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     const int y0 = std::max(minY, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     const int y1 = std::min(maxY, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    const auto matrix = material ? material->GetMatrix("_Matrix") : std::array<float, 16>{};
-    const bool project = material && material->GetShader() == Shader::ProjectedShadow && material->HasProperty("_Matrix");
+    // Sampled a hair off the pixel centre, so a centre on an edge shared by two triangles (the diagonal
+    // of a quad) falls into exactly one of them and is not blended twice.
+    constexpr float kOffX = 0.5f + 1.3e-4f, kOffY = 0.5f + 0.7e-4f;
+    // The weights are linear along a row: w = slope * px + intercept(py).
+    const float s0 = -(c.y - b.y) / area, s1 = -(a.y - c.y) / area, s2 = -s0 - s1;
+
+    // Fast paths: a single vertex colour and no material need no colour interpolation or shader; an
+    // opaque result is stored as it is, and blends are remembered for runs of equal pixels.
+    const bool flat = a.color == b.color && b.color == c.color;
+    Color flatColor = a.color;
+    const bool plain = flat && PlainColor(material, a.color, flatColor);
+    const bool white = plain && flatColor == Color::White();
+    const uint32_t solid = Texture::Pack(flatColor);
+    const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
+    const uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
+    uint32_t* frame = target_->Pixels().data();
+    const int stride = target_->Width();
+    uint32_t memoSrc = 0, memoDst = 0, memoOut = 0;
+    bool memo = false;
+    auto blend = [&](uint32_t srcKey, const Color& src, uint32_t dst) {
+        if (!memo || memoSrc != srcKey || memoDst != dst) {
+            memoOut = Texture::Pack(BlendOver(src, Texture::Unpack(dst)));
+            memoSrc = srcKey;
+            memoDst = dst;
+            memo = true;
+        }
+        return memoOut;
+    };
+
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            // Sampled a hair off the pixel centre, so a centre on an edge shared by two triangles (the
-            // diagonal of a quad) falls into exactly one of them and is not blended twice.
-            const float px = x + 0.5f + 1.3e-4f, py = y + 0.5f + 0.7e-4f;
+        const float py = static_cast<float>(y) + kOffY;
+        // The span of the row where every weight is non-negative, widened by a pixel for rounding;
+        // pixels in it are still tested exactly.
+        const float i0 = Edge(b.x, b.y, c.x, c.y, 0, py) / area, i1 = Edge(c.x, c.y, a.x, a.y, 0, py) / area;
+        const float i2 = 1 - i0 - i1;
+        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+        for (const auto& [slope, intercept] : {std::pair{s0, i0}, std::pair{s1, i1}, std::pair{s2, i2}}) {
+            if (std::fabs(slope) < 1e-12f) {
+                if (intercept < -1e-4f) hi = lo - 1;
+                continue;
+            }
+            const float cross = -intercept / slope - kOffX;
+            if (slope > 0) lo = std::max(lo, std::floor(cross) - 1);
+            else hi = std::min(hi, std::ceil(cross) + 2);
+        }
+        const int xa = std::max(x0, static_cast<int>(lo)), xb = std::min(x1, static_cast<int>(hi));
+        uint32_t* row = frame + static_cast<size_t>(y) * stride;
+        for (int x = xa; x < xb; ++x) {
+            const float px = static_cast<float>(x) + kOffX;
             const float w0 = Edge(b.x, b.y, c.x, c.y, px, py) / area;
             const float w1 = Edge(c.x, c.y, a.x, a.y, px, py) / area;
             const float w2 = 1 - w0 - w1;
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            float u = a.u * w0 + b.u * w1 + c.u * w2;
-            float v = a.v * w0 + b.v * w1 + c.v * w2;
-            if (project) {
-                const float pu = matrix[0] * u + matrix[1] * v + matrix[3];
-                const float pv = matrix[4] * u + matrix[5] * v + matrix[7];
-                u = pu;
-                v = pv;
+            if (plain && !texture) {
+                if (flatColor.a >= 1) row[x] = solid;
+                else if (flatColor.a > 0) row[x] = blend(solid, flatColor, row[x]);
+                continue;
             }
-            const Color vertex{a.color.r * w0 + b.color.r * w1 + c.color.r * w2,
-                               a.color.g * w0 + b.color.g * w1 + c.color.g * w2,
-                               a.color.b * w0 + b.color.b * w1 + c.color.b * w2,
-                               a.color.a * w0 + b.color.a * w1 + c.color.a * w2};
+            const float u = a.u * w0 + b.u * w1 + c.u * w2;
+            const float v = a.v * w0 + b.v * w1 + c.v * w2;
+            if (plain && tw > 0 && th > 0) {
+                // Nearest texel, as Texture::Sample picks it.
+                const int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
+                const int ty = std::clamp(static_cast<int>(std::floor((1.0f - v) * static_cast<float>(th))), 0, th - 1);
+                const uint32_t texel = texels[static_cast<size_t>(ty) * tw + tx];
+                const uint32_t alpha = texel >> 24;
+                if (white && alpha == 255) {
+                    row[x] = texel;
+                } else if (alpha != 0 || !white) {
+                    const Color src = Texture::Unpack(texel) * flatColor;
+                    if (src.a > 0) row[x] = blend(texel, src, row[x]);
+                }
+                continue;
+            }
+            const Color vertex = flat ? a.color
+                                      : Color{a.color.r * w0 + b.color.r * w1 + c.color.r * w2,
+                                              a.color.g * w0 + b.color.g * w1 + c.color.g * w2,
+                                              a.color.b * w0 + b.color.b * w1 + c.color.b * w2,
+                                              a.color.a * w0 + b.color.a * w1 + c.color.a * w2};
             const Color texel = texture ? texture->Sample(u, v) : Color::White();
             const Color src = Shade(material, texel, vertex, u, v);
             if (src.a <= 0) continue;
-            const Color dst = Texture::Unpack(target_->At(x, y));
-            target_->Set(x, y, Texture::Pack(BlendOver(src, dst)));
+            row[x] = Texture::Pack(BlendOver(src, Texture::Unpack(row[x])));
         }
     }
 }

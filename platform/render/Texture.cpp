@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/Sprite.h"
@@ -16,13 +17,13 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> 
     pixels_.resize(static_cast<size_t>(width_) * height_);
 }
 
-uint32_t Texture::Pack(const Color& c) {
-    auto q = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return q(c.r) | q(c.g) << 8 | q(c.b) << 16 | q(c.a) << 24;
-}
-
-Color Texture::Unpack(uint32_t p) {
-    return {(p & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, ((p >> 16) & 0xff) / 255.0f, (p >> 24) / 255.0f};
+const float* Texture::UnitSteps() {
+    static const auto steps = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[i] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return steps.data();
 }
 
 Color Texture::Sample(float u, float v) const {

@@ -27,10 +27,21 @@ public:
     // Nearest texel at normalised coordinates (u right, v up, as sprites use them).
     Color Sample(float u, float v) const;
 
-    static uint32_t Pack(const Color& c);
-    static Color Unpack(uint32_t rgba);
+    // Inline: the rasteriser calls them for every blended pixel.
+    static uint32_t Pack(const Color& c) {
+        // Rounded to the nearest of 255 steps (half up); clamped first, so never out of range.
+        auto q = [](float v) { return static_cast<uint32_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f); };
+        return q(c.r) | q(c.g) << 8 | q(c.b) << 16 | q(c.a) << 24;
+    }
+    static Color Unpack(uint32_t p) {
+        const float* k = UnitSteps();
+        return {k[p & 0xff], k[(p >> 8) & 0xff], k[(p >> 16) & 0xff], k[p >> 24]};
+    }
 
 private:
+    // n / 255 for n = 0..255.
+    static const float* UnitSteps();
+
     std::string name_;
     int width_;
     int height_;

@@ -340,7 +340,7 @@ void Runtime::MarkDestroy(SceneObject* object) {
         obj->StopAllRoutines();
         for (auto& c : obj->children_) stack.push_back(c.get());
     }
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back(Ref<SceneObject>(object));
     TreeChanged();
 }
 
@@ -348,7 +348,9 @@ void Runtime::FlushDestroys() {
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (SceneObject* obj : batch) {
+        for (auto& ref : batch) {
+            SceneObject* obj = ref.Get();
+            if (!obj) continue;
             auto& siblings = obj->parent_->children_;
             auto it = std::find_if(siblings.begin(), siblings.end(), [obj](auto& c) { return c.get() == obj; });
             auto owned = std::move(*it);

@@ -122,7 +122,9 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<SceneObject>> pendingCreate_;
     std::vector<Ref<SceneObject>> pendingStart_;
-    std::vector<SceneObject*> destroyQueue_;
+    // Weak, because a hook of an object destroyed by a scene load may queue another that the same load
+    // frees before the queue is flushed.
+    std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<PendingInvoke> invokes_;
     std::vector<SceneObject*> traversal_;
     bool traversalDirty_ = true;

@@ -323,6 +323,26 @@ TEST(Runtime, SceneLoadKeepsPersistentObjects) {
     EXPECT_TRUE(keep->IsPersistent());
 }
 
+// Destroys another object from its own OnDestroyed.
+class Dragger : public SceneObject {
+public:
+    using SceneObject::SceneObject;
+    SceneObject* other = nullptr;
+
+protected:
+    void OnDestroyed() override { Destroy(other); }
+};
+
+TEST(Runtime, DestroyFromOnDestroyedDuringASceneLoad) {
+    testing::Harness h;
+    h.GetRuntime().RegisterScene("next", [](SceneObject&) {});
+    auto* b = h.Scene().AddChild<SceneObject>("b");
+    h.Scene().AddChild<Dragger>("k")->other = b;  // destroyed first by the load, and queues b
+    h.GetRuntime().LoadScene("next");
+    h.Step(2);
+    EXPECT_EQ(h.Scene().ChildCount(), 0u);
+}
+
 class Service : public SingleInstance<Service> {
 public:
     using SingleInstance::SingleInstance;
