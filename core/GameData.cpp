@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/Utility.h"
@@ -10,8 +11,8 @@ namespace morvane {
 
 namespace {
 
-userData::HomeCard& HomeCard(userData& data) {
-    if (!data.oshiIdolCardHome) data.oshiIdolCardHome = std::make_unique<userData::HomeCard>();
+userIdolCard& HomeCard(userData& data) {
+    if (!data.oshiIdolCardHome) data.oshiIdolCardHome = std::make_unique<userIdolCard>();
     return *data.oshiIdolCardHome;
 }
 
@@ -29,7 +30,10 @@ GameData& GameData::Instance() {
     return instance;
 }
 
-GameData::GameData() : _userData(std::make_unique<userData>()) {
+GameData::GameData()
+    : _userData(std::make_unique<userData>()),
+      _userInfo(std::make_shared<userInfo>()),
+      _cardLevelUpInfoList(std::make_shared<cardLevelUpInfoList>()) {
     if (auto folder = Utility::DataFolder()) prefs_ = std::make_unique<platform::Preferences>(*folder);
     Load();
 }
@@ -132,6 +136,8 @@ void GameData::Clear() {
     enableDownloadBundle = false;
     shutampDeck = {};
     _userData = std::make_unique<userData>();
+    _userInfo = std::make_shared<userInfo>();
+    _cardLevelUpInfoList = std::make_shared<cardLevelUpInfoList>();
     if (prefs_) prefs_->DeleteAll();
     // The master store is emptied first, so that a save still writing its files writes nothing more.
     MasterData::Instance().Clear();
@@ -155,5 +161,23 @@ void GameData::SetShowMembersFlg(int team, bool show) {
 }
 
 int64_t GameData::TotalSuicidePctgRound(int64_t value) { return (value + 50000) / 100000; }
+
+void GameData::ParseJSON(const JSONObject* reply) {
+    if (!reply) return;
+    _userData->ParseJSON(reply);
+    _userInfo->ParseJSON(reply);
+}
+
+int32_t GameData::IconCountBonus(int32_t costumeId) const {
+    const auto& icons = MasterData::Instance().mstIconList;
+    if (!icons || !_userInfo->userIconList) return 0;
+    int64_t sum = 0;
+    for (const auto& icon : *icons) {
+        if (icon.costumeId != costumeId) continue;
+        if (const userIcon* owned = _userInfo->userIconList->FindById(icon.iconId)) sum += owned->iconCnt;
+        if (sum > 100) break;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(10 * sum - 10, 0, 1000));
+}
 
 }  // namespace morvane

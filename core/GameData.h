@@ -3,9 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <vector>
+
+#include "data/GachaReward.h"
+#include "data/cardLevelUpInfoList.h"
 #include "data/userData.h"
+#include "data/userIdolCardDeckList.h"
+#include "data/userInfo.h"
+#include "data/winPrize.h"
+#include "outgame/entry/TitleScene.h"
 
 namespace platform {
 class Preferences;
@@ -42,6 +51,16 @@ public:
     bool IsShowMembers(int /*team*/) const { return true; }
     void SetShowMembersFlg(int team, bool show);
     static int64_t TotalSuicidePctgRound(int64_t value);
+    // The player's icon-count bonus for a costume: 10 x owned icons of it - 10, within 0 to 1000.
+    int32_t IconCountBonus(int32_t costumeId) const;
+    // Lets userData and then userInfo read a reply (none: nothing).
+    void ParseJSON(const JSONObject* reply);
+
+    // Deck edits not yet sent.
+    struct LocalChangedCardDeck {
+        int32_t deckId = 0;
+        std::shared_ptr<userIdolCardDeckList> decks;
+    };
 
     // Account and device.
     int32_t userId = 0;
@@ -72,8 +91,22 @@ public:
     std::string serverDate;
 
     std::unique_ptr<userData> _userData;
+    std::shared_ptr<userInfo> _userInfo;
+    // The card level-ups of the last match, gacha or present.
+    std::shared_ptr<cardLevelUpInfoList> _cardLevelUpInfoList;
 
     bool accountTransfer = false;
+    // The result of the last gacha draw, shown by the "gacha" scene.
+    int32_t gacha_prizeType = 0;
+    std::vector<winPrize> gacha_winPrizeList;
+    int32_t getKiramekiPt = 0;
+    std::vector<GachaReward> gacha_omakeList;
+    // The screen the "menu" scene opens on its next start while logged in; the exchange tab to open.
+    TitleScene::SCENE selectScene = TitleScene::TITLE;
+    int32_t selectExchangeType = 0;
+    std::optional<LocalChangedCardDeck> changedCardDeck;
+    // Members not to show in the favourite-member choice.
+    std::vector<int32_t> notDispOshiMemberIdList;
     bool IsTutorialMahjong = false;
     bool IsTutorialBabanuki = false;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/JSONObject.h"
 #include "core/TestSettings.h"
+#include "data/MasterData.h"
 #include "platform/storage/Preferences.h"
 
 namespace morvane {
@@ -38,7 +40,7 @@ TEST(GameData, EveryStoredKeyRoundTrips) {
         game.privacyPolicyVerId = 4;
         game.teamShowFlag = 5;
         game._userData->memberId = 17;
-        game._userData->oshiIdolCardHome = std::make_unique<userData::HomeCard>();
+        game._userData->oshiIdolCardHome = std::make_unique<userIdolCard>();
         game._userData->oshiIdolCardHome->memberId = 18;
         game.IsTutorialMahjong = false;
         game.IsTutorialBabanuki = false;
@@ -138,6 +140,25 @@ TEST(GameData, TeamFlagsAndBonusRounding) {
     EXPECT_EQ(GameData::TotalSuicidePctgRound(149999), 1);
     EXPECT_EQ(GameData::TotalSuicidePctgRound(150000), 2);
     EXPECT_EQ(GameData::TotalSuicidePctgRound(-149999), 0);
+}
+
+TEST(GameData, IconCountBonusCountsOwnedIconsOfTheCostume) {
+    testing::ScratchDataFolder data;
+    GameData game;
+    auto& icons = MasterData::Instance().mstIconList;
+    ASSERT_NE(icons, nullptr);
+    icons->ParseJSON(JSONObject::Create(
+        R"([{"iconId":1,"costumeId":7},{"iconId":2,"costumeId":7},{"iconId":3,"costumeId":8}])").get());
+    EXPECT_EQ(game.IconCountBonus(7), 0);  // none owned
+    game.ParseJSON(JSONObject::Create(R"({"userInfo":{"userIconList":[{"iconId":1,"iconCnt":2},)"
+                                      R"({"iconId":3,"iconCnt":50}]}})")
+                       .get());
+    EXPECT_EQ(game.IconCountBonus(7), 10);  // 2 owned icons: 10 x 2 - 10
+    game.ParseJSON(JSONObject::Create(R"({"userInfo":{"userIconList":[{"iconId":1,"iconCnt":2},)"
+                                      R"({"iconId":2,"iconCnt":200}]}})")
+                       .get());
+    EXPECT_EQ(game.IconCountBonus(7), 1000);
+    icons->ParseJSON(JSONObject::Create("[]").get());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ bool Protocol::Parse(std::unique_ptr<JSONObject> reply) {
         return false;
     }
     if (resultType != 0) return false;
-    if (jo.HasField("userData")) game._userData->ParseJSON(joResult.get());
+    game.ParseJSON(joResult.get());  // each record reads only its own key, when present
     return true;
 }
 

@@ -32,10 +32,6 @@ public:
         int goodCnt = 0;
     };
 
-    // Transitional name of the home card's type, kept until the stored-preferences code names
-    // userIdolCard itself.
-    using HomeCard = userIdolCard;
-
     static constexpr const char* DEFAULT_PLAYER_NAME = "PLAYER";
     static constexpr int LANGUAGE_TYPE_JAPANESE = 0;
     static constexpr int USERID_LENGTH = 9;
