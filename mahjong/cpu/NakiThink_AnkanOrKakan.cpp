@@ -1,0 +1,24 @@
+#include "mahjong/cpu/NakiThink_AnkanOrKakan.h"
+
+#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+
+namespace morvane::mahjong {
+
+bool NakiThink_AnkanOrKakan::IsAnkanOrKakan(int haiId) {
+    using S = MJLogicSys;
+    const FieldData& field = *Game::Instance().takuFieldData;
+    if (field.totalKan >= 3 && player->kanCount != field.totalKan) return false;
+    if (player->IsInReach()) return true;
+    if (ThinkLogic::ExistReachPlayer(player->index)) return false;
+    if (MahjongConst::IsJihai(haiId)) return true;
+    const int s = CalcSyanten();
+    TehaiArray copy = S::TEHAI[player->index];
+    for (int& code : copy) {
+        if (code != 0 && (code & 0x3F) == (haiId & 0x3F)) code = 0;
+    }
+    return logic.CalcSyanten(copy) <= s;
+}
+
+}  // namespace morvane::mahjong

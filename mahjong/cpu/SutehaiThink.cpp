@@ -1,0 +1,92 @@
+#include "mahjong/cpu/SutehaiThink.h"
+
+#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/Rule.h"
+
+namespace morvane::mahjong {
+namespace {
+
+using S = MJLogicSys;
+using C = MahjongConst;
+
+constexpr int kNoTile = 99999;
+// A swap-call tile right after the seat's own call.
+constexpr int kKuikae = 9990;
+
+bool Occupied(int code) {
+    return code != 0 && code != C::UNKNOWN_HAI;
+}
+
+}  // namespace
+
+SutehaiThink::SutehaiThink(Player* player_, int kuitanChuchanpaiCount_, int kuitanMinDora_)
+    : player(player_), kuitanChuchanpaiCount(kuitanChuchanpaiCount_), kuitanMinDora(kuitanMinDora_) {}
+
+void SutehaiThink::addThinkUnit(std::unique_ptr<SutehaiThinkUnit> unit) {
+    thinkUnitList.push_back(std::move(unit));
+}
+
+void SutehaiThink::setUp() {
+    kuitan = false;
+    for (auto& unit : thinkUnitList) unit->setUp();
+}
+
+int SutehaiThink::changeSutehaiWithHaiIndex(int haiIndex, bool sutehaiOnly) {
+    const int who = player->index;
+    if (!kuitan && player->CanKuitan())
+        kuitan = ThinkLogic::isKuitanThink(who, kuitanChuchanpaiCount, kuitanMinDora);
+    if (kuitan && ThinkLogic::isYakuhaiThink(who)) kuitan = false;
+
+    for (auto& unit : thinkUnitList) unit->onTeban();
+    sutehaiScoreList.Fill(0);
+    sutehaiKouho.Fill(-1);
+
+    const FieldData& field = *Game::Instance().takuFieldData;
+    const TehaiArray& tehai = S::TEHAI[who];
+    for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
+        const int tile = tehai[slot];
+        if (!Occupied(tile)) {
+            sutehaiScoreList[slot] = kNoTile;
+            continue;
+        }
+        const bool dora = field.IsDora(tile);
+        const int remain = S::HAI_COUNT[who][tile & 0x3F];
+        const int held = player->HaiCount(tile);
+        int score = 0;
+        for (auto& unit : thinkUnitList) {
+            score += unit->basePriority(kuitan, slot, slot == haiIndex);
+            if (dora) score += unit->doraPriority(kuitan, tile);
+            score += C::IsJihai(tile) ? unit->jihaiPriority(kuitan, tile, sutehaiOnly)
+                                      : unit->suhaiPriority(kuitan, tile);
+            score += unit->nokorihaiPriority(kuitan, tile, remain);
+            score += unit->syojihaiPriority(kuitan, tile, held);
+        }
+        sutehaiScoreList[slot] = score;
+    }
+    if (sutehaiOnly && Rule::Instance()->kuikae) {
+        for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
+            const int kind = tehai[slot] & 0x3F;
+            if (!Occupied(tehai[slot])) continue;
+            if ((player->kuikae0 != 0 && kind == (player->kuikae0 & 0x3F)) ||
+                (player->kuikae1 != 0 && kind == (player->kuikae1 & 0x3F))) {
+                sutehaiScoreList[slot] = kKuikae;
+            }
+        }
+    }
+    int lowest = kNoTile;
+    for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
+        if (Occupied(tehai[slot]) && sutehaiScoreList[slot] < lowest) lowest = sutehaiScoreList[slot];
+    }
+    int answer = haiIndex;
+    int n = 0;
+    for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
+        if (sutehaiScoreList[slot] != lowest) continue;
+        sutehaiKouho[n++] = slot;
+        answer = slot;
+    }
+    return answer;
+}
+
+}  // namespace morvane::mahjong

@@ -1,0 +1,276 @@
+#include "mahjong/cpu/ThinkLogic.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+
+namespace morvane::mahjong {
+namespace {
+
+using S = MJLogicSys;
+using C = MahjongConst;
+
+bool IsYaochu(int code) {
+    const int n = code & 0x0F;
+    return C::IsJihai(code) || n == 1 || n == 9;
+}
+
+bool IsChuchan(int code) {
+    const int n = code & 0x0F;
+    return !C::IsJihai(code) && n >= 2 && n <= 8;
+}
+
+bool InSeat(int index) {
+    return index >= 0 && index < 4;
+}
+
+}  // namespace
+
+const MJArray<int, 13> ThinkLogic::KokushiHai = {{1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55}};
+
+int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList) {
+    haiCount.Fill(0);
+    int empty = 0;
+    rest_ = 0;
+    held_ = 0;
+    for (int code : tehaiList) {
+        const int kind = code & 0x3F;
+        if (kind == 0) {
+            ++empty;
+        } else if (kind <= MAX_TEHAI_ID) {
+            ++haiCount.v[kind];
+            ++rest_;
+            held_ |= uint64_t{1} << kind;
+        }
+        // A code whose kind is no tile (a hidden 255) is neither a tile nor an empty slot.
+    }
+    _mentu = empty / 3;
+    _toitu = 0;
+    _kouho = 0;
+    _shanten_normal = std::min({8, SyantenKokushi(), SyantenTitoitu()});
+    const uint64_t dropped = DropIsolated();
+    for (int k = 1; k <= MAX_TEHAI_ID; ++k) {
+        if (haiCount.v[k] < 2) continue;
+        Take(k, 2);
+        _toitu = 1;
+        mentu_cut(1);
+        Put(k, 2);
+        _toitu = 0;
+    }
+    mentu_cut(1);
+    // haiCount describes the whole hand again.
+    for (uint64_t kinds = dropped; kinds != 0; kinds &= kinds - 1) Put(std::countr_zero(kinds), 1);
+    return _shanten_normal;
+}
+
+// A lone tile with no held kind within two in its suit (any lone honour) joins no meld, head or partial
+// meld in any reading, so the normal-form search may leave it out. The green dragon stays: holding it
+// stops the meld scan before the red dragon.
+uint64_t ThinkLogic::DropIsolated() {
+    const int* count = haiCount.v;
+    uint64_t dropped = 0;
+    for (int k = 1; k <= MAX_TEHAI_ID; ++k) {
+        if (count[k] != 1 || k == MahjongConst::JIHAI_HATSU) continue;
+        const bool honour = k > MahjongConst::JIHAI;
+        if (!honour &&
+            (count[k - 1] != 0 || count[k + 1] != 0 || (k >= 2 && count[k - 2] != 0) || count[k + 2] != 0)) {
+            continue;
+        }
+        Take(k, 1);
+        dropped |= uint64_t{1} << k;
+    }
+    return dropped;
+}
+
+int ThinkLogic::SyantenKokushi() const {
+    int kinds = 0;
+    bool pair = false;
+    for (int k : KokushiHai) {
+        if (haiCount.v[k] > 0) ++kinds;
+        if (haiCount.v[k] >= 2) pair = true;
+    }
+    return 13 - kinds - (pair ? 1 : 0);
+}
+
+int ThinkLogic::SyantenTitoitu() const {
+    int pairs = 0, kinds = 0;
+    for (int k = 1; k <= MAX_TEHAI_ID; ++k) {
+        if (haiCount.v[k] > 0) ++kinds;
+        if (haiCount.v[k] >= 2) ++pairs;
+    }
+    return 6 - pairs + std::max(0, 7 - kinds);
+}
+
+void ThinkLogic::Take(int k, int n) {
+    haiCount.v[k] -= n;
+    rest_ -= n;
+    if (haiCount.v[k] == 0) held_ &= ~(uint64_t{1} << k);
+}
+
+void ThinkLogic::Put(int k, int n) {
+    if (haiCount.v[k] == 0) held_ |= uint64_t{1} << k;
+    haiCount.v[k] += n;
+    rest_ += n;
+}
+
+void ThinkLogic::mentu_cut(int haiId) {
+    // A branch gains at most 2 per block left and 2 per 3 tiles left: stop when even that cannot beat the
+    // best (no evaluation below this point could lower it).
+    const int bound = 8 - 2 * _mentu - _toitu - std::min(2 * (4 - _mentu), 2 * rest_ / 3);
+    if (bound >= _shanten_normal) return;
+    const int* count = haiCount.v;
+    if (haiId <= 54) {
+        // The held kinds from haiId on; every branch below restores them before the next kind.
+        for (uint64_t kinds = held_ >> haiId << haiId; kinds != 0; kinds &= kinds - 1) {
+            const int k = std::countr_zero(kinds);
+            if (count[k] >= 3) {
+                Take(k, 3);
+                ++_mentu;
+                mentu_cut(k);
+                --_mentu;
+                Put(k, 3);
+                if (bound >= _shanten_normal) return;
+            }
+            if (k < 48 && count[k + 1] > 0 && count[k + 2] > 0) {
+                Take(k, 1);
+                Take(k + 1, 1);
+                Take(k + 2, 1);
+                ++_mentu;
+                mentu_cut(k);
+                --_mentu;
+                Put(k, 1);
+                Put(k + 1, 1);
+                Put(k + 2, 1);
+                if (bound >= _shanten_normal) return;
+            }
+            if (k > 53) break;
+        }
+    }
+    taatu_cut(1);
+}
+
+void ThinkLogic::taatu_cut(int haiId) {
+    const int* count = haiCount.v;
+    // Partial melds stop at four blocks and take two tiles each: when even that many cannot beat the
+    // best, neither can this node's own evaluation.
+    const int bound =
+        8 - _kouho - 2 * _mentu - _toitu - std::max(std::min(4 - _mentu - _kouho, rest_ / 2), 0);
+    if (bound >= _shanten_normal) return;
+    if (haiId < 55 && _mentu + _kouho < 4) {
+        // Held kinds from haiId up to 54.
+        const uint64_t upTo54 = (uint64_t{1} << 55) - 1;
+        for (uint64_t kinds = (held_ & upTo54) >> haiId << haiId; kinds != 0; kinds &= kinds - 1) {
+            const int k = std::countr_zero(kinds);
+            if (count[k] == 2) {
+                Take(k, 2);
+                ++_kouho;
+                taatu_cut(k);
+                --_kouho;
+                Put(k, 2);
+                if (bound >= _shanten_normal) return;
+            }
+            for (int d = 1; d <= 2; ++d) {
+                if (k >= 48 - d || count[k + d] == 0) continue;
+                Take(k, 1);
+                Take(k + d, 1);
+                ++_kouho;
+                taatu_cut(k);
+                --_kouho;
+                Put(k, 1);
+                Put(k + d, 1);
+                if (bound >= _shanten_normal) return;
+            }
+        }
+    }
+    const int s = 8 - _kouho - 2 * _mentu - _toitu;
+    if (s < _shanten_normal) _shanten_normal = s;
+}
+
+// --- predicates over a seat's engine rows ---
+
+bool ThinkLogic::isYakuhai(int index, int haiId) {
+    const int kind = haiId & 0x3F;
+    if (kind >= C::JIHAI_HAKU && kind <= C::JIHAI_CHUN) return true;
+    if (kind == C::JIHAI_TON + S::BA) return true;
+    const Player* seat = Game::Instance().takuFieldData->player(index);
+    const int wind = seat != nullptr ? seat->kaze() : (index - S::OYA + 4) % 4;
+    return kind == C::JIHAI_TON + wind;
+}
+
+bool ThinkLogic::isFuroYakuhai(int index) {
+    if (!InSeat(index)) return false;
+    for (int g = 0; g < 4; ++g) {
+        if (S::FURO_TYPE[index][g] != C::ANKAN && isYakuhai(index, S::FURO_HAI[index][g * 5])) return true;
+    }
+    const TehaiArray& tehai = S::TEHAI[index];
+    for (int i = 0; i + 2 <= 12; ++i) {
+        const int kind = tehai[i] & 0x3F;
+        if (kind != 0 && (tehai[i + 1] & 0x3F) == kind && (tehai[i + 2] & 0x3F) == kind &&
+            isYakuhai(index, kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ThinkLogic::hasYakuhaiToitsu(int index) {
+    if (!InSeat(index)) return false;
+    const TehaiArray& tehai = S::TEHAI[index];
+    for (int i = 0; i + 1 < S::LEN_TEHAI; ++i) {
+        const int kind = tehai[i] & 0x3F;
+        if (kind != 0 && (tehai[i + 1] & 0x3F) == kind && isYakuhai(index, kind)) return true;
+    }
+    return false;
+}
+
+int ThinkLogic::countChuchanPai(int index) {
+    if (!InSeat(index)) return 0;
+    int n = 0;
+    for (int code : S::FURO_HAI[index]) {
+        if (code == 0) continue;
+        if (IsYaochu(code)) return 0;
+        ++n;
+    }
+    for (int code : S::TEHAI[index]) n += code != 0 && IsChuchan(code);
+    return n;
+}
+
+bool ThinkLogic::isKuitanThink(int index, int minHai, int minDora) {
+    if (!InSeat(index)) return false;
+    if (Game::Instance().takuFieldData->IsAllLast() && S::STATUS_RANK[index] != 0 && S::OYA != index)
+        return false;
+    if (minDora > 0 && DoraCount(index) < minDora) return false;
+    for (int code : S::FURO_HAI[index]) {
+        if (code != 0 && IsYaochu(code)) return false;
+    }
+    return countChuchanPai(index) >= minHai;
+}
+
+bool ThinkLogic::canKuitanNaki(int index, int minHai, int minDora, int maxFuro) {
+    const Player* seat = Game::Instance().takuFieldData->player(index);
+    if (seat == nullptr) return false;
+    if (maxFuro != 0 && seat->FuroCount() >= maxFuro) return false;
+    return isKuitanThink(index, minHai, minDora);
+}
+
+int ThinkLogic::DoraCount(int index) {
+    if (!InSeat(index)) return 0;
+    const FieldData& field = *Game::Instance().takuFieldData;
+    int n = 0;
+    for (int code : S::FURO_HAI[index]) n += code != 0 && field.IsDora(code);
+    for (int code : S::TEHAI[index]) n += code != 0 && field.IsDora(code);
+    return n;
+}
+
+bool ThinkLogic::ExistReachPlayer(int player) {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat != player && S::YAKU_DATA[seat].REACH != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace morvane::mahjong

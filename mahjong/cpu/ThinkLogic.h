@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "mahjong/rules/MJArray.h"
+
+namespace morvane::mahjong {
+
+// The computer players' hand analyser: shanten over the three hand forms and the predicates the thinkers
+// plan with (value tiles, open tanyao, dora). Each thinker owns one; it keeps only the work state of the
+// latest calculation.
+class ThinkLogic {
+public:
+    static constexpr int MAX_TEHAI_ID = 55;
+    // The thirteen terminal and honour kinds.
+    static const MJArray<int, 13> KokushiHai;
+
+    // Shanten of a 14-slot engine hand (-1 complete, 0 ready): the least of the three forms. Every three
+    // empty slots count as one finished meld, which is how called melds enter.
+    int CalcSyanten(const TehaiArray& tehaiList);
+    int SyantenKokushi() const;
+    int SyantenTitoitu() const;
+    void mentu_cut(int haiId);
+    void taatu_cut(int haiId);
+
+    static bool isYakuhai(int index, int haiId);
+    static bool isFuroYakuhai(int index);
+    static bool hasYakuhaiToitsu(int index);
+    static bool isYakuhaiThink(int index) { return isFuroYakuhai(index) || hasYakuhaiToitsu(index); }
+    static int countChuchanPai(int index);
+    static bool isKuitanThink(int index, int minHai, int minDora);
+    static bool canKuitanNaki(int index, int minHai, int minDora, int maxFuro);
+    static int DoraCount(int index);
+    // A seat other than this one has declared riichi.
+    static bool ExistReachPlayer(int player);
+
+    // Copies of each kind in the analysed hand.
+    MJArray<int, 56> haiCount{};
+    int _mentu = 0;
+    int _toitu = 0;
+    int _kouho = 0;
+    int _shanten_normal = 8;
+
+private:
+    // Leaves out the lone tiles that join nothing; returns their kinds.
+    uint64_t DropIsolated();
+    // Takes n copies of kind k out of the analysed hand, and puts them back.
+    void Take(int k, int n);
+    void Put(int k, int n);
+
+    // Tiles not yet taken into a meld, head or partial meld in the current branch; bounds the search.
+    int rest_ = 0;
+    // Bit k set while kind k is held.
+    uint64_t held_ = 0;
+};
+
+}  // namespace morvane::mahjong

@@ -1,0 +1,306 @@
+#include "mahjong/match/input/OfflineMatch.h"
+
+#include <sstream>
+
+#include "mahjong/cpu/CpuRandom.h"
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/state/StartGameInfo.h"
+#include "mahjong/rules/FieldData.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/Rule.h"
+#include "mahjong/rules/Yama.h"
+
+namespace morvane {
+namespace {
+
+using mahjong::MahjongConst;
+using S = mahjong::MJLogicSys;
+using C = MahjongConst;
+
+constexpr int kStartPoints = 25000;
+// More events than any match can raise: past it the driver is looping.
+constexpr int kEventLimit = 200000;
+
+mahjong::FieldData& Field() {
+    return *mahjong::Game::Instance().takuFieldData;
+}
+
+std::string WinText(const mahjong::AgariResult& r, const char* kind) {
+    std::ostringstream out;
+    out << kind << " seat " << r.whoWin;
+    if (r.whoFurikomi >= 0 && r.isRon) out << " from " << r.whoFurikomi;
+    out << ":";
+    for (const mahjong::YakuData& y : r.yakuList) out << " " << y.name << "(" << y.han << ")";
+    out << " " << r.han << " han " << r.fu << " fu " << r.RealGainPoints() << " points";
+    return out.str();
+}
+
+}  // namespace
+
+void OfflineMatch::Routing::Count(int who) {
+    ++turnActions;
+    lastActor = who;
+}
+
+void OfflineMatch::Routing::Sutehai(int who, int index) {
+    Count(who);
+    LocalInputManager::Sutehai(who, index);
+}
+void OfflineMatch::Routing::Reach(int who, int index) {
+    Count(who);
+    LocalInputManager::Reach(who, index);
+}
+void OfflineMatch::Routing::Ankan(int who, int haiId) {
+    Count(who);
+    LocalInputManager::Ankan(who, haiId);
+}
+void OfflineMatch::Routing::Kakan(int who, int haiId) {
+    Count(who);
+    LocalInputManager::Kakan(who, haiId);
+}
+void OfflineMatch::Routing::Hoora(int who) {
+    Count(who);
+    LocalInputManager::Hoora(who);
+}
+void OfflineMatch::Routing::Nukidora(int who) {
+    Count(who);
+    LocalInputManager::Nukidora(who);
+}
+
+OfflineMatch::OfflineMatch(uint64_t seed) : wallRandom_(seed), cpuRandom_(seed ^ 0x9e3779b97f4a7c15ull) {
+    S::ResetAll();
+    mahjong::Game& game = mahjong::Game::Instance();
+    game.Clear();
+    mahjong::Yama::Instance().Clear();
+    mahjong::Yama::Instance().SetRandom(&wallRandom_);
+    mahjong::CpuRandom::Set(&cpuRandom_);
+    mahjong::Rule::Instance()->Setup();
+    StartGameInfo info;
+    info.myPlayerIndex = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        StartGameInfo::MemberInfo member;
+        member.playerName = "seat" + std::to_string(seat);
+        member.point = kStartPoints;
+        info.memberInfoList.push_back(member);
+    }
+    game.takuFieldData->Init(false, &routing_, info);
+    scene_.gameController.Init(&scene_);
+    routing_.Init(&scene_.gameController);
+}
+
+OfflineMatch::~OfflineMatch() {
+    mahjong::Yama::Instance().SetRandom(nullptr);
+    mahjong::CpuRandom::Set(nullptr);
+}
+
+std::vector<int> OfflineMatch::Scores() const {
+    std::vector<int> scores;
+    for (int seat = 0; seat < 4; ++seat) scores.push_back(S::STATUS_SCORE[seat]);
+    return scores;
+}
+
+int OfflineMatch::TableTotal() const {
+    int total = S::taku_ree * 1000;
+    for (int seat = 0; seat < 4; ++seat) total += S::STATUS_SCORE[seat];
+    return total;
+}
+
+bool OfflineMatch::Fail(const std::string& what) {
+    std::ostringstream out;
+    out << what << " (hand " << totals_.hands << ", kyoku " << S::KYOKU << ", rest "
+        << mahjong::Yama::Instance().Rest() << ")";
+    failure_ = out.str();
+    return false;
+}
+
+// The offline deal as the scene does it: the per-hand reset (the table's set-up made the first), the deal,
+// the hand counter, the dealer's first turn and the counters the views show.
+bool OfflineMatch::StartHand(bool first) {
+    mahjong::FieldData& field = Field();
+    if (!first) field.ClearForTaikyoku();
+    field.Haipai();
+    mahjong::Game::Instance().record.kyokuCnt++;
+    if (mahjong::Player* oya = field.player(S::OYA)) oya->junme = 1;
+    field.lastOya = S::OYA;
+    field.lastHonba = S::honba;
+    field.lastTakuRee = S::taku_ree;
+    ++totals_.hands;
+    scene_.eventQueue.clear();
+    routing_.turnActions = 0;
+    routing_.lastActor = -1;
+    const int dealer = S::OYA;
+    scene_.gameController.StartGame();
+    // A computer dealer has taken its first turn inside the start; the local dealer acts on its EVENT_TEBAN.
+    if (field.player(dealer) != field.MyPlayer() &&
+        (routing_.turnActions != 1 || routing_.lastActor != dealer)) {
+        return Fail("the dealer's first turn did not act exactly once");
+    }
+    return true;
+}
+
+bool OfflineMatch::Play() {
+    if (!StartHand(true)) return false;
+    for (int events = 0; events < kEventLimit; ++events) {
+        if (over_) {
+            ++totals_.matches;
+            return true;
+        }
+        if (scene_.eventQueue.empty()) return Fail("the table stopped with nothing to do");
+        const mahjong::ControllerEvent ev = scene_.eventQueue.front();
+        scene_.eventQueue.pop_front();
+        if (!Handle(ev)) return false;
+    }
+    return Fail("the match did not end");
+}
+
+bool OfflineMatch::Turn(int who) {
+    mahjong::Player* seat = Field().player(who);
+    if (seat == nullptr) return Fail("a draw for no seat");
+    if (seat == Field().MyPlayer()) {
+        seat->TebanThink(&scene_.gameController, false);
+        return true;  // the local seat acts on its EVENT_TEBAN
+    }
+    routing_.turnActions = 0;
+    seat->TebanThink(&scene_.gameController, false);
+    if (routing_.turnActions != 1)
+        return Fail("a computer turn performed " + std::to_string(routing_.turnActions) + " actions");
+    if (routing_.lastActor != who) return Fail("a seat acted out of turn");
+    return true;
+}
+
+// The local seat follows its own guide: the think left its proposal in ack; acting on it runs the same
+// decision path as a computer seat.
+bool OfflineMatch::LocalTurn() {
+    mahjong::Player* me = Field().MyPlayer();
+    routing_.turnActions = 0;
+    me->dontAction = false;
+    me->DoAction();
+    me->dontAction = true;
+    if (routing_.turnActions != 1)
+        return Fail("the local turn performed " + std::to_string(routing_.turnActions) + " actions");
+    if (routing_.lastActor != me->index) return Fail("the local seat acted out of turn");
+    return true;
+}
+
+// After a discard or kan: the local seat's answer by its guide hint, else the pass that lets the computer
+// seats call.
+void OfflineMatch::LocalPass() {
+    mahjong::GameController& gc = scene_.gameController;
+    mahjong::FieldData& field = Field();
+    const int me = field.myPlayerIndex;
+    mahjong::Player* mine = field.MyPlayer();
+    if (!gc.NeedWait() || mine == nullptr) {
+        routing_.FuroCancel(me);
+        return;
+    }
+    mine->FuroThink(&gc);
+    switch (mine->ack & S::TK_MASK) {
+        case S::TK_RON:
+            if (gc.CanRon(me) && !mine->IsLastKakutei(true)) {
+                routing_.Ron(me);
+                return;
+            }
+            break;
+        case S::TK_PON:
+            if (gc.CanPon(me)) {
+                routing_.Pon(me);
+                return;
+            }
+            break;
+        case S::TK_MINKAN:
+            if (gc.CanMinkan(me)) {
+                routing_.Minkan(me);
+                return;
+            }
+            break;
+        case S::TK_CHI:
+            if (gc.CanChi(me)) {
+                const std::vector<mahjong::NakiPattern> options =
+                    mine->CalcChiNakiPattern(field.ronTargetHai);
+                for (const mahjong::NakiPattern& option : options) {
+                    if (options.size() > 1 && !option.showMark) continue;
+                    routing_.Chi(me, option.haiIndex1, option.haiIndex2);
+                    return;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    routing_.FuroCancel(me);
+}
+
+bool OfflineMatch::HandEnd(const mahjong::ControllerEvent& ev) {
+    std::ostringstream line;
+    if (ev.type == C::EVENT_HOURA) {
+        ++totals_.tsumoWins;
+        if (const mahjong::AgariResult* r = ev.obj.agari()) line << WinText(*r, "tsumo");
+    } else if (ev.type == C::EVENT_RON) {
+        const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
+        if (wins == nullptr || wins->empty()) return Fail("a ron without wins");
+        for (size_t i = 0; i < wins->size(); ++i) line << (i > 0 ? "; " : "") << WinText((*wins)[i], "ron");
+        if (wins->size() == 3 && !mahjong::Rule::Instance()->tripleRon) {
+            // Three rons on one discard make an abortive draw instead.
+            log_.push_back(line.str());
+            scene_.gameController.Ryukyoku(C::RYUKYOKU_3CHAHO);
+            return true;
+        }
+        totals_.ronWins += static_cast<int>(wins->size());
+    } else {
+        const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
+        const int kind = draw != nullptr ? draw->ryukyokuId : -1;
+        if (kind == C::RYUKYOKU_NORMAL || kind == C::RYUKYOKU_NAGASHIMANGAN) {
+            ++totals_.draws;
+        } else {
+            ++totals_.abortiveDraws;
+        }
+        line << "draw " << kind;
+    }
+    line << " | scores";
+    for (int seat = 0; seat < 4; ++seat) line << " " << S::STATUS_SCORE[seat];
+    line << " sticks " << S::taku_ree;
+    log_.push_back(line.str());
+    if (TableTotal() != 4 * kStartPoints)
+        return Fail("scores plus sticks are " + std::to_string(TableTotal()));
+    routing_.NextTaikyoku();
+    return true;
+}
+
+bool OfflineMatch::Handle(const mahjong::ControllerEvent& ev) {
+    mahjong::FieldData& field = Field();
+    switch (ev.type) {
+        case C::EVENT_TSUMOHAI:
+        case C::EVENT_RINSYANTSUMO:
+            return Turn(ev.updatedPlayers.empty() ? S::WHO : ev.updatedPlayers.front()->index);
+        case C::EVENT_TEBAN:
+            return LocalTurn();
+        case C::EVENT_SUTEHAI:
+        case C::EVENT_REACH_SUTEHAI:
+        case C::EVENT_CHANKAN:
+        case C::EVENT_CHANKAN_NUKIDORA:
+            LocalPass();
+            return true;
+        case C::EVENT_HOURA:
+        case C::EVENT_RON:
+        case C::EVENT_RYUKYOKU:
+            return HandEnd(ev);
+        case C::EVENT_NEXT_TAIKYOKU:
+            if (totals_.hands > 64) return Fail("too many hands");
+            return StartHand(false);
+        case C::EVENT_SYUKYOKU: {
+            // The match ends after the fourth hand passes the deal, on a score below 0, or when the last
+            // dealer ends first after winning or being ready.
+            bool below = false;
+            for (int seat = 0; seat < 4; ++seat) below |= S::STATUS_SCORE[seat] < 0;
+            const bool lastDealerFirst = field.lastKyoku == 3 && S::STATUS_RANK[S::OYA] == 0;
+            if (S::KYOKU < 4 && !below && !lastDealerFirst) return Fail("the match ended early");
+            over_ = true;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mahjong/match/input/LocalInputManager.h"
+#include "mahjong/match/scene/MahjongScene.h"
+#include "platform/runtime/Random.h"
+
+namespace morvane {
+
+// Plays offline matches headless: four seats run by the computer players (the local seat by its guide
+// recommendation) through LocalInputManager and the round controller. A small driver stands in for the
+// match scene: it works the controller's events in order and gives the seats their turns and passes as the
+// scene does (draw, the acting seat's think, discard, the local pass, the computer seats' calls in seat
+// order), checking the play's invariants as it goes.
+class OfflineMatch {
+public:
+    struct Totals {
+        int matches = 0;
+        int hands = 0;
+        int tsumoWins = 0;
+        int ronWins = 0;
+        int draws = 0;
+        int abortiveDraws = 0;
+    };
+
+    // A fresh match state: every engine static, the table and the generators (wall and players) reset,
+    // four seats with 25000 points, the local seat 0.
+    explicit OfflineMatch(uint64_t seed);
+    OfflineMatch(const OfflineMatch&) = delete;
+    OfflineMatch& operator=(const OfflineMatch&) = delete;
+    ~OfflineMatch();
+
+    // Plays the match to its end; false when an invariant failed (failure() says which).
+    bool Play();
+
+    const std::string& failure() const { return failure_; }
+    // One line per hand: wins with yaku, han, fu and points, or the draw; then the scores.
+    const std::vector<std::string>& log() const { return log_; }
+    const Totals& totals() const { return totals_; }
+    // The final scores of seats 0-3.
+    std::vector<int> Scores() const;
+
+private:
+    // Counts the own-turn actions the seats perform, and who performed them.
+    class Routing : public LocalInputManager {
+    public:
+        void Sutehai(int who, int index) override;
+        void Reach(int who, int index) override;
+        void Ankan(int who, int haiId) override;
+        void Kakan(int who, int haiId) override;
+        void Hoora(int who) override;
+        void Nukidora(int who) override;
+
+        int turnActions = 0;
+        int lastActor = -1;
+
+    private:
+        void Count(int who);
+    };
+
+    bool StartHand(bool first);
+    bool Handle(const mahjong::ControllerEvent& ev);
+    bool Turn(int who);
+    bool LocalTurn();
+    void LocalPass();
+    bool HandEnd(const mahjong::ControllerEvent& ev);
+    bool Fail(const std::string& what);
+    int TableTotal() const;
+
+    platform::Random wallRandom_;
+    platform::Random cpuRandom_;
+    MahjongScene scene_;
+    Routing routing_;
+    std::vector<std::string> log_;
+    std::string failure_;
+    Totals totals_;
+    bool over_ = false;
+};
+
+}  // namespace morvane

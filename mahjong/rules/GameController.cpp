@@ -1,0 +1,318 @@
+#include "mahjong/rules/GameController.h"
+
+#include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/state/SuccessOchimodori.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/Yama.h"
+
+namespace morvane::mahjong {
+namespace {
+
+using S = MJLogicSys;
+using C = MahjongConst;
+
+ControllerEvent::Payload SeatsPayload(const GameController::SeatList& seats) {
+    if (!seats) return {};
+    return *seats;
+}
+
+// Dead-wall slots of the four kan dora indicators, in the order they are turned over.
+constexpr int kKanIndicatorSlots[4] = {6, 8, 10, 12};
+
+}  // namespace
+
+// --- life of the controller ---
+
+void GameController::Init(MahjongScene* scene_) {
+    scene = scene_;
+    game = &Game::Instance();
+    field = game->takuFieldData.get();
+    inOchimodori_ = false;
+    isReachSuccessWaiting = false;
+    clearIchijunWaitingWho = -1;
+}
+
+void GameController::Raise(const ControllerEvent& ev) {
+    if (scene != nullptr) scene->EnqueueEvent(ev);
+}
+
+std::vector<Player*> GameController::AllSeats() const {
+    std::vector<Player*> seats;
+    for (const auto& seat : field->playerList) seats.push_back(seat.get());
+    return seats;
+}
+
+Player* GameController::Seat(int who) const {
+    Player* seat = field->player(who);
+    if (seat == nullptr) MJIndexFault(who, static_cast<int>(field->playerList.size()));
+    return seat;
+}
+
+void GameController::StartGame() {
+    S::WHO = S::OYA;
+    Raise(ControllerEvent(AllSeats(), C::EVENT_GAME_START, {}));
+    if (Player* oya = Seat(S::OYA)) oya->TebanThink(this, false);
+}
+
+bool GameController::Ochimodori(const SuccessOchimodori* ochimodoriDat) {
+    if (ochimodoriDat == nullptr || ochimodoriDat->commandList.empty()) return false;
+    const auto& commands = ochimodoriDat->commandList;
+    inOchimodori_ = true;
+    const NoticeCommand* lastExecuted = nullptr;
+    for (size_t i = 0; i + 1 < commands.size(); ++i) {
+        commands[i]->Execute(*this);
+        game->lastCommandIndex = commands[i]->commandIndex;
+        lastExecuted = commands[i].get();
+    }
+    inOchimodori_ = false;
+    game->noticeCommands.push_front(commands.back());
+    if (dynamic_cast<const NoticeHaipai*>(lastExecuted) != nullptr) StartGame();
+    if (Player* me = field->MyPlayer()) me->time_long = ochimodoriDat->remainChoukoTime;
+    return true;
+}
+
+void GameController::OnThink(const ControllerEvent& ev) {
+    if (ev.type == C::EVENT_TEBAN || ev.type == C::EVENT_SUTEHAI) Raise(ev);
+}
+
+void GameController::NoticeTimerStop() {
+    if (scene != nullptr) scene->StopTimer();
+}
+
+void GameController::NextTaikyoku() {
+    Raise(ControllerEvent(C::EVENT_NEXT_TAIKYOKU, nullptr));
+}
+
+// --- common steps ---
+
+bool GameController::UpdateTakuRee() {
+    Player* declarer = field->player(clearIchijunWaitingWho);
+    bool settled = false;
+    if (isReachSuccessWaiting && declarer != nullptr) {
+        isReachSuccessWaiting = false;
+        S::taku_ree += 1;
+        declarer->SetPoints(declarer->Points() - 1000);
+        field->lastTakuRee = S::taku_ree;
+        MJLogicYaku& yaku = S::YAKU_DATA[clearIchijunWaitingWho];
+        yaku.REACH = yaku.ICHIJUN ? 2 : 1;
+        Raise(ControllerEvent(C::EVENT_REACH_SUCCESS, nullptr, clearIchijunWaitingWho));
+        settled = true;
+    }
+    if (declarer != nullptr) S::YAKU_DATA[clearIchijunWaitingWho].ICHIJUN = false;
+    return settled;
+}
+
+void GameController::SetFuriten() {
+    if (field->chankanDat == C::CHANKAN_ANKAN) return;
+    for (const auto& seat : field->playerList) {
+        if (!seat->isAgarihai(field->ronTargetHai)) continue;
+        seat->furitenDoujun = true;
+        if (seat->IsInReach()) seat->furitenReach = true;
+    }
+}
+
+void GameController::UpdateLogic() {
+    const int rest = Yama::Instance().rest;
+    for (const auto& seat : field->playerList) {
+        S::YAKU_DATA[seat->index].REST = rest;
+        seat->IsTempai();
+    }
+}
+
+void GameController::EventUpdate(int, Player* player) {
+    field->ronTargetHai = 0;
+    S::WHO = player->index;
+    UpdateLogic();
+}
+
+void GameController::AddKanDora() {
+    for (int slot : kKanIndicatorSlots) {
+        const int indicator = S::WAMPAI[slot];
+        if ((indicator & C::DORAMEKURI_MARK) != 0) continue;
+        S::WAMPAI[slot] = indicator | C::DORAMEKURI_MARK;
+        for (int seat = 0; seat < 4; ++seat) S::HAI_COUNT[seat][indicator & 0x3F]--;
+        return;
+    }
+}
+
+void GameController::CheckPao(int who) {
+    const int t = field->ronTargetHai & 0x3F;
+    if (t >= C::JIHAI_HAKU && t <= C::JIHAI_CHUN) {
+        CheckDaisangenPao(who);
+    } else if (t >= C::JIHAI_TON && t <= C::JIHAI_PEI) {
+        CheckDaisushiPao(who);
+    }
+}
+
+namespace {
+
+// Whether every kind of [first, last] appears at least three times among the seat's meld positions.
+bool MeldsHoldSets(int who, int first, int last) {
+    for (int kind = first; kind <= last; ++kind) {
+        int n = 0;
+        for (int code : S::FURO_HAI[who]) n += code != 0 && (code & 0x3F) == kind;
+        if (n < 3) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GameController::CheckDaisangenPao(int who) {
+    if (!MeldsHoldSets(who, C::JIHAI_HAKU, C::JIHAI_CHUN)) return;
+    if (Player* feeder = field->lastPlayer()) feeder->paoDaisangen = true;
+    field->paoHaiDaisangen = field->ronTargetHai & 0x3F;
+}
+
+void GameController::CheckDaisushiPao(int who) {
+    if (!MeldsHoldSets(who, C::JIHAI_TON, C::JIHAI_PEI)) return;
+    if (Player* feeder = field->lastPlayer()) feeder->paoDaisushi = true;
+    field->paoHaiDaisushi = field->ronTargetHai & 0x3F;
+}
+
+// --- play actions ---
+
+bool GameController::Tsumohai(int who) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    UpdateTakuRee();
+    const int kind = CalcRyukyoku();
+    if (kind != C::RYUKYOKU_NONE) {
+        // Online the match server announces the draw.
+        if (!game->isOnlineMulti) Ryukyoku(kind);
+        return true;
+    }
+    SetFuriten();
+    field->lastPlayerIndex = -1;
+    field->ronTargetHai = 0;
+    S::WHO = who;
+    seat->Tsumohai();
+    Raise(ControllerEvent(C::EVENT_TSUMOHAI, seat));
+    return true;
+}
+
+bool GameController::RinsyanTsumohai(int who) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    UpdateTakuRee();
+    const int kind = CalcRyukyoku();
+    if (kind != C::RYUKYOKU_NONE) {
+        if (!game->isOnlineMulti) Ryukyoku(kind);
+        return true;
+    }
+    SetFuriten();
+    S::WHO = who;
+    field->lastPlayerIndex = -1;
+    field->ronTargetHai = 0;
+    seat->RinsyanTsumohai();
+    AddKanDora();
+    Raise(ControllerEvent(C::EVENT_RINSYANTSUMO, seat));
+    return true;
+}
+
+bool GameController::Sutehai(int who, int index, SeatList canNakiPlayers) {
+    Player* seat = Seat(who);
+    if (seat == nullptr || who != S::WHO) return false;
+    if (!seat->Sutehai(index)) return false;
+    clearIchijunWaitingWho = who;
+    UpdateLogic();
+    Raise(ControllerEvent(C::EVENT_SUTEHAI, seat, SeatsPayload(canNakiPlayers)));
+    return true;
+}
+
+bool GameController::Reach(int who, int index, SeatList canNakiPlayers) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    if (!seat->Reach(index)) return false;
+    isReachSuccessWaiting = true;
+    clearIchijunWaitingWho = who;
+    UpdateLogic();
+    Raise(ControllerEvent(C::EVENT_REACH, nullptr, who));
+    Raise(ControllerEvent(C::EVENT_REACH_SUTEHAI, seat, SeatsPayload(canNakiPlayers)));
+    return true;
+}
+
+void GameController::AfterCall(int who, int eventType) {
+    Player* seat = field->player(who);
+    Raise(ControllerEvent(eventType, field->lastPlayer(), who));
+    const bool opened = S::YAKU_DATA[who].F_COUNT <= 1;
+    if (eventType == C::EVENT_KAN) {
+        if (who == field->myPlayerIndex && opened) game->record.furoCnt++;
+        EventUpdate(who, seat);
+        return;
+    }
+    EventUpdate(who, seat);
+    Raise(ControllerEvent(C::EVENT_UPDATE_TEBAN, nullptr, who));
+    if (who == field->myPlayerIndex && opened) game->record.furoCnt++;
+    field->sutehaiOnlyState = true;
+    seat->TebanThink(this, true);
+}
+
+bool GameController::Chi(int who, int haiIndex1, int haiIndex2) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    UpdateTakuRee();
+    SetFuriten();
+    if (!seat->Chi(field->ronTargetHai, haiIndex1, haiIndex2, field->lastSutehaiIndex,
+                   field->lastPlayerIndex)) {
+        return false;
+    }
+    AfterCall(who, C::EVENT_CHI);
+    return true;
+}
+
+bool GameController::Pon(int who) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    UpdateTakuRee();
+    SetFuriten();
+    if (!seat->Pon(field->ronTargetHai, field->lastSutehaiIndex, field->lastPlayerIndex)) return false;
+    CheckPao(who);
+    AfterCall(who, C::EVENT_PON);
+    return true;
+}
+
+bool GameController::Minkan(int who) {
+    Player* seat = Seat(who);
+    if (seat == nullptr) return false;
+    UpdateTakuRee();
+    SetFuriten();
+    if (!seat->Minkan(field->ronTargetHai, field->lastSutehaiIndex, field->lastPlayerIndex)) return false;
+    CheckPao(who);
+    AfterCall(who, C::EVENT_KAN);
+    return true;
+}
+
+bool GameController::Ankan(int who, int haiId, SeatList canNakiPlayers) {
+    Player* seat = Seat(who);
+    if (seat == nullptr || !seat->Ankan(haiId)) return false;
+    Raise(ControllerEvent(C::EVENT_KAN, nullptr, who));
+    S::WHO = who;
+    UpdateLogic();
+    Raise(ControllerEvent(C::EVENT_CHANKAN, seat, SeatsPayload(canNakiPlayers)));
+    return true;
+}
+
+bool GameController::Kakan(int who, int haiId, SeatList canNakiPlayers) {
+    Player* seat = Seat(who);
+    if (seat == nullptr || !seat->Kakan(haiId)) return false;
+    Raise(ControllerEvent(C::EVENT_KAN, nullptr, who));
+    S::WHO = who;
+    UpdateLogic();
+    Raise(ControllerEvent(C::EVENT_CHANKAN, seat, SeatsPayload(canNakiPlayers)));
+    return true;
+}
+
+bool GameController::Nukidora(int who, SeatList canNakiPlayers) {
+    Player* seat = Seat(who);
+    if (seat == nullptr || !seat->Nukidora()) return false;
+    Raise(ControllerEvent(C::EVENT_NUKIDORA, nullptr, who));
+    S::WHO = who;
+    UpdateLogic();
+    Raise(ControllerEvent(C::EVENT_CHANKAN_NUKIDORA, seat, SeatsPayload(canNakiPlayers)));
+    return true;
+}
+
+}  // namespace morvane::mahjong

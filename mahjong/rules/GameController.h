@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "mahjong/rules/AgariResult.h"
+#include "mahjong/rules/ControllerEvent.h"
+
+namespace morvane {
+class MahjongScene;
+}
+
+namespace morvane::mahjong {
+
+class FieldData;
+class Game;
+class Player;
+class SuccessOchimodori;
+
+// The round controller: the only code that advances a hand. It applies each action to the table, the
+// seats and the engine state and reports what happened to the scene as events. Callers ask the
+// permissions first; the actions trust them, apart from the bounds of every index they are given.
+class GameController {
+public:
+    // Seats that may react to a discard or kan; none when the caller gives no list.
+    using SeatList = std::optional<std::vector<int>>;
+
+    // Binds the scene, the match state and the match state's current table (so again after the match
+    // state is reset).
+    void Init(MahjongScene* scene);
+    void StartGame();
+    // Replays the notices of a rejoin silently; false for no data or no notice.
+    bool Ochimodori(const SuccessOchimodori* ochimodoriDat);
+    // Turn thinking of a seat reaches the scene here; only turn and discard events pass.
+    void OnThink(const ControllerEvent& ev);
+    void NoticeTimerStop();
+    void NextTaikyoku();
+    void CheckHayauchi() {}
+    bool inOchimodori() const { return inOchimodori_; }
+
+    // --- common steps ---
+    bool UpdateTakuRee();
+    void SetFuriten();
+    void UpdateLogic();
+    void EventUpdate(int who, Player* player);
+    void AddKanDora();
+    void CheckPao(int who);
+    void CheckDaisangenPao(int who);
+    void CheckDaisushiPao(int who);
+
+    // --- play actions; false when refused (a seat, slot or tile the table cannot take) ---
+    bool Tsumohai(int who);
+    bool RinsyanTsumohai(int who);
+    bool Sutehai(int who, int index, SeatList canNakiPlayers = std::nullopt);
+    bool Reach(int who, int index, SeatList canNakiPlayers = std::nullopt);
+    bool Chi(int who, int haiIndex1, int haiIndex2);
+    bool Pon(int who);
+    bool Minkan(int who);
+    bool Ankan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
+    bool Kakan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
+    bool Nukidora(int who, SeatList canNakiPlayers = std::nullopt);
+
+    // --- permissions ---
+    bool CanRon(int who);
+    bool CanTsumo(int who);
+    bool CanReach(int who);
+    bool CanChi(int who);
+    bool CanPon(int who);
+    bool CanMinkan(int who);
+    bool CanAnkan(int who);
+    bool CanKakan(int who);
+    bool CanNukidora(int who) const;
+    bool Can99(int who);
+    bool NeedWait();
+
+    // --- wins, draws, next hand, match end ---
+    void Hoora(int who, AgariResult agariResult);
+    // One to three wins on the tile open to ron.
+    void Ron(AgariResult agari1, std::optional<AgariResult> agari2 = std::nullopt,
+             std::optional<AgariResult> agari3 = std::nullopt);
+    void Ryukyoku(int ryukyokuId);
+    bool Do99(int who);
+    int CalcRyukyoku() const;
+    bool Is4FuRenda() const;
+    bool Is4kaikan() const;
+    bool Is4chaReach() const;
+    void NextKyoku();
+    void NextKyokuByRyukyoku();
+    void NextKyokuByAgari();
+    void IncrementKyoku();
+    bool IsSyukyoku() const;
+    bool IsOverKyoku() const;
+    bool IsTobiSyukyoku() const;
+    bool IsAllLast() const;
+    bool IsAgariyameSyukyoku() const;
+    bool IsTempaiyameSyukyoku() const;
+    void Syukyoku();
+
+    MahjongScene* scene = nullptr;
+    Game* game = nullptr;
+    FieldData* field = nullptr;
+    // A riichi discard has been made and is not yet confirmed.
+    bool isReachSuccessWaiting = false;
+    // The seat of the last discard: its first go-around ends with the next action; -1 before any.
+    int clearIchijunWaitingWho = -1;
+
+private:
+    void Raise(const ControllerEvent& ev);
+    std::vector<Player*> AllSeats() const;
+    // The seat object, or null (and a refusal) for a seat outside 0-3.
+    Player* Seat(int who) const;
+    // The part of chi, pon and open kan after the tiles have moved.
+    void AfterCall(int who, int eventType);
+
+    bool inOchimodori_ = false;
+};
+
+}  // namespace morvane::mahjong
