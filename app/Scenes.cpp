@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include "core/Client.h"
+#include "core/ConstDefine.h"
+#include "core/RijndaelCrypt.h"
+#include "core/Utility.h"
+#include "data/MasterData.h"
+#include "mahjong/rules/CardMemberLookup.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshObject.h"
 #include "platform/services/LaunchLink.h"
@@ -54,6 +60,24 @@ void BuildShellScene(const platform::PackagedResources& resources, platform::Sce
 }
 
 }  // namespace
+
+void ConfigureSystem(AppContext& context) {
+    const platform::Settings& s = context.settings;
+    using Keys = platform::Settings;
+    morvane::Utility::SetDataFolder(std::make_shared<const platform::DataFolder>(context.dataFolder));
+    morvane::Utility::SetPassKey(s.GetString(Keys::LocalFilePassword, ""));
+    morvane::RijndaelCrypt::SetInitVector(s.GetString(Keys::CipherIV, ""));
+    morvane::ConstDefine::Configure({s.GetString(Keys::GameServerHost, ""), s.GetString(Keys::TextHost, ""),
+                                     s.GetString(Keys::SupportMail, ""), "", "", "", ""});
+    morvane::Client::ConfigureFrom(s);
+    // The seats find a card's member in the master card table.
+    morvane::mahjong::SetCardMemberLookup([](int cardId, int& memberId) {
+        const auto& cards = morvane::MasterData::Instance().mstIdolCardList;
+        const auto* card = cards ? cards->FindByCardId(cardId) : nullptr;
+        if (card) memberId = card->memberId;
+        return card != nullptr;
+    });
+}
 
 void RegisterScenes(AppContext& context) {
     if (!context.launchLink.empty()) platform::LaunchLink::Record(context.launchLink);

@@ -20,6 +20,9 @@ struct AppContext {
     std::string launchLink;
 };
 
+// Hands the settings and the data folder to the system (server address, pass phrases, the cipher's
+// initialisation vector) and connects the seats to the master tables.
+void ConfigureSystem(AppContext& context);
 // Registers every scene of the client with the runtime.
 void RegisterScenes(AppContext& context);
 // "splash" once it is registered; until then "shell", a still picture of the packaged placeholders.

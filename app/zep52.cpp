@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     ui.SetScreen({kFrameWidth, kFrameHeight, {0, 0, kFrameWidth, kFrameHeight}});
 
     zep52::AppContext context{runtime, settings, *dataFolder, *audio, resources, o.openUrl};
+    zep52::ConfigureSystem(context);
     zep52::RegisterScenes(context);
     runtime.LoadScene(zep52::StartScene(runtime));
 

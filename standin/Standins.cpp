@@ -40,7 +40,8 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});
     if (!s->game_->Start() || !s->content_->Start() || !s->match_->Start()) return nullptr;
 
-    st.gameServerHost = s->game_->HostPath();
+    // The client adds the path segment "mjg" to the host itself.
+    st.gameServerHost = "127.0.0.1:" + std::to_string(s->game_->Port());
     st.contentBase = s->content_->Base();
     st.matchHost = s->match_->Host();
     st.matchPort = s->match_->Port();

@@ -5,7 +5,7 @@
 //   auto standins = standin::Standins::Start({.contentDir = fixtureDir});
 //   ASSERT_TRUE(standins);
 //   const standin::StandinSettings& s = standins->Settings();
-//   // s.gameServerHost "127.0.0.1:P/mjg", s.contentBase "http://127.0.0.1:Q/", s.matchHost, s.matchPort,
+//   // s.gameServerHost "127.0.0.1:P", s.contentBase "http://127.0.0.1:Q/", s.matchHost, s.matchPort,
 //   // s.serverPassPhrase, s.cipherIV, s.matchKeyText, s.caFile, s.localFilePassword
 //   standins->Game().On("login", ...);  standins->Match().AddSession({...});
 #include <memory>
@@ -26,7 +26,7 @@ struct StandinOptions {
 
 // What a client needs to reach the stand-ins; the secrets are generated per start.
 struct StandinSettings {
-    std::string gameServerHost;  // host:port + "/mjg"
+    std::string gameServerHost;  // host:port; the client adds "/mjg"
     std::string contentBase;     // "http://127.0.0.1:port/"
     std::string matchHost;
     uint16_t matchPort = 0;
