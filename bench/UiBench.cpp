@@ -64,13 +64,28 @@ struct Screen {
     }
 };
 
+// A full pass: one rect of the screen moves before every pass.
 void BM_LayoutPassOf2000Widgets(benchmark::State& state) {
+    Screen screen;
+    SceneObject* panel = screen.runtime.SceneRoot().Find("Canvas/Panel0");
+    float x = 0;
+    for (auto _ : state) {
+        panel->Rect().anchoredPosition.x = x = 1 - x;
+        screen.ui.LayoutNow();
+    }
+    state.counters["widgets"] = screen.widgets;
+    state.SetItemsProcessed(state.iterations() * screen.widgets);
+}
+BENCHMARK(BM_LayoutPassOf2000Widgets)->Unit(benchmark::kMicrosecond);
+
+// The pass over the same screen unchanged: the canvas keeps its layout.
+void BM_LayoutPassOfUnchangedScreen(benchmark::State& state) {
     Screen screen;
     for (auto _ : state) screen.ui.LayoutNow();
     state.counters["widgets"] = screen.widgets;
     state.SetItemsProcessed(state.iterations() * screen.widgets);
 }
-BENCHMARK(BM_LayoutPassOf2000Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutPassOfUnchangedScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTestOver2000Widgets(benchmark::State& state) {
     Screen screen;

@@ -70,6 +70,10 @@ private:
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
                   const Material* material, int minX, int minY, int maxX, int maxY);
     std::unique_ptr<Texture> target_;
+    bool frameOpaque_ = false;
+    // Per pixel column of the quad being drawn: its texel column, and the tinted texel of the row.
+    std::vector<int> columns_;
+    std::vector<uint32_t> sources_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/MeshObject.h"
 #include "platform/render/SpriteGeometry.h"
@@ -167,7 +168,7 @@ void SceneRenderer::Collect(SceneObject& node, const Affine& world, Camera*& fir
             }
             continue;
         }
-        const Transform& t = child->LocalTransform();
+        const Transform& t = std::as_const(*child).LocalTransform();
         const Affine childWorld = world * Affine::FromTransform(t.position, t.rotation, t.scale);
         if (auto* mesh = dynamic_cast<MeshObject*>(child); mesh && mesh->enabled) {
             items_.push_back({Item::Kind::Mesh, child, childWorld, mesh->sortingOrder, 0, items_.size()});
@@ -282,7 +283,9 @@ void SceneRenderer::DrawCanvas(Canvas& canvas, const Affine& frameMap) {
         for (size_t i = node.ChildCount(); i-- > 0;) {
             SceneObject* child = node.Child(i);
             if (!child->ActiveSelf() || child->IsDestroying()) continue;
-            stack.push_back({child, ChildRect(child->Rect(), f.rect), f.map * ChildMatrix(*child, f.rect), f.alpha,
+            // Read through a const node: a mutable rect access counts as a layout change.
+            const SceneObject& shown = *child;
+            stack.push_back({child, ChildRect(shown.Rect(), f.rect), f.map * ChildMatrix(shown, f.rect), f.alpha,
                              f.clipped, f.clip});
         }
     };

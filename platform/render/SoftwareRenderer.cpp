@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/Renderer.h"
 
@@ -82,7 +86,10 @@ void SoftwareRenderer::BeginFrame(int width, int height, Color clear) {
     if (!target_ || target_->Width() != width || target_->Height() != height) {
         target_ = std::make_unique<Texture>("frame", width, height);
     }
-    std::fill(target_->Pixels().begin(), target_->Pixels().end(), Texture::Pack(clear));
+    const uint32_t fill = Texture::Pack(clear);
+    std::fill(target_->Pixels().begin(), target_->Pixels().end(), fill);
+    // Every blend over an opaque pixel is opaque, so a frame cleared opaque stays so.
+    frameOpaque_ = (fill >> 24) == 255;
 }
 
 void SoftwareRenderer::DrawTriangles(const std::vector<DrawVertex>& vertices, const Texture* texture,
@@ -116,6 +123,72 @@ bool PlainColor(const Material* material, const Color& vertex, Color& out) {
     if (material->GetShader() != Shader::Unlit) return false;
     out = vertex * material->GetColor("_Color");
     return true;
+}
+
+// A tint as channel factors in 256ths, so that tinting a texel is integer math.
+struct Tint {
+    uint32_t r, g, b, a;
+    bool white;
+};
+
+Tint TintOf(const Color& c) {
+    auto k = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); };
+    return {k(c.r), k(c.g), k(c.b), k(c.a), c == Color::White()};
+}
+
+inline uint32_t Tinted(uint32_t texel, const Tint& t) {
+    auto ch = [texel](int shift, uint32_t k) { return ((((texel >> shift) & 0xffu) * k + 128) >> 8) << shift; };
+    return ch(0, t.r) | ch(8, t.g) | ch(16, t.b) | ch(24, t.a);
+}
+
+// x / 255 rounded to the nearest, in the two 16-bit lanes of x (each at most 255 * 255).
+inline uint32_t Div255Lanes(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// A straight-alpha source pixel over a frame pixel. Frames are opaque almost everywhere (cleared with
+// an opaque colour), and over an opaque pixel the blend is exact in integers; a translucent frame
+// pixel takes the float blend.
+inline uint32_t Over(uint32_t src, uint32_t dst) {
+    const uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if ((dst >> 24) != 255) return Texture::Pack(BlendOver(Texture::Unpack(src), Texture::Unpack(dst)));
+    const uint32_t na = 255 - a;
+    const uint32_t rb = Div255Lanes((src & 0x00ff00ffu) * a + (dst & 0x00ff00ffu) * na);
+    const uint32_t g = Div255Lanes(((src >> 8) & 0xffu) * a + ((dst >> 8) & 0xffu) * na);
+    return rb | g << 8 | 0xff000000u;
+}
+
+// A row of source pixels over a row of opaque frame pixels: the blend of Over without its branches,
+// four pixels at a time where the processor has SSE2 (the same integer steps, so the same result).
+void OverOpaqueRow(const uint32_t* src, uint32_t* dst, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    auto blend = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < n; ++x) dst[x] = Over(src[x], dst[x]);
+}
+
+// A texel tinted and put over a frame pixel; a texel that ends up clear leaves the pixel alone.
+inline void PutTexel(uint32_t texel, const Tint& tint, uint32_t& dst) {
+    if ((texel >> 24) == 0) return;
+    const uint32_t src = tint.white ? texel : Tinted(texel, tint);
+    if ((src >> 24) != 0) dst = Over(src, dst);
 }
 
 }  // namespace
@@ -166,52 +239,60 @@ bool SoftwareRenderer::AxisAlignedQuad(const DrawVertex* v, const Texture* textu
 
     uint32_t* frame = target_->Pixels().data();
     const int stride = target_->Width();
-    const uint32_t solid = Texture::Pack(color);
-    const bool white = color == Color::White();
-    uint32_t memoSrc = 0, memoDst = 0, memoOut = 0;
-    bool memo = false;
-    auto blend = [&](uint32_t key, const Color& src, uint32_t dst) {
-        if (!memo || memoSrc != key || memoDst != dst) {
-            memoOut = Texture::Pack(BlendOver(src, Texture::Unpack(dst)));
-            memoSrc = key;
-            memoDst = dst;
-            memo = true;
-        }
-        return memoOut;
-    };
+    const Tint tint = TintOf(color);
     const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
     if (!texture || tw == 0 || th == 0) {
         if (texture) return true;  // an empty texture samples clear
-        if (color.a <= 0) return true;
+        const uint32_t solid = Tinted(0xffffffffu, tint);
+        if ((solid >> 24) == 0) return true;
         for (int y = ya; y < yb; ++y) {
             uint32_t* row = frame + static_cast<size_t>(y) * stride;
-            if (color.a >= 1) std::fill(row + xa, row + xb, solid);
-            else for (int x = xa; x < xb; ++x) row[x] = blend(solid, color, row[x]);
+            if ((solid >> 24) == 255) std::fill(row + xa, row + xb, solid);
+            else for (int x = xa; x < xb; ++x) row[x] = Over(solid, row[x]);
         }
         return true;
     }
     // Nearest texels: one column index per pixel column, one texture row per pixel row.
-    std::vector<int> columns(static_cast<size_t>(xb - xa));
+    columns_.resize(static_cast<size_t>(xb - xa));
     for (int x = xa; x < xb; ++x) {
         const float t = (static_cast<float>(x) + kOffX - X0) / (X1 - X0);
         const float u = uLeft + (uRight - uLeft) * t;
-        columns[x - xa] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
+        columns_[x - xa] = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
     }
+    const int* columns = columns_.data() - xa;
     const uint32_t* texels = texture->Pixels().data();
+    // Pixel rows that sample the same texture row (a stretched picture) get the same texels: they are
+    // tinted once into a row of source pixels, which an opaque row copies whole.
+    sources_.resize(columns_.size());
+    uint32_t* sources = sources_.data() - xa;
+    const size_t rowBytes = sizeof(uint32_t) * static_cast<size_t>(xb - xa);
+    int sourceRow = -1;
+    bool opaque = false;
     for (int y = ya; y < yb; ++y) {
         const float t = (static_cast<float>(y) + kOffY - Y0) / (Y1 - Y0);
         const float tv = vTop + (vBottom - vTop) * t;
         const int ty = std::clamp(static_cast<int>(std::floor((1.0f - tv) * static_cast<float>(th))), 0, th - 1);
-        const uint32_t* texRow = texels + static_cast<size_t>(ty) * tw;
+        if (ty != sourceRow) {
+            sourceRow = ty;
+            const uint32_t* texRow = texels + static_cast<size_t>(ty) * tw;
+            uint32_t all = 0xffffffffu;
+            if (tint.white) {
+                for (int x = xa; x < xb; ++x) all &= sources[x] = texRow[columns[x]];
+            } else {
+                for (int x = xa; x < xb; ++x) all &= sources[x] = Tinted(texRow[columns[x]], tint);
+            }
+            opaque = (all >> 24) == 255;
+        }
         uint32_t* row = frame + static_cast<size_t>(y) * stride;
-        for (int x = xa; x < xb; ++x) {
-            const uint32_t texel = texRow[columns[x - xa]];
-            const uint32_t alpha = texel >> 24;
-            if (white && alpha == 255) {
-                row[x] = texel;
-            } else if (alpha != 0 || !white) {
-                const Color src = Texture::Unpack(texel) * color;
-                if (src.a > 0) row[x] = blend(texel, src, row[x]);
+        if (opaque) {
+            std::memcpy(row + xa, sources + xa, rowBytes);
+            continue;
+        }
+        if (frameOpaque_) {
+            OverOpaqueRow(sources + xa, row + xa, xb - xa);
+        } else {
+            for (int x = xa; x < xb; ++x) {
+                if (sources[x] >> 24) row[x] = Over(sources[x], row[x]);
             }
         }
     }
@@ -232,28 +313,17 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
     // The weights are linear along a row: w = slope * px + intercept(py).
     const float s0 = -(c.y - b.y) / area, s1 = -(a.y - c.y) / area, s2 = -s0 - s1;
 
-    // Fast paths: a single vertex colour and no material need no colour interpolation or shader; an
-    // opaque result is stored as it is, and blends are remembered for runs of equal pixels.
+    // Fast paths: a single vertex colour and no material need no colour interpolation or shader, and
+    // tint and blend in integers.
     const bool flat = a.color == b.color && b.color == c.color;
     Color flatColor = a.color;
     const bool plain = flat && PlainColor(material, a.color, flatColor);
-    const bool white = plain && flatColor == Color::White();
-    const uint32_t solid = Texture::Pack(flatColor);
+    const Tint tint = TintOf(flatColor);
+    const uint32_t solid = Tinted(0xffffffffu, tint);
     const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
     const uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
     uint32_t* frame = target_->Pixels().data();
     const int stride = target_->Width();
-    uint32_t memoSrc = 0, memoDst = 0, memoOut = 0;
-    bool memo = false;
-    auto blend = [&](uint32_t srcKey, const Color& src, uint32_t dst) {
-        if (!memo || memoSrc != srcKey || memoDst != dst) {
-            memoOut = Texture::Pack(BlendOver(src, Texture::Unpack(dst)));
-            memoSrc = srcKey;
-            memoDst = dst;
-            memo = true;
-        }
-        return memoOut;
-    };
 
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + kOffY;
@@ -280,8 +350,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
             const float w2 = 1 - w0 - w1;
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             if (plain && !texture) {
-                if (flatColor.a >= 1) row[x] = solid;
-                else if (flatColor.a > 0) row[x] = blend(solid, flatColor, row[x]);
+                if ((solid >> 24) != 0) row[x] = Over(solid, row[x]);
                 continue;
             }
             const float u = a.u * w0 + b.u * w1 + c.u * w2;
@@ -290,14 +359,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
                 // Nearest texel, as Texture::Sample picks it.
                 const int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
                 const int ty = std::clamp(static_cast<int>(std::floor((1.0f - v) * static_cast<float>(th))), 0, th - 1);
-                const uint32_t texel = texels[static_cast<size_t>(ty) * tw + tx];
-                const uint32_t alpha = texel >> 24;
-                if (white && alpha == 255) {
-                    row[x] = texel;
-                } else if (alpha != 0 || !white) {
-                    const Color src = Texture::Unpack(texel) * flatColor;
-                    if (src.a > 0) row[x] = blend(texel, src, row[x]);
-                }
+                PutTexel(texels[static_cast<size_t>(ty) * tw + tx], tint, row[x]);
                 continue;
             }
             const Color vertex = flat ? a.color
@@ -308,7 +370,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
             const Color texel = texture ? texture->Sample(u, v) : Color::White();
             const Color src = Shade(material, texel, vertex, u, v);
             if (src.a <= 0) continue;
-            row[x] = Texture::Pack(BlendOver(src, Texture::Unpack(row[x])));
+            row[x] = Over(Texture::Pack(src), row[x]);
         }
     }
 }

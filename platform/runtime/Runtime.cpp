@@ -341,6 +341,7 @@ void Runtime::MarkDestroy(SceneObject* object) {
         for (auto& c : obj->children_) stack.push_back(c.get());
     }
     destroyQueue_.push_back(Ref<SceneObject>(object));
+    object->MarkRectChanged();
     TreeChanged();
 }
 
@@ -355,6 +356,7 @@ void Runtime::FlushDestroys() {
             auto it = std::find_if(siblings.begin(), siblings.end(), [obj](auto& c) { return c.get() == obj; });
             auto owned = std::move(*it);
             siblings.erase(it);
+            obj->parent_->MarkRectChanged();
             DestroyNow(std::move(owned));
         }
     }

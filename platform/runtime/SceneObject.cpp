@@ -1,6 +1,7 @@
 #include "platform/runtime/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/runtime/Runtime.h"
@@ -17,6 +18,16 @@ std::shared_ptr<Liveness>& SceneObject::Life() {
     return life_;
 }
 
+uint64_t SceneObject::NextLayoutStamp() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void SceneObject::MarkRectChanged() {
+    const uint64_t stamp = NextLayoutStamp();
+    for (SceneObject* n = this; n; n = n->parent_) n->layoutStamp_ = stamp;
+}
+
 void SceneObject::Attach(std::unique_ptr<SceneObject> child) {
     assert(runtime_ && "objects are created under a node of a runtime");
     SceneObject* raw = child.get();
@@ -25,6 +36,7 @@ void SceneObject::Attach(std::unique_ptr<SceneObject> child) {
     raw->destroying_ = destroying_;
     raw->activeInHierarchy_ = activeInHierarchy_ && raw->activeSelf_;
     children_.push_back(std::move(child));
+    raw->MarkRectChanged();
     runtime_->TreeChanged();
     runtime_->Created(raw);
 }
@@ -47,6 +59,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    MarkRectChanged();
     runtime_->TreeChanged();
 }
 
@@ -60,8 +73,10 @@ bool SceneObject::SetParent(SceneObject* newParent) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     auto self = std::move(*it);
     siblings.erase(it);
+    parent_->MarkRectChanged();
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    MarkRectChanged();
     runtime_->TreeChanged();
     RefreshActive(newParent->activeInHierarchy_);
     return true;
@@ -90,6 +105,7 @@ SceneObject* SceneObject::Find(const std::string& path) const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkRectChanged();
     if (isRoot_) return;
     RefreshActive(parent_ && parent_->activeInHierarchy_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -64,14 +65,28 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
-    // Transform and UI rect.
-    Transform& LocalTransform() { return transform_; }
+    // Transform and UI rect. The mutable forms count as a change (the caller may write through them);
+    // read through a const object to leave the layout stamps alone.
+    Transform& LocalTransform() {
+        MarkRectChanged();
+        return transform_;
+    }
     const Transform& LocalTransform() const { return transform_; }
-    void SetLocalPosition(Vec3 p) { transform_.position = p; }
-    void SetLocalRotation(Vec3 r) { transform_.rotation = r; }
-    void SetLocalScale(Vec3 s) { transform_.scale = s; }
-    RectData& Rect() { return rect_; }
+    void SetLocalPosition(Vec3 p) { LocalTransform().position = p; }
+    void SetLocalRotation(Vec3 r) { LocalTransform().rotation = r; }
+    void SetLocalScale(Vec3 s) { LocalTransform().scale = s; }
+    RectData& Rect() {
+        MarkRectChanged();
+        return rect_;
+    }
     const RectData& Rect() const { return rect_; }
+    // Tells the layout that something it reads of this node changed: gives the node and all its
+    // ancestors a new layout stamp. Rect and transform writes, activity and tree changes call it;
+    // widgets call it from setters of what sizes them.
+    void MarkRectChanged();
+    // Changes whenever this node or a node below it changes as above; never repeats in a process,
+    // so a node at the address of a destroyed one has a stamp of its own.
+    uint64_t LayoutStamp() const { return layoutStamp_; }
 
     // Lifetime.
     Runtime* GetRuntime() const { return runtime_; }
@@ -123,6 +138,7 @@ private:
     // Runs after OnDestroyed, for the bookkeeping of base classes.
     virtual void AfterDestroyed() {}
 
+    static uint64_t NextLayoutStamp();
     void Attach(std::unique_ptr<SceneObject> child);
     void RefreshActive(bool parentActive);
     std::shared_ptr<Liveness>& Life();
@@ -140,6 +156,7 @@ private:
     int layer_ = 0;
     Transform transform_;
     RectData rect_;
+    uint64_t layoutStamp_ = NextLayoutStamp();
     std::shared_ptr<Liveness> life_;
     std::vector<std::shared_ptr<Routine::Frame>> routines_;
 };

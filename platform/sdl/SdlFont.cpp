@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlFont.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -55,18 +57,34 @@ const Glyph* SdlFont::GetGlyph(char32_t codePoint, int pixelSize) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
         if (rgba) {
-            auto bitmap = std::make_shared<Texture>("glyph", rgba->w, rgba->h);
             SDL_LockSurface(rgba);
+            auto rowOf = [rgba](int y) {
+                return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            };
+            // The rendered surface spans the whole line height from the font's ascent and the whole
+            // advance; the bitmap keeps only the box of inked pixels, so drawing skips the clear margin.
+            int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
             for (int y = 0; y < rgba->h; ++y) {
-                const auto* row =
-                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-                std::copy(row, row + rgba->w, bitmap->Pixels().begin() + static_cast<std::ptrdiff_t>(y) * rgba->w);
+                for (int x = 0; x < rgba->w; ++x) {
+                    if ((rowOf(y)[x] >> 24) == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            std::shared_ptr<Texture> bitmap;
+            if (right >= left) {
+                bitmap = std::make_shared<Texture>("glyph", right - left + 1, bottom - top + 1);
+                for (int y = top; y <= bottom; ++y) {
+                    std::copy(rowOf(y) + left, rowOf(y) + right + 1,
+                              bitmap->Pixels().begin() + static_cast<std::ptrdiff_t>(y - top) * bitmap->Width());
+                }
             }
             SDL_UnlockSurface(rgba);
             SDL_FreeSurface(rgba);
-            // The rendered surface spans the whole line height from the font's ascent.
-            glyph.offsetX = 0;
-            glyph.offsetY = TTF_FontAscent(font);
+            glyph.offsetX = left;
+            glyph.offsetY = TTF_FontAscent(font) - top;
             glyph.bitmap = std::move(bitmap);
         }
     }

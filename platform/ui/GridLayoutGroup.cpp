@@ -22,6 +22,13 @@ int GridLayoutGroup::CellsThatFit(int axis, float length) const {
     return std::max(1, static_cast<int>(std::floor((length - pad + gap + 0.001f) / step)));
 }
 
+void GridLayoutGroup::AppendLayoutInputs(std::vector<float>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                           static_cast<float>(startAxis), static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+}
+
 LayoutSizes GridLayoutGroup::IntrinsicLayoutSizes(int axis) const {
     const int n = static_cast<int>(LayoutChildren().size());
     const int count = std::max(1, constraintCount);

@@ -21,6 +21,7 @@ public:
     int constraintCount = 2;
 
     void ArrangeChildren(const Rect2& rect) override;
+    void AppendLayoutInputs(std::vector<float>& out) const override;
 
 protected:
     LayoutSizes IntrinsicLayoutSizes(int axis) const override;

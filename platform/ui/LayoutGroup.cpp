@@ -14,6 +14,12 @@ std::vector<SceneObject*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
+void LayoutGroup::AppendLayoutInputs(std::vector<float>& out) const {
+    // The count of children that take part: ignoreLayout is a plain field too.
+    out.insert(out.end(), {padding.left, padding.right, padding.top, padding.bottom,
+                           static_cast<float>(childAlignment), static_cast<float>(LayoutChildren().size())});
+}
+
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment);
     return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
@@ -77,6 +83,19 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::IntrinsicLayoutSizes(int axis) cons
     }
     total.preferred = std::max(total.min, total.preferred);
     return total;
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(std::vector<float>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    out.insert(out.end(), {spacing, static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
+                           static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight),
+                           static_cast<float>(reverseArrangement)});
+    for (const SceneObject* child : LayoutChildren()) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const LayoutSizes s = LayoutSizesOf(*child, axis);
+            out.insert(out.end(), {s.min, s.preferred, s.flexible});
+        }
+    }
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const Rect2& rect) {

@@ -37,6 +37,9 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     virtual void ArrangeChildren(const Rect2& rect) = 0;
+    // What ArrangeChildren reads besides the rects, as numbers: the layout pass lays a canvas out
+    // again when they change, since the settings are plain fields.
+    virtual void AppendLayoutInputs(std::vector<float>& out) const;
 
 protected:
     // The children the group lays out: active ones that do not ignore layout.
@@ -64,6 +67,7 @@ public:
     bool reverseArrangement = false;
 
     void ArrangeChildren(const Rect2& rect) override;
+    void AppendLayoutInputs(std::vector<float>& out) const override;
 
 protected:
     LayoutSizes IntrinsicLayoutSizes(int axis) const override;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectGeometry.h"
 #include "platform/ui/UiTestHelpers.h"
 
@@ -147,6 +152,68 @@ TEST(RectLayout, SafeAreaIsAnInjectedFact) {
     UiHarness h(60, {1080, 2340, {0, 102, 1080, 2106}});
     EXPECT_EQ(h.Ui().Screen().safeArea, (Rect2{0, 102, 1080, 2106}));
     EXPECT_EQ(h.Ui().Screen().height, 2340);
+}
+
+TEST(LayoutPass, LaysOutOnlyCanvasesThatChanged) {
+    UiHarness h(60, ScreenInfo{1080, 1920, {0, 0, 1080, 1920}});
+    UiSystem& ui = h.Ui();
+    Canvas* front = h.AddCanvas();
+    Canvas* back = h.AddCanvas();
+    auto* group = front->AddChild<CanvasGroup>("Group");
+    Stretch(*group);
+    auto* list = group->AddChild<VerticalLayoutGroup>("List");
+    Place(*list, 0, 0, 200, 400);
+    list->childForceExpandHeight = false;
+    std::vector<Image*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(list->AddChild<Image>("Row"));
+        rows.back()->layout.preferredHeight = 50;
+    }
+    auto* other = back->AddChild<Image>("Other");
+    Place(*other, 500, 500, 100, 100);
+    h.Step();
+    ASSERT_EQ(ui.RelaidCanvasCount(), 2u);
+    EXPECT_EQ(ui.Raycast({100, 375}), rows[0]);
+
+    h.Step();
+    EXPECT_EQ(ui.RelaidCanvasCount(), 0u) << "nothing changed";
+
+    // Each change lays out its own canvas again, and the laid-out rects follow it.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        size_t relaid;
+    };
+    const Case cases[] = {
+        {"a rect", [&] { other->Rect().anchoredPosition = {600, 500}; }, 1},
+        {"a transform", [&] { rows[2]->SetLocalScale({2, 2, 1}); }, 1},
+        {"a deactivated row", [&] { rows[1]->SetActive(false); }, 1},
+        {"a group's spacing", [&] { list->spacing = 10; }, 1},
+        {"a row's preferred height", [&] { rows[0]->layout.preferredHeight = 60; }, 1},
+        {"a new child", [&] { list->AddChild<Image>("Row"); }, 1},
+        {"a destroyed child", [&] { Destroy(rows[2]); }, 1},
+        {"the screen", [&] { ui.SetScreen({540, 960, {0, 0, 540, 960}}); }, 2},
+        {"a fade and raycast flags only", [&] {
+             group->alpha = 0.5f;
+             other->raycastTarget = false;
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        h.Step();
+        EXPECT_EQ(ui.RelaidCanvasCount(), c.relaid) << c.change;
+        h.Step();
+        EXPECT_EQ(ui.RelaidCanvasCount(), 0u) << "after " << c.change;
+    }
+    EXPECT_EQ(other->LaidRect(), (Rect2{0, 0, 100, 100}));
+    EXPECT_NEAR(rows[0]->LaidRect().height, 60, 1e-4);
+    EXPECT_FLOAT_EQ(rows[0]->InheritedAlpha(), 0.5f);
+    EXPECT_EQ(ui.Raycast({325, 275}), nullptr) << "the image stopped taking hits without a new layout";
+    // Row 0 spans 60 from the list's top (400 of 1920 on a screen now half as high).
+    EXPECT_EQ(ui.Raycast({50, 190}), rows[0]);
+    group->blocksRaycasts = false;
+    h.Step();
+    EXPECT_EQ(ui.Raycast({50, 190}), nullptr);
 }
 
 }  // namespace

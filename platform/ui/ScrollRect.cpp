@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectGeometry.h"
@@ -199,13 +200,14 @@ void ScrollRect::OnLateFrame() {
             }
         }
         if (movementType == MovementType::Clamped) {
-            const Vec2 current = c->Rect().anchoredPosition;
+            const Vec2 current = std::as_const(*c).Rect().anchoredPosition;
             const Vec2 o = CalculateOffset({position.x - current.x, position.y - current.y});
             position = {position.x + o.x, position.y + o.y};
         }
         SetContentPosition(position);
     }
-    const Vec2 now = c->Rect().anchoredPosition;
+    // Read through a const node: this runs every frame and must not count as a layout change.
+    const Vec2 now = std::as_const(*c).Rect().anchoredPosition;
     if (dragging_ && inertia && dt > 0 && hasPrevious_) {
         const Vec2 measured{(now.x - previousPosition_.x) / dt, (now.y - previousPosition_.y) / dt};
         const float k = std::min(1.0f, dt * 10);

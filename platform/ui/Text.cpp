@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/Utf8.h"
+#include "platform/ui/LineBreak.h"
 #include "platform/ui/LinkMatcher.h"
 
 namespace platform {
@@ -123,7 +124,9 @@ Text::Layout Text::LayoutText(float wrapWidth) const {
         // A space may hang past the edge; the next character then breaks after it.
         if (wrapWidth >= 0 && cp != U' ' && x + advance > wrapWidth + 1e-3f &&
             layout.glyphs.size() > lineStart) {
-            // Break after the last space of the line when there is one, else before this character.
+            // Break after the last space of the line when there is one, else before this character,
+            // moved back while it would start a line with closing punctuation or end one with an
+            // opening bracket (kept where no place on the line allows it).
             size_t breakAt = layout.glyphs.size();
             for (size_t g = layout.glyphs.size(); g > lineStart; --g) {
                 if (shown[layout.glyphs[g - 1].byte] == ' ') {
@@ -131,6 +134,15 @@ Text::Layout Text::LayoutText(float wrapWidth) const {
                     break;
                 }
             }
+            auto codeAt = [&](size_t g) {
+                if (g == layout.glyphs.size()) return cp;
+                size_t at = layout.glyphs[g].byte;
+                return DecodeUtf8(shown, at);
+            };
+            auto allowed = [&](size_t g) { return !NoLineStart(codeAt(g)) && !NoLineEnd(codeAt(g - 1)); };
+            size_t ruled = breakAt;
+            while (ruled > lineStart + 1 && !allowed(ruled)) --ruled;
+            if (allowed(ruled)) breakAt = ruled;
             finishLine(breakAt);
             // Glyphs carried over start the new line.
             for (size_t g = breakAt; g < layout.glyphs.size(); ++g) {

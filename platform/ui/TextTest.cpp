@@ -170,5 +170,50 @@ TEST(TextMeasure, CharactersThatFitAndPreferredSize) {
     EXPECT_NEAR(text->PreferredHeight(), 48, 0.01);  // the line is as high as its largest size
 }
 
+// The lines of a laid-out text, as their characters.
+std::vector<std::string> Lines(const Text& text, float wrapWidth) {
+    const Text::Layout layout = text.LayoutText(wrapWidth);
+    const std::string& shown = text.ShownText();
+    std::vector<std::string> out;
+    for (const Text::Line& line : layout.lines) {
+        const size_t begin = line.firstGlyph < layout.glyphs.size() ? layout.glyphs[line.firstGlyph].byte : shown.size();
+        const size_t end = line.glyphEnd < layout.glyphs.size() ? layout.glyphs[line.glyphEnd].byte : shown.size();
+        out.push_back(shown.substr(begin, end - begin));
+    }
+    return out;
+}
+
+TEST(TextWrap, JapaneseLinesNeverStartWithClosingMarksNorEndWithOpeningBrackets) {
+    UiHarness h;
+    auto* text = h.AddCanvas()->AddChild<Text>("T");
+    text->fontSize = 20;  // five kana or ten Latin characters to a line of 100
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"あいうえおかき", {"あいうえお", "かき"}},
+        {"あいうえお。かき", {"あいうえ", "お。かき"}},
+        {"あいうえお、」かき", {"あいうえ", "お、」かき"}},
+        {"あいうえお，．", {"あいうえ", "お，．"}},
+        {"あいうえお）", {"あいうえ", "お）"}},
+        {"あいうえお』", {"あいうえ", "お』"}},
+        {"あいうえお】", {"あいうえ", "お】"}},
+        {"あいうえお〉》", {"あいうえ", "お〉》"}},
+        {"ラーメンラーメン", {"ラーメン", "ラーメン"}},
+        {"あいうえお…", {"あいうえ", "お…"}},
+        {"あいうえ「おか」", {"あいうえ", "「おか」"}},
+        {"あいう（「えおか", {"あいう", "（「えおか"}},
+        {"abcdefghij.", {"abcdefghi", "j."}},
+        {"one two three", {"one two ", "three"}},
+        // Nowhere on the line may it break: it breaks where it must.
+        {"。。。。。。。", {"。。。。。", "。。"}},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        EXPECT_EQ(Lines(*text, 100), c.lines) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace platform

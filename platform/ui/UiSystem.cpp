@@ -43,6 +43,10 @@ void ApplyFit(SceneObject& node) {
     }
 }
 
+bool SameMatrix(const Affine& a, const Affine& b) {
+    return std::equal(&a.m[0][0], &a.m[0][0] + 12, &b.m[0][0]);
+}
+
 bool LocalHit(const Affine& inverse, const Ray& ray, Vec2& local) {
     return RayHitsPlaneZ0({inverse.Apply(ray.origin), inverse.ApplyVector(ray.direction)}, local);
 }
@@ -247,12 +251,12 @@ void UiSystem::UpdateHover(SceneObject* hit) {
 
 // ---- layout pass and hit testing ----
 
-void UiSystem::FindCanvases(SceneObject& node, const Affine& world) {
+void UiSystem::FindCanvases(const SceneObject& node, const Affine& world) {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
-        SceneObject* child = node.Child(i);
+        const SceneObject* child = node.Child(i);
         if (!child->ActiveSelf() || child->IsDestroying()) continue;
         if (TraitsOf(*child).canvas) {
-            found_.emplace_back(static_cast<Canvas*>(child), world);
+            found_.emplace_back(static_cast<Canvas*>(const_cast<SceneObject*>(child)), world);
             continue;
         }
         const Transform& t = child->LocalTransform();
@@ -262,17 +266,29 @@ void UiSystem::FindCanvases(SceneObject& node, const Affine& world) {
 
 void UiSystem::LayoutNow() {
     found_.clear();
-    targets_.clear();
-    clips_.clear();
     for (SceneObject* root : {&runtime_.PersistentRoot(), &runtime_.SceneRoot()})
         FindCanvases(*root, Affine{});
+    auto previous = std::move(layouts_);
+    layouts_.clear();
     canvases_.clear();
-    ranges_.clear();
+    relaid_ = 0;
     for (size_t i = 0; i < found_.size(); ++i) {
-        canvases_.push_back(found_[i].first);
-        const size_t begin = targets_.size();
-        LayoutCanvas(*found_[i].first, found_[i].second);
-        ranges_.emplace_back(begin, targets_.size());
+        Canvas* canvas = found_[i].first;
+        canvases_.push_back(canvas);
+        // Canvases are usually found in the same order as last time.
+        auto it = i < previous.size() && previous[i].canvas == canvas
+                      ? previous.begin() + static_cast<std::ptrdiff_t>(i)
+                      : std::find_if(previous.begin(), previous.end(),
+                                     [canvas](const CanvasLayout& l) { return l.canvas == canvas; });
+        CanvasLayout laid;
+        if (it != previous.end()) laid = std::move(*it);
+        laid.canvas = canvas;
+        if (it == previous.end() || !Unchanged(laid, found_[i].second)) {
+            LayoutCanvas(laid, found_[i].second);
+            ++relaid_;
+        }
+        RefreshHits(laid);
+        layouts_.push_back(std::move(laid));
     }
     // Front to back: overlays before the others, higher sorting order first, later-found first on ties.
     canvasOrder_.resize(canvases_.size());
@@ -290,19 +306,71 @@ void UiSystem::LayoutNow() {
     canvases_ = std::move(ordered);
 }
 
-void UiSystem::LayoutCanvas(Canvas& canvas, const Affine& parentWorld) {
+size_t UiSystem::LaidGraphicCount() const {
+    size_t n = 0;
+    for (const CanvasLayout& l : layouts_) n += l.targets.size();
+    return n;
+}
+
+bool UiSystem::Unchanged(const CanvasLayout& laid, const Affine& parentWorld) {
+    // The stamp first: only while it holds are the sizers known to be alive.
+    const Canvas& canvas = *laid.canvas;
+    if (laid.stamp != canvas.LayoutStamp() || !SameMatrix(laid.parentWorld, parentWorld)) return false;
+    if (!SameMatrix(laid.world, canvas.CanvasMatrix(parentWorld)) || !(laid.rect == canvas.CanvasRect())) return false;
+    LayoutInputs(laid.sizers, inputs_);
+    return inputs_ == laid.inputs;
+}
+
+void UiSystem::LayoutInputs(const std::vector<Sizer>& sizers, std::vector<float>& out) {
+    out.clear();
+    for (const auto& [group, source] : sizers) {
+        if (group) group->AppendLayoutInputs(out);
+        if (!source) continue;
+        out.insert(out.end(), {static_cast<float>(source->horizontalFit), static_cast<float>(source->verticalFit)});
+        if (source->horizontalFit == SizeFit::Unconstrained && source->verticalFit == SizeFit::Unconstrained) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            const LayoutSizes s = source->GetLayoutSizes(axis);
+            out.insert(out.end(), {s.min, s.preferred, s.flexible});
+        }
+    }
+}
+
+void UiSystem::RefreshHits(CanvasLayout& laid) {
+    for (Group& g : laid.groups) {
+        const bool own = g.group->ignoreParentGroups || g.parent < 0;
+        const float alpha = own ? 1.0f : laid.groups[g.parent].alpha;
+        const bool blocks = own || laid.groups[g.parent].blocks;
+        g.alpha = alpha * g.group->alpha;
+        g.blocks = blocks && g.group->blocksRaycasts;
+    }
+    for (Target& t : laid.targets) {
+        const Group* g = t.group >= 0 ? &laid.groups[t.group] : nullptr;
+        t.graphic->inheritedAlpha_ = g ? g->alpha : 1.0f;
+        t.hittable = t.graphic->enabled && t.graphic->raycastTarget && (!g || g->blocks) && t.invertible;
+    }
+}
+
+void UiSystem::LayoutCanvas(CanvasLayout& laid, const Affine& parentWorld) {
+    Canvas& canvas = *laid.canvas;
+    laid.targets.clear();
+    laid.clips.clear();
+    laid.groups.clear();
+    laid.sizers.clear();
     stack_.clear();
     ApplyFit(canvas);
-    const Affine canvasWorld = canvas.CanvasMatrix(parentWorld);
-    const Rect2 canvasRect = canvas.CanvasRect();
+    laid.parentWorld = parentWorld;
+    laid.world = canvas.CanvasMatrix(parentWorld);
+    laid.rect = canvas.CanvasRect();
     // The canvas itself is the first entry; its children follow with the canvas as parent.
-    auto visit = [&](SceneObject& node, const Rect2& rect, const Affine& world, int clip, float alpha,
-                     bool blocks) {
+    auto visit = [&](SceneObject& node, const Rect2& rect, const Affine& world, int clip, int group) {
         const NodeTraits traits = TraitsOf(node);
         if (traits.canvasGroup) {
-            const auto* group = static_cast<const CanvasGroup*>(&node);
-            alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
-            blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
+            laid.groups.push_back({static_cast<const CanvasGroup*>(&node), group, 1, true});
+            group = static_cast<int>(laid.groups.size()) - 1;
+        }
+        if (traits.layoutGroup || traits.layoutSourceOffset >= 0) {
+            laid.sizers.push_back({traits.layoutGroup ? static_cast<const LayoutGroup*>(&node) : nullptr,
+                                   AsLayoutSource(node)});
         }
         if (traits.layoutGroup) static_cast<LayoutGroup&>(node).ArrangeChildren(rect);
         Affine inverse;
@@ -311,50 +379,52 @@ void UiSystem::LayoutCanvas(Canvas& canvas, const Affine& parentWorld) {
             auto* graphic = static_cast<Graphic*>(&node);
             graphic->laidRect_ = rect;
             graphic->laidWorld_ = world;
-            graphic->inheritedAlpha_ = alpha;
-            const bool hittable = graphic->enabled && graphic->raycastTarget && blocks && invertible;
-            targets_.push_back({graphic, inverse, clip, hittable});
+            laid.targets.push_back({graphic, inverse, clip, group, invertible, false});
         }
         if (invertible && traits.clips) {
-            clips_.push_back({inverse, rect, clip});
-            clip = static_cast<int>(clips_.size()) - 1;
+            laid.clips.push_back({inverse, rect, clip});
+            clip = static_cast<int>(laid.clips.size()) - 1;
         }
         for (size_t i = node.ChildCount(); i-- > 0;) {
             SceneObject* child = node.Child(i);
             if (!child->ActiveSelf() || child->IsDestroying()) continue;
-            stack_.push_back({child, rect, world, clip, alpha, blocks});
+            stack_.push_back({child, rect, world, clip, group});
         }
     };
-    visit(canvas, canvasRect, canvasWorld, -1, 1.0f, true);
+    visit(canvas, laid.rect, laid.world, -1, -1);
     while (!stack_.empty()) {
         const Pending p = stack_.back();
         stack_.pop_back();
         ApplyFit(*p.node);
-        const Rect2 rect = ChildRect(p.node->Rect(), p.parentRect);
-        const Affine world = p.parentWorld * ChildMatrix(*p.node, p.parentRect);
-        visit(*p.node, rect, world, p.clip, p.alpha, p.blocks);
+        const SceneObject& node = *p.node;
+        const Rect2 rect = ChildRect(node.Rect(), p.parentRect);
+        const Affine world = p.parentWorld * ChildMatrix(node, p.parentRect);
+        visit(*p.node, rect, world, p.clip, p.group);
     }
+    // Taken after the pass: its own writes to the rects are part of the layout, not changes to it.
+    laid.stamp = canvas.LayoutStamp();
+    LayoutInputs(laid.sizers, laid.inputs);
 }
 
-bool UiSystem::ClipContains(int clip, const Ray& ray) const {
-    for (; clip >= 0; clip = clips_[clip].parent) {
+bool UiSystem::ClipContains(const CanvasLayout& laid, int clip, const Ray& ray) {
+    for (; clip >= 0; clip = laid.clips[clip].parent) {
         Vec2 local;
-        if (!LocalHit(clips_[clip].inverse, ray, local) || !clips_[clip].rect.Contains(local)) return false;
+        if (!LocalHit(laid.clips[clip].inverse, ray, local) || !laid.clips[clip].rect.Contains(local)) return false;
     }
     return true;
 }
 
 void UiSystem::RaycastInto(Vec2 screen, std::vector<Graphic*>* all, Graphic** first) const {
     for (const int canvasIndex : canvasOrder_) {
+        const CanvasLayout& laid = layouts_[canvasIndex];
         Ray ray;
-        if (!found_[canvasIndex].first->ScreenRay(screen, ray)) continue;
-        const auto [begin, end] = ranges_[canvasIndex];
-        for (size_t i = end; i-- > begin;) {
-            const Target& t = targets_[i];
+        if (!laid.canvas->ScreenRay(screen, ray)) continue;
+        for (size_t i = laid.targets.size(); i-- > 0;) {
+            const Target& t = laid.targets[i];
             if (!t.hittable) continue;
             Vec2 local;
             if (!LocalHit(t.inverse, ray, local) || !t.graphic->HitsLocalPoint(local)) continue;
-            if (!ClipContains(t.clip, ray)) continue;
+            if (!ClipContains(laid, t.clip, ray)) continue;
             if (first) {
                 *first = t.graphic;
                 return;

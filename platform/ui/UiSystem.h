@@ -74,11 +74,16 @@ public:
     void SetFocus(SceneObject* node);
 
     // Runs the layout pass now: sizes from layout groups and fitters, then where every graphic lies.
+    // A canvas is laid out again only when something under it changed: a layout stamp (rects,
+    // transforms, activity, the tree), its place and size on the screen, or what its layout groups and
+    // fitters read. Canvas-group fades and raycast flags are refreshed on every pass.
     void LayoutNow();
     // Root canvases found by the last pass, front to back.
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
     // Graphics laid out by the last pass.
-    size_t LaidGraphicCount() const { return targets_.size(); }
+    size_t LaidGraphicCount() const;
+    // Canvases the last pass laid out anew (the others had not changed).
+    size_t RelaidCanvasCount() const { return relaid_; }
 
 private:
     enum class Action { Down, Move, Up, Text, Key };
@@ -94,11 +99,37 @@ private:
         Rect2 rect;
         int parent;
     };
+    struct Group {
+        const class CanvasGroup* group;
+        int parent;
+        float alpha;
+        bool blocks;
+    };
     struct Target {
         Graphic* graphic;
         Affine inverse;
         int clip;
+        int group;
+        bool invertible;
         bool hittable;
+    };
+    struct Sizer {
+        const class LayoutGroup* group;
+        const class LayoutSource* source;
+    };
+    // One root canvas as last laid out. Indices of clips and groups are into its own lists.
+    struct CanvasLayout {
+        Canvas* canvas = nullptr;
+        uint64_t stamp = 0;
+        Affine parentWorld;
+        Affine world;
+        Rect2 rect;
+        std::vector<Target> targets;
+        std::vector<Clip> clips;
+        std::vector<Group> groups;
+        // Layout groups and layout sources of the canvas, and what they read as of the pass.
+        std::vector<Sizer> sizers;
+        std::vector<float> inputs;
     };
 
     void ProcessInput();
@@ -108,10 +139,13 @@ private:
     void CheckLongPress();
     void UpdateHover(SceneObject* hit);
     void Reset();
-    void LayoutCanvas(Canvas& canvas, const Affine& parentWorld);
+    void LayoutCanvas(CanvasLayout& laid, const Affine& parentWorld);
+    bool Unchanged(const CanvasLayout& laid, const Affine& parentWorld);
+    static void LayoutInputs(const std::vector<Sizer>& sizers, std::vector<float>& out);
+    static void RefreshHits(CanvasLayout& laid);
     void RaycastInto(Vec2 screen, std::vector<Graphic*>* all, Graphic** first) const;
-    void FindCanvases(SceneObject& node, const Affine& world);
-    bool ClipContains(int clip, const Ray& ray) const;
+    void FindCanvases(const SceneObject& node, const Affine& world);
+    static bool ClipContains(const CanvasLayout& laid, int clip, const Ray& ray);
 
     Runtime& runtime_;
     ScreenInfo screen_;
@@ -132,18 +166,17 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<std::pair<Canvas*, Affine>> found_;
-    std::vector<Target> targets_;
-    std::vector<Clip> clips_;
-    // Per canvas as found: its range of targets_. canvasOrder_ lists found canvases front to back.
-    std::vector<std::pair<size_t, size_t>> ranges_;
+    // Per canvas as found; canvasOrder_ lists them front to back.
+    std::vector<CanvasLayout> layouts_;
     std::vector<int> canvasOrder_;
+    size_t relaid_ = 0;
+    std::vector<float> inputs_;
     struct Pending {
         SceneObject* node;
         Rect2 parentRect;
         Affine parentWorld;
         int clip;
-        float alpha;
-        bool blocks;
+        int group;
     };
     std::vector<Pending> stack_;
 };
