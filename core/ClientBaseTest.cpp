@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/protocol/ClientTestWorld.h"
+#include "platform/ui/Text.h"
+#include "ui/popup/DialogNetError.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
@@ -164,20 +166,6 @@ TEST_F(ClientBaseTest, ARedirectToAnAddressThatIsNotHostPortPathIsRefused) {
     }
 }
 
-class RecordingPopup : public MenuPopup {
-public:
-    void ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol,
-                            OnCloseDelegate onClose) override {
-        asked.push_back({result, protocol.resultCode, static_cast<bool>(onClose)});
-    }
-    struct Asked {
-        ClientBase::RESULTTYPE result;
-        int32_t resultCode;
-        bool withCallback;
-    };
-    std::vector<Asked> asked;
-};
-
 TEST_F(ClientBaseTest, OneKeepAliveThirtySecondsAfterTheLastCommandWhileLoggedIn) {
     server->On("cmd", Accept);
     server->On("timeProc", Accept);
@@ -208,14 +196,21 @@ TEST_F(ClientBaseTest, NoKeepAliveWhileNotLoggedIn) {
 }
 
 TEST_F(ClientBaseTest, OnlyAKeepAliveRefusedAsAnInvalidLoginOpensTheErrorDialog) {
-    auto* popup = harness->Scene().AddChild<RecordingPopup>();
+    auto* popup = harness->Scene().AddChild<MenuPopup>();
     ASSERT_EQ(MenuPopup::Instance(), popup);
+    auto errorDialogs = [&] {
+        std::vector<DialogNetError*> dialogs;
+        for (const auto& entry : popup->topLayerItems) {
+            if (auto* dialog = dynamic_cast<DialogNetError*>(entry.Get())) dialogs.push_back(dialog);
+        }
+        return dialogs;
+    };
     struct Case {
         int resultCode;
         size_t dialogs;
     };
     for (const Case c : {Case{9, 0}, Case{302, 1}}) {
-        popup->asked.clear();
+        popup->CloseAll();
         server->ClearRequests();
         server->On("timeProc", [&](const nlohmann::json&) {
             return nlohmann::json{{"resultType", 1}, {"resultCode", c.resultCode}, {"currentDate", "read"}};
@@ -225,13 +220,13 @@ TEST_F(ClientBaseTest, OnlyAKeepAliveRefusedAsAnInvalidLoginOpensTheErrorDialog)
         client->timeprocWait = 0;  // due at once
         // The reply has been read once its date is in; its callback runs in the same step.
         ASSERT_TRUE(harness->StepUntil(
-            [&] { return GameData::Instance().serverDate == "read" || !popup->asked.empty(); }));
+            [&] { return GameData::Instance().serverDate == "read" || !errorDialogs().empty(); }));
         harness->Step(5);
-        ASSERT_EQ(popup->asked.size(), c.dialogs) << c.resultCode;
+        const auto dialogs = errorDialogs();
+        ASSERT_EQ(dialogs.size(), c.dialogs) << c.resultCode;
         if (c.dialogs == 0) continue;
-        EXPECT_EQ(popup->asked[0].result, ClientBase::API_FIALED);
-        EXPECT_EQ(popup->asked[0].resultCode, 302);
-        EXPECT_FALSE(popup->asked[0].withCallback);
+        EXPECT_EQ(dialogs[0]->msg->GetText(), DialogNetError::kDefaultMessage);
+        EXPECT_FALSE(dialogs[0]->onFinish);
         EXPECT_FALSE(ClientBase::IsLogin());  // the invalid login reset the local data
     }
 }

@@ -1,23 +1,152 @@
 #pragma once
-// Partial: only ShowAPIErrorDialog; the popup stack and the dialogs come with the popup framework.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/ClientBase.h"
 #include "core/Protocol.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
+#include "platform/runtime/Template.h"
+#include "ui/popup/AbstractPopup.h"
 
 namespace morvane {
 
-// The popup manager of the current scene.
+class DialogMaintenance;
+
+// The popup manager of the current scene. Popups are created from templates on one of two layers,
+// the top layer drawn above the base layer; each layer keeps the ordered stack of its open popups, of
+// which only the newest is visible, and each layer container is visible only while its stack holds a
+// popup. Screens open popups only through the typed show operations or AddChild. Main thread only.
 class MenuPopup : public platform::SingleInstance<MenuPopup> {
 public:
-    using OnCloseDelegate = std::function<void()>;
+    using OnOkDelegate = std::function<void()>;
+    using OnOkCancelDelegate = std::function<void(bool ok)>;
+    using OnYesNoDelegate = std::function<void(bool agreed)>;
+    // 0 closed, 1 retry, 2 cancel.
+    using OnFinishDelegate = std::function<void(int result)>;
 
-    // The maintenance dialog for result code 5, otherwise the network error dialog; onClose runs after
-    // the network error dialog closes.
-    virtual void ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol,
-                                    OnCloseDelegate onClose);
+    using SingleInstance::SingleInstance;
+
+    // The layer containers; created with the manager when the scene gives none.
+    platform::SceneObject* baseLayer = nullptr;
+    platform::SceneObject* topLayer = nullptr;
+    // The stacks; the last entry is the visible one. Entries are weak, so a popup destroyed behind the
+    // manager's back simply drops out.
+    std::vector<platform::Ref<AbstractPopup>> baseLayerItems;
+    std::vector<platform::Ref<AbstractPopup>> topLayerItems;
+    // Start-up notice latch: true while one of the home screen's start-up notices is open.
+    bool isShowDispDialog = false;
+
+    // The templates, one per popup kind. When the manager is created each takes the template that the
+    // runtime's registry holds under the kind's name; the standard dialogs fall back to the built-in
+    // ones. A kind without a template cannot be opened: its show operation does nothing.
+    platform::Template dialogOK;
+    platform::Template dialogOKCancel;
+    platform::Template dialogYesNo;
+    platform::Template dialogNetError;
+    platform::Template dialogMaintenance;
+    platform::Template dialogBan;
+    platform::Template dialogDownLoadComf;
+    platform::Template dialogReview;
+    platform::Template dialogWarningFavoriteDeck;
+    platform::Template menuOption;
+    platform::Template menuMenu;
+    platform::Template support;
+    platform::Template accountRegistration;
+    platform::Template accountChangeName;
+    platform::Template ranking;
+    platform::Template mission;
+    platform::Template syougouSelect;
+    platform::Template iconSelect;
+    platform::Template record;
+    platform::Template friendMenu;
+    platform::Template gachaDiaInfo;
+
+    // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
+    template <class T>
+    T* AddChild(const platform::Template& tmpl, bool topmost) {
+        return AddChild<T>(topmost ? topLayer : baseLayer, tmpl);
+    }
+    // Adds a popup of kind T under the parent (null: the base layer). Only the two layer containers keep
+    // a stack; a popup under any other parent is not tracked. Null, with nothing changed, when the
+    // template is missing or does not build a T, or there is no parent.
+    template <class T>
+    T* AddChild(platform::SceneObject* parent, const platform::Template& tmpl) {
+        static_assert(std::is_base_of_v<AbstractPopup, T>, "a popup derives from AbstractPopup");
+        if (!parent) parent = baseLayer;
+        T* popup = platform::Instantiate<T>(tmpl, parent);
+        if (!popup) return nullptr;
+        Adopt(*parent, *popup);
+        return popup;
+    }
+
+    // Closes a popup: it leaves its stack, the stack's new newest popup is shown again, and it is
+    // destroyed at the end of the frame. A popup in neither stack is only destroyed; null does nothing.
+    void Close(AbstractPopup* child);
+    // Destroys every popup of the top layer, then of the base layer, and hides both layers.
+    void CloseAll();
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    platform::SceneObject* BaseLayerTransform() const { return baseLayer; }
+    platform::SceneObject* TopLayerTransform() const { return topLayer; }
+
+    // The maintenance dialog for result code 5 (onFinish is then never called), otherwise the network
+    // error dialog on the top layer. Virtual so that the transport does not need the dialogs to link.
+    virtual void ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol, OnFinishDelegate onFinish);
+    void ShowDialogOK(const std::string& title, const std::string& text, OnOkDelegate onOK, bool topmost);
+    void ShowDialogOKCancel(const std::string& title, const std::string& text, OnOkCancelDelegate onOkCancel,
+                            bool topmost);
+    void ShowDialogYesNo(const std::string& title, const std::string& text, OnOkCancelDelegate onYesNo,
+                         bool topmost);
+    void ShowMaintenanceDialog();
+    // The caller sets the finish callback with DialogMaintenance::Show.
+    DialogMaintenance* AddMaintenanceDialog();
+    void ShowBanErrorDialog(const std::string& message);
+    void ShowDialogDownLoadComf(int64_t size, OnOkCancelDelegate onOkCancel);
+    void ShowNoSetCard();
+    void ShowNoGbt(OnOkDelegate onOk);
+    void ShowOutOfTerm(OnOkDelegate onOk);
+    void ShowExtraDeckErrorMsg(const std::string& message, OnOkDelegate onOk);
+    // Opens the help address (master URL type 1) in the browser when it is not empty.
+    void ShowHelp();
+    // Screens whose popups need nothing after they are created.
+    void ShowOption() { OpenPlain(menuOption); }
+    void ShowMenu() { OpenPlain(menuMenu); }
+    void ShowSupport() { OpenPlain(support); }
+    void ShowAccountRegistration() { OpenPlain(accountRegistration); }
+    void ShowAccountChangeName() { OpenPlain(accountChangeName); }
+    void ShowRanking() { OpenPlain(ranking); }
+    void ShowMission() { OpenPlain(mission); }
+    void ShowSyougouSelect() { OpenPlain(syougouSelect); }
+    void ShowIconSelect() { OpenPlain(iconSelect); }
+    void ShowRecord() { OpenPlain(record); }
+    void ShowFriendMenu() { OpenPlain(friendMenu); }
+    void ShowGachaDiaInfo() { OpenPlain(gachaDiaInfo); }
+
+    // The registry names of the popup kinds.
+    static constexpr const char* kDialogOK = "DialogOK";
+    static constexpr const char* kDialogOKCancel = "DialogOKCancel";
+    static constexpr const char* kDialogYesNo = "DialogYesNo";
+    static constexpr const char* kDialogNetError = "DialogNetError";
+    static constexpr const char* kDialogMaintenance = "DialogMaintenance";
+    static constexpr const char* kDialogBan = "DialogBan";
+    static constexpr const char* kDialogDownLoadComf = "DialogDownLoadComf";
+    static constexpr const char* kDialogReview = "DialogReview";
+    static constexpr const char* kDialogWarningFavoriteDeck = "DialogWarningFavoriteDeck";
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void Adopt(platform::SceneObject& parent, AbstractPopup& popup);
+    void OpenPlain(const platform::Template& tmpl) { AddChild<AbstractPopup>(tmpl, false); }
+    // The stack of a layer container, or null for any other parent.
+    std::vector<platform::Ref<AbstractPopup>>* StackOf(const platform::SceneObject* parent);
 };
 
 }  // namespace morvane
