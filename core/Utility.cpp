@@ -1,11 +1,15 @@
 #include "core/Utility.h"
 
+#include <cctype>
 #include <ctime>
 #include <mutex>
 
 #include "core/RijndaelCrypt.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/SceneObject.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/Vibration.h"
 #include "platform/storage/DataFolder.h"
 
 namespace morvane {
@@ -210,6 +214,39 @@ std::string Utility::DateTimeToString(DateTime time) {
 
 std::string Utility::ServerTimeToString(int64_t milliseconds) {
     return DateTimeToString(ServerTimeToDateTime(milliseconds));
+}
+
+bool Utility::OpenWeb(const std::string& url) { return platform::UrlOpener::Current().Open(url); }
+
+std::string Utility::EscapeUriData(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+bool Utility::OpenMailer(const std::string& mailAddress, const std::string& subject, const std::string& body) {
+    return platform::UrlOpener::Current().Open("mailto:" + mailAddress + "?subject=" + EscapeUriData(subject) +
+                                               "&body=" + EscapeUriData(body));
+}
+
+bool Utility::OpenReviewPage(const std::string& /*applicationId*/) {
+    return platform::UrlOpener::Current().Open(std::string("market://details?id=") +
+                                               platform::DeviceFacts::ApplicationIdentifier + "/");
+}
+
+void Utility::Vibrate() {
+    platform::Vibration& vibration = platform::Vibration::Current();
+    if (vibration.Supported()) vibration.Vibrate();
 }
 
 }  // namespace morvane

@@ -76,6 +76,15 @@ public:
 
     // Appends "t=" and the local time as yyyyMMddHHmmss, after "&" when the address has a query.
     static std::string UrlAddTimeStamp(std::string_view url);
+    // Platform services: the browser, the mail composer ("mailto:" + address + "?subject=" + subject +
+    // "&body=" + body, both percent-encoded as URI data), the store page of this application (the
+    // argument is not used) and a short vibration where the device has one.
+    static bool OpenWeb(const std::string& url);
+    static bool OpenMailer(const std::string& mailAddress, const std::string& subject, const std::string& body);
+    static bool OpenReviewPage(const std::string& applicationId);
+    static void Vibrate();
+    // Percent-encoding of URI data: everything but letters, digits and "-_.~".
+    static std::string EscapeUriData(std::string_view text);
     using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
     static DateTime ServerTimeToDateTime(int64_t milliseconds);
     // The time in local time as "yyyy.MM.dd HH:mm.ss".

@@ -4,6 +4,8 @@
 
 #include "core/TestSettings.h"
 #include "platform/runtime/Clock.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/Vibration.h"
 
 namespace morvane {
 namespace {
@@ -88,6 +90,28 @@ TEST(Utility, TimeStampsAndDateTexts) {
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(Utility::ServerTimeToString(1798761600000 + 61000), "2027.01.01 00:01.01");
+}
+
+TEST(Utility, PlatformServicesGetWhatTheyAreAskedFor) {
+    platform::RecordingUrlOpener opener;
+    platform::ScopedUrlOpener scope(opener);
+    EXPECT_TRUE(Utility::OpenWeb("https://example.jp/news"));
+    EXPECT_TRUE(Utility::OpenMailer("support@example.jp", "お問い合わせ", "ID: 12 & more"));
+    EXPECT_FALSE(Utility::OpenReviewPage("ignored"));  // no store on the desktop
+    EXPECT_FALSE(Utility::OpenWeb("javascript:alert(1)"));
+    ASSERT_EQ(opener.opened.size(), 4u);
+    EXPECT_EQ(opener.opened[1],
+              "mailto:support@example.jp?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B"
+              "&body=ID%3A%2012%20%26%20more");
+    EXPECT_EQ(opener.opened[2].rfind("market://details?id=", 0), 0u);
+    EXPECT_EQ(opener.opened[2].back(), '/');
+
+    platform::RecordingVibration vibration;
+    platform::Vibration::Install(&vibration);
+    Utility::Vibrate();
+    platform::Vibration::Install(nullptr);
+    EXPECT_EQ(vibration.count, 1);
+    Utility::Vibrate();  // the desktop form has no vibration
 }
 
 }  // namespace

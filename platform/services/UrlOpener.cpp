@@ -53,8 +53,17 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
     return true;
 }
 
+bool UrlOpener::IsMailAddress(std::string_view url) {
+    if (!StartsWith(url, "mailto:") || url.size() == 7) return false;
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;
+    }
+    return true;
+}
+
 bool DesktopUrlOpener::Open(const std::string& url) {
-    if (!IsWebAddress(url)) return false;
+    if (!IsOpenable(url)) return false;
     char program[] = "xdg-open";
     std::string argument = url;
     char* argv[] = {program, argument.data(), nullptr};

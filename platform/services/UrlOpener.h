@@ -21,9 +21,13 @@ public:
     // Only web addresses are opened: http or https, a host, and no white space or control characters,
     // so an address from a server reply cannot start another kind of handler.
     static bool IsWebAddress(std::string_view url);
+    // A "mailto:" address for the mail composer, with no white space or control characters.
+    static bool IsMailAddress(std::string_view url);
+    // What the desktop hands on: web and mail addresses (a store page has no handler here).
+    static bool IsOpenable(std::string_view url) { return IsWebAddress(url) || IsMailAddress(url); }
 };
 
-// Hands web addresses to xdg-open, started directly (no shell).
+// Hands web and mail addresses to xdg-open, started directly (no shell).
 class DesktopUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& url) override;
@@ -34,7 +38,7 @@ class RecordingUrlOpener : public UrlOpener {
 public:
     bool Open(const std::string& url) override {
         opened.push_back(url);
-        return IsWebAddress(url);
+        return IsOpenable(url);
     }
     std::vector<std::string> opened;
 };
