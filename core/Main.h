@@ -1,6 +1,6 @@
 #pragma once
-// Partial: only LoadMenu; start-up, the login switch, the other scene loads and the match starts come
-// with start-up and scene routing.
+// Partial: only LoadMenu, the login switch and the end of an online mahjong match; start-up, the other
+// scene loads and the match starts come with start-up and scene routing.
 
 namespace morvane {
 
@@ -10,6 +10,12 @@ public:
     // Changes to the "menu" scene behind the closing transition; without a transition in the current
     // scene nothing is loaded.
     static void LoadMenu();
+    // Ends an online mahjong match: login is allowed again and the online match record is cleared and
+    // saved (the match client is disconnected once it exists).
+    static void EndMultiMahjong();
+
+    // Whether a tap on the title screen may start the login road.
+    static inline bool canLogin = false;
 };
 
 }  // namespace morvane

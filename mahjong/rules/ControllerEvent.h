@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "mahjong/match/state/GameResult.h"
 #include "mahjong/rules/AgariResult.h"
 #include "mahjong/rules/RyukyokuResult.h"
 
@@ -12,10 +13,10 @@ namespace morvane::mahjong {
 class Player;
 
 // What an event carries: nothing, a seat index, a list of seat indices, one win, the wins on one tile,
-// or a drawn hand.
+// a drawn hand, or the result of an online match.
 class EventPayload {
 public:
-    enum class Kind { NONE, SEAT, SEAT_LIST, AGARI, AGARI_LIST, RYUKYOKU };
+    enum class Kind { NONE, SEAT, SEAT_LIST, AGARI, AGARI_LIST, RYUKYOKU, GAME_RESULT };
 
     EventPayload() = default;
     EventPayload(int seat) : kind_(Kind::SEAT), seat_(seat) {}
@@ -24,6 +25,7 @@ public:
     EventPayload(std::vector<AgariResult> agari) : kind_(Kind::AGARI_LIST), agari_(std::move(agari)) {}
     EventPayload(RyukyokuResult ryukyoku)
         : kind_(Kind::RYUKYOKU), ryukyoku_(std::make_shared<const RyukyokuResult>(std::move(ryukyoku))) {}
+    EventPayload(std::shared_ptr<const GameResult> result) : kind_(Kind::GAME_RESULT), gameResult_(std::move(result)) {}
 
     Kind kind() const { return kind_; }
     // Each accessor gives null unless the payload is of its kind.
@@ -34,6 +36,7 @@ public:
         return kind_ == Kind::AGARI_LIST ? &agari_ : nullptr;
     }
     const RyukyokuResult* ryukyoku() const { return kind_ == Kind::RYUKYOKU ? ryukyoku_.get() : nullptr; }
+    const GameResult* gameResult() const { return kind_ == Kind::GAME_RESULT ? gameResult_.get() : nullptr; }
 
 private:
     Kind kind_ = Kind::NONE;
@@ -41,6 +44,7 @@ private:
     std::vector<int> seats_;
     std::vector<AgariResult> agari_;
     std::shared_ptr<const RyukyokuResult> ryukyoku_;
+    std::shared_ptr<const GameResult> gameResult_;
 };
 
 // One report of the round controller to the match scene.

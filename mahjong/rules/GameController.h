@@ -14,6 +14,7 @@ namespace morvane::mahjong {
 
 class FieldData;
 class Game;
+class NoticeSyukyoku;
 class Player;
 class SuccessOchimodori;
 
@@ -95,6 +96,8 @@ public:
     bool IsAgariyameSyukyoku() const;
     bool IsTempaiyameSyukyoku() const;
     void Syukyoku();
+    // The online end of the match: the match server alone decides it.
+    void SyukyokuWithResult(const NoticeSyukyoku& noticeSyukyoku);
 
     MahjongScene* scene = nullptr;
     Game* game = nullptr;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "core/JSONObject.h"
 
 namespace morvane::mahjong {
 
@@ -23,5 +26,12 @@ public:
 
 // The online deal notice; the rejoin replay looks for it by type.
 class NoticeHaipai : public NoticeCommand {};
+
+// The end of an online match, with the end-of-match result deciphered when the notice was parsed.
+class NoticeSyukyoku : public NoticeCommand {
+public:
+    void Execute(GameController& controller) override;
+    std::shared_ptr<const JSONObject> resultJson;
+};
 
 }  // namespace morvane::mahjong
