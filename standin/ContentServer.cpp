@@ -1,5 +1,7 @@
 #include "standin/ContentServer.h"
 
+#include "standin/LoopbackListener.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
@@ -43,15 +45,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-struct ContentServer::Impl {
+struct ContentServer::Impl : LoopbackListener {
     std::filesystem::path folder;
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
-    int port = 0;
-
-    mutable std::mutex mutex;
-    std::condition_variable stopCv;
-    bool stopping = false;
     std::map<std::string, Fault> faults;
     std::map<std::string, int> counts;
     std::vector<ContentRequest> log;
@@ -115,34 +110,12 @@ bool ContentServer::Start() {
     Impl& d = *impl_;
     if (d.server) return false;
     d.server = std::make_unique<httplib::Server>();
-    d.server->set_keep_alive_max_count(1);  // see GameServer: keeps Stop quick
     d.server->Get(R"(/(.*))",
                   [this](const httplib::Request& req, httplib::Response& res) { impl_->Serve(req, res); });
-    d.port = d.server->bind_to_any_port("127.0.0.1");
-    if (d.port <= 0) {
-        d.server.reset();
-        return false;
-    }
-    {
-        std::lock_guard lock(d.mutex);
-        d.stopping = false;
-    }
-    d.thread = std::thread([this] { impl_->server->listen_after_bind(); });
-    return true;
+    return d.Listen();
 }
 
-void ContentServer::Stop() {
-    Impl& d = *impl_;
-    if (!d.server) return;
-    {
-        std::lock_guard lock(d.mutex);
-        d.stopping = true;
-    }
-    d.stopCv.notify_all();
-    d.server->stop();
-    if (d.thread.joinable()) d.thread.join();
-    d.server.reset();
-}
+void ContentServer::Stop() { impl_->Stop(); }
 
 uint16_t ContentServer::Port() const {
     return static_cast<uint16_t>(impl_->port);

@@ -1,5 +1,7 @@
 #include "standin/GameServer.h"
 
+#include "standin/LoopbackListener.h"
+
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -19,18 +21,12 @@ constexpr char kContentType[] = "application-mahjong/json";
 
 }  // namespace
 
-struct GameServer::Impl {
+struct GameServer::Impl : LoopbackListener {
     Options options;
     std::string passPhrase;
     std::string iv;
     std::shared_ptr<TestCa> ca;
-    std::unique_ptr<httplib::SSLServer> server;
-    std::thread thread;
-    int port = 0;
-
-    mutable std::mutex mutex;  // handlers, faults, log, stopping
-    std::condition_variable stopCv;
-    bool stopping = false;
+    // The listener's mutex guards the handlers, faults, log and the stop signal.
     std::mutex handlerMutex;  // handlers run one at a time
     std::map<std::string, Handler> handlers;
     std::map<std::string, Fault> faults;
@@ -154,35 +150,12 @@ bool GameServer::Start() {
         d.server.reset();
         return false;
     }
-    // One request per connection: no idle connection keeps a worker (and Stop) waiting.
-    d.server->set_keep_alive_max_count(1);
     d.server->Post(R"(/(.+)/([^/]+)\.mvk)",
                    [this](const httplib::Request& req, httplib::Response& res) { impl_->Serve(req, res); });
-    d.port = d.server->bind_to_any_port("127.0.0.1");
-    if (d.port <= 0) {
-        d.server.reset();
-        return false;
-    }
-    {
-        std::lock_guard lock(d.mutex);
-        d.stopping = false;
-    }
-    d.thread = std::thread([this] { impl_->server->listen_after_bind(); });
-    return true;
+    return d.Listen();
 }
 
-void GameServer::Stop() {
-    Impl& d = *impl_;
-    if (!d.server) return;
-    {
-        std::lock_guard lock(d.mutex);
-        d.stopping = true;
-    }
-    d.stopCv.notify_all();
-    d.server->stop();
-    if (d.thread.joinable()) d.thread.join();
-    d.server.reset();
-}
+void GameServer::Stop() { impl_->Stop(); }
 
 uint16_t GameServer::Port() const {
     return static_cast<uint16_t>(impl_->port);
