@@ -26,57 +26,42 @@ Tween* Tween::Value(SceneObject& owner, float from, float to, float duration,
     return tween;
 }
 
-Tween* Tween::Move(SceneObject& target, Vec3 to, float duration) {
-    const Vec3 from = target.LocalTransform().position;
-    Ref<SceneObject> node(&target);
-    Tween* tween = target.AddChild<Tween>(duration, nullptr);
+template <class T, class Apply>
+Tween* Tween::Drive(T& target, float duration, Apply apply) {
+    Ref<T> node(&target);
+    Tween* tween = target.template AddChild<Tween>(duration, nullptr);
     Ref<Tween> self(tween);
-    tween->apply_ = [from, to, node, self](float t) {
+    tween->apply_ = [node, self, apply = std::move(apply)](float t) {
         if (!node || !self) return;
-        const float e = EaseValue(self->ease_, t);
-        node->SetLocalPosition(
-            {from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e, from.z + (to.z - from.z) * e});
+        apply(*node, EaseValue(self->ease_, t));
     };
     return tween;
+}
+
+namespace {
+Vec3 Lerp(Vec3 a, Vec3 b, float e) { return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e, a.z + (b.z - a.z) * e}; }
+Vec2 Lerp(Vec2 a, Vec2 b, float e) { return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e}; }
+}  // namespace
+
+Tween* Tween::Move(SceneObject& target, Vec3 to, float duration) {
+    const Vec3 from = target.LocalTransform().position;
+    return Drive(target, duration, [from, to](SceneObject& node, float e) { node.SetLocalPosition(Lerp(from, to, e)); });
 }
 
 Tween* Tween::MoveAnchored(SceneObject& target, Vec2 to, float duration) {
     const Vec2 from = target.Rect().anchoredPosition;
-    Ref<SceneObject> node(&target);
-    Tween* tween = target.AddChild<Tween>(duration, nullptr);
-    Ref<Tween> self(tween);
-    tween->apply_ = [from, to, node, self](float t) {
-        if (!node || !self) return;
-        const float e = EaseValue(self->ease_, t);
-        node->Rect().anchoredPosition = {from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e};
-    };
-    return tween;
+    return Drive(target, duration,
+                 [from, to](SceneObject& node, float e) { node.Rect().anchoredPosition = Lerp(from, to, e); });
 }
 
 Tween* Tween::ScaleTo(SceneObject& target, Vec3 to, float duration) {
     const Vec3 from = target.LocalTransform().scale;
-    Ref<SceneObject> node(&target);
-    Tween* tween = target.AddChild<Tween>(duration, nullptr);
-    Ref<Tween> self(tween);
-    tween->apply_ = [from, to, node, self](float t) {
-        if (!node || !self) return;
-        const float e = EaseValue(self->ease_, t);
-        node->SetLocalScale(
-            {from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e, from.z + (to.z - from.z) * e});
-    };
-    return tween;
+    return Drive(target, duration, [from, to](SceneObject& node, float e) { node.SetLocalScale(Lerp(from, to, e)); });
 }
 
 Tween* Tween::Fade(Graphic& target, float to, float duration) {
     const float from = target.GetColor().a;
-    Ref<Graphic> node(&target);
-    Tween* tween = target.AddChild<Tween>(duration, nullptr);
-    Ref<Tween> self(tween);
-    tween->apply_ = [from, to, node, self](float t) {
-        if (!node || !self) return;
-        node->SetAlpha(from + (to - from) * EaseValue(self->ease_, t));
-    };
-    return tween;
+    return Drive(target, duration, [from, to](Graphic& node, float e) { node.SetAlpha(from + (to - from) * e); });
 }
 
 Tween* Tween::PunchScale(SceneObject& target, Vec3 punch, float duration, int vibrato, float elasticity) {

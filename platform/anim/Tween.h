@@ -61,6 +61,9 @@ protected:
     void OnFrame() override;
 
 private:
+    // A tween on a node that calls apply(node, eased t) while both the node and the tween live.
+    template <class T, class Apply>
+    static Tween* Drive(T& target, float duration, Apply apply);
     void Finish();
 
     float duration_;
