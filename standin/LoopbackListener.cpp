@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 namespace standin {
 
 LoopbackListener::LoopbackListener() = default;
@@ -21,6 +23,10 @@ bool LoopbackListener::Listen() {
         stopping = false;
     }
     thread = std::thread([this] { server->listen_after_bind(); });
+    // A stop before the loop runs would not reach it, and Stop would wait for ever: return only once the
+    // server accepts (or after a bound, should the loop have failed to start).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     return true;
 }
 

@@ -16,6 +16,10 @@ public:
     bool Parse(std::unique_ptr<JSONObject> reply) override;
 
     std::string deviceKey;
+
+private:
+    // The envelope alone would be a request without this command's keys.
+    using Protocol::Create;
 };
 
 }  // namespace morvane::protocol

@@ -13,6 +13,10 @@ public:
     createUser() : Protocol("createUser") {}
     bool Create(const std::string& deviceName, const std::string& playerName);
     bool Parse(std::unique_ptr<JSONObject> reply) override;
+
+private:
+    // The envelope alone would be a request without this command's keys.
+    using Protocol::Create;
 };
 
 }  // namespace morvane::protocol

@@ -17,6 +17,10 @@ public:
     // A null or empty list asks for "all".
     bool Create(int32_t groupId, const std::vector<std::string>* tableNames);
     bool Parse(std::unique_ptr<JSONObject> reply) override;
+
+private:
+    // The envelope alone would be a request without this command's keys.
+    using Protocol::Create;
 };
 
 }  // namespace morvane::protocol

@@ -11,6 +11,10 @@ class selectOshiMember : public Protocol {
 public:
     selectOshiMember() : Protocol("selectOshiMember") {}
     bool Create(int32_t memberId);
+
+private:
+    // The envelope alone would be a request without this command's keys.
+    using Protocol::Create;
 };
 
 }  // namespace morvane::protocol
