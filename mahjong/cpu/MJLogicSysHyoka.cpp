@@ -1,5 +1,6 @@
 // Hand shape evaluation of the computer players: the meld decomposition, the group evaluation with the
 // pattern catalogue, and the early cut.
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -43,6 +44,119 @@ void Remove(TehaiArray& a, int q, int n) {
     for (int i = q; i < q + n && TehaiArray::InRange(i); ++i) a.v[i] = 0;
 }
 
+// What the group values of an evaluation read besides the tiles: hai_hyoka's arguments and the
+// seat's rows. While it stays the same, the same tiles have the same values.
+struct EvalContext {
+    int reach = 0, level = 0, doraRule = 0, who = 0, oya = 0, ba = 0, members = 0, some = 0;
+    WampaiArray wampai{};
+    MJArray<int, 4> colors{};
+    HaiCountArray live{};
+    SutehaiArray discards{};
+    bool operator==(const EvalContext&) const = default;
+};
+
+// Group values already worked out in this context. TebanThink scans every decomposition with
+// hai_hyoka and then the chosen one again, and each greedy pass of hai_hyoka weighs the same tiles
+// again after every group it takes. Outside hai_hyoka every score_calc computes.
+class EvalMemo {
+public:
+    class Scope {
+    public:
+        Scope(EvalMemo& memo, const MJLogicYaku& yaku, const WampaiArray& wampai, const S::Think& think)
+            : memo_(memo) {
+            memo_.Enter(yaku, wampai, think);
+        }
+        ~Scope() { memo_.active_ = false; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        EvalMemo& memo_;
+    };
+
+    int Score(const MJLogicYaku& yaku, const WampaiArray& wampai, const S::Think& think, int h0, int h1, int h2,
+              S::Eval& eval) {
+        if (!active_ || !Keyable(h0, h1, h2)) return S::score_calc(yaku, wampai, think, h0, h1, h2, eval);
+        const uint64_t key = Key(0, h0, h1, h2);
+        Entry& e = scores_[Hash(key)];
+        if (e.generation != generation_ || e.key != key) {
+            const int before = eval.MTYPE;
+            eval.MTYPE = kUnset;
+            const int value = S::score_calc(yaku, wampai, think, h0, h1, h2, eval);
+            e = Entry{generation_, key, value, eval.MTYPE};
+            if (eval.MTYPE == kUnset) eval.MTYPE = before;  // score_calc left it alone
+            return value;
+        }
+        if (e.mtype != kUnset) eval.MTYPE = e.mtype;
+        return e.value;
+    }
+
+    // A scanning check_all reads only the tiles at q, q+1 and q+2 and whether q leaves room for three or
+    // two tiles.
+    template <typename Compute>
+    int Scan(const TehaiArray& work, int q, Compute compute) {
+        const int t0 = At(work, q), t1 = At(work, q + 1), t2 = At(work, q + 2);
+        if (!Keyable(t0, t1, t2)) return compute();
+        const uint64_t key = Key(q < 12 ? 1 : q == 12 ? 2 : 3, t0, t1, t2);
+        Entry& e = scans_[Hash(key)];
+        if (e.generation != generation_ || e.key != key) e = Entry{generation_, key, compute(), 0};
+        return e.value;
+    }
+
+private:
+    static constexpr int kUnset = -0x7FFF;
+    static constexpr unsigned kEntries = 256;
+    struct Entry {
+        unsigned generation = 0;
+        uint64_t key = 0;
+        int value = 0;
+        int mtype = 0;
+    };
+
+    static bool Keyable(int a, int b, int c) { return (a | b | c) >= 0 && (a | b | c) < 0x10000; }
+    static uint64_t Key(int room, int a, int b, int c) {
+        return uint64_t(room) << 48 | uint64_t(a) << 32 | uint64_t(b) << 16 | uint64_t(c);
+    }
+    static unsigned Hash(uint64_t key) {
+        key ^= key >> 29;
+        key *= 0x9E3779B97F4A7C15ull;
+        return static_cast<unsigned>(key >> 56) % kEntries;
+    }
+
+    void Enter(const MJLogicYaku& yaku, const WampaiArray& wampai, const S::Think& think) {
+        if (!S::HAI_COUNT.InRange(S::WHO)) return;  // no seat to read: every call computes (and refuses)
+        EvalContext now;
+        now.reach = yaku.REACH != 0;
+        now.level = think.LEVEL;
+        now.doraRule = S::MAH_RULE.RULE_DORA;
+        now.who = S::WHO;
+        now.oya = S::OYA;
+        now.ba = S::BA;
+        now.members = S::member_num;
+        now.some = S::STATUS_SOME[S::WHO];
+        now.wampai = wampai;
+        now.colors = S::HAI_COLOR_COUNT;
+        now.live = S::HAI_COUNT[S::WHO];
+        now.discards = S::SUTEHAI[S::WHO];
+        if (generation_ == 0 || !(now == context_)) {
+            context_ = now;
+            if (++generation_ == 0) {  // wrapped: forget entries that could match again
+                for (Entry& e : scores_) e = Entry();
+                for (Entry& e : scans_) e = Entry();
+                generation_ = 1;
+            }
+        }
+        active_ = true;
+    }
+
+    EvalContext context_;
+    Entry scores_[kEntries];
+    Entry scans_[kEntries];
+    unsigned generation_ = 0;
+    bool active_ = false;
+};
+EvalMemo evalMemo;
+
 // Stores a found shape's value (or 0) and returns its code (or 0).
 int Shape(bool found, int type, int tiles, const MJLogicYaku& yaku, const WampaiArray& wampai,
           const S::Think& think, TehaiArray& a, int q, S::ShapeScores& scores, int slot, bool remove,
@@ -51,8 +165,8 @@ int Shape(bool found, int type, int tiles, const MJLogicYaku& yaku, const Wampai
         scores[slot] = 0;
         return 0;
     }
-    scores[slot] = S::score_calc(yaku, wampai, think, At(a, q), tiles > 1 ? At(a, q + 1) : 0,
-                                 tiles > 2 ? At(a, q + 2) : 0, eval);
+    scores[slot] = evalMemo.Score(yaku, wampai, think, At(a, q), tiles > 1 ? At(a, q + 1) : 0,
+                                  tiles > 2 ? At(a, q + 2) : 0, eval);
     if (remove) Remove(a, q, tiles);
     return type;
 }
@@ -167,6 +281,7 @@ bool MJLogicSys::B_get_syntsu(TehaiArray& IN_array_tehai, int index) {
 int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array_tehai,
                           const WampaiArray& IN_array_wampai, const Think& IN_think,
                           const TehaiArray& IN_array_bunkai_work, bool IN_unknown_bool) {
+    const EvalMemo::Scope memo(evalMemo, IN_yaku, IN_array_wampai, IN_think);
     TehaiArray work = IN_array_bunkai_work;
     int c = 0;
     for (int t : work) c += t != 0;
@@ -179,8 +294,9 @@ int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array
         int bestQ = 0, bestValue = 0;
         bool any = false;
         for (int q = 0; q < LEN_TEHAI && work[q] != 0; ++q) {
-            const int v =
-                check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch, IN_unknown_bool, 0);
+            const int v = evalMemo.Scan(work, q, [&] {
+                return check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch, IN_unknown_bool, 0);
+            });
             if (!any || v > bestValue) {
                 bestQ = q;
                 bestValue = v;
@@ -203,16 +319,12 @@ int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array
         if (partials) HYOKA_BUFF[3].SCORE = 5000;
     }
     // Tiles of complete melds whose kind no group uses.
+    uint64_t used = 0;
+    for (int g = 0; g < i; ++g)
+        for (int tile : HYOKA_BUFF[g].HAI)
+            if (tile != 0) used |= uint64_t{1} << Kind(tile);
     int left = 0;
-    for (int code : IN_array_tehai) {
-        const int kind = Kind(code);
-        if (kind == 0) continue;
-        bool used = false;
-        for (int g = 0; g < i && !used; ++g) {
-            for (int tile : HYOKA_BUFF[g].HAI) used |= tile != 0 && Kind(tile) == kind;
-        }
-        left += !used;
-    }
+    for (int code : IN_array_tehai) left += Kind(code) != 0 && (used >> Kind(code) & 1) == 0;
     return left == 3 || left == 6 || left == 9 || left == 12 ? sum + 1000 : sum;
 }
 
@@ -335,7 +447,7 @@ int MJLogicSys::check_1(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_
                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval,
                         bool IN_unknown_bool) {
     const int tile = At(IN_array_tehai, IN_index_tehai);
-    const int value = score_calc(IN_yaku, IN_array_wampai, IN_think_buf, tile, 0, 0, IN_eval);
+    const int value = evalMemo.Score(IN_yaku, IN_array_wampai, IN_think_buf, tile, 0, 0, IN_eval);
     // The scanning pass weighs a lone tile at a sixteenth; the final pass keeps its full value.
     IN_array_score[IN_index_score] = IN_unknown_bool ? value : value / 16;
     if (IN_do_remove) Remove(IN_array_tehai, IN_index_tehai, 1);

@@ -85,6 +85,23 @@ TEST_F(DiscardChoice, ThirteenOrphansPlanKeepsSingleTerminals) {
     EXPECT_EQ(table.P(1).forceKokushi, 0.0f);
 }
 
+TEST_F(DiscardChoice, ShantenTermFollowsTheHandWhenAskedAgain) {
+    // The unit remembers the shanten after each kind for the hand it saw: asked about the same slot
+    // and kind of a changed hand, it must answer for the new hand.
+    ThinkUnit_Level2 unit(&table.P(1));
+    auto northSlot = [] {
+        for (int slot = 0; slot < S::LEN_TEHAI; ++slot)
+            if (S::TEHAI[1][slot] == Hai("4z")) return slot;
+        return -1;
+    };
+    table.Hand(1, "123m456p789s11z23s4z");
+    EXPECT_EQ(unit.basePriority(false, northSlot(), false), -80) << "ready after the North";
+    table.Hand(1, "129m456p789s11z23s4z");
+    EXPECT_EQ(unit.basePriority(false, northSlot(), false), -30) << "one from ready";
+    table.Hand(1, "19m19p19s1234567z4z");
+    EXPECT_EQ(unit.basePriority(false, northSlot(), false), -80) << "thirteen-sided";
+}
+
 TEST_F(DiscardChoice, NumberTileConnectivity) {
     table.Hand(1, "1234m19p55s1z2z3z4z5z");
     ThinkUnit_Level2 unit(&table.P(1));

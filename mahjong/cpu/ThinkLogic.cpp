@@ -32,7 +32,7 @@ bool InSeat(int index) {
 
 const MJArray<int, 13> ThinkLogic::KokushiHai = {{1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55}};
 
-int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList) {
+int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
     haiCount.Fill(0);
     int empty = 0;
     rest_ = 0;
@@ -51,9 +51,17 @@ int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList) {
     _mentu = empty / 3;
     _toitu = 0;
     _kouho = 0;
-    _shanten_normal = std::min({8, SyantenKokushi(), SyantenTitoitu()});
+    // The search only cuts branches that cannot go below the best so far, so starting from the limit
+    // changes no answer below it.
+    // Seven pairs as SyantenTitoitu counts it, over the held kinds only.
+    int pairs = 0;
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
+    const int titoitu = 6 - pairs + std::max(0, 7 - std::popcount(held_));
+    _shanten_normal = std::min({limit, 8, SyantenKokushi(), titoitu});
     const uint64_t dropped = DropIsolated();
-    for (int k = 1; k <= MAX_TEHAI_ID; ++k) {
+    // Each pass restores the counts, so the kinds held now are the kinds held at every pass.
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) {
+        const int k = std::countr_zero(kinds);
         if (haiCount.v[k] < 2) continue;
         Take(k, 2);
         _toitu = 1;
@@ -73,7 +81,9 @@ int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList) {
 uint64_t ThinkLogic::DropIsolated() {
     const int* count = haiCount.v;
     uint64_t dropped = 0;
-    for (int k = 1; k <= MAX_TEHAI_ID; ++k) {
+    // Kinds in ascending order; a kind dropped earlier no longer counts as a neighbour of a later one.
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) {
+        const int k = std::countr_zero(kinds);
         if (count[k] != 1 || k == MahjongConst::JIHAI_HATSU) continue;
         const bool honour = k > MahjongConst::JIHAI;
         if (!honour &&

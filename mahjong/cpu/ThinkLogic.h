@@ -17,7 +17,8 @@ public:
 
     // Shanten of a 14-slot engine hand (-1 complete, 0 ready): the least of the three forms. Every three
     // empty slots count as one finished meld, which is how called melds enter.
-    int CalcSyanten(const TehaiArray& tehaiList);
+    // With a limit, a shanten of limit or more reads as limit: the search then cuts sooner.
+    int CalcSyanten(const TehaiArray& tehaiList, int limit = 8);
     int SyantenKokushi() const;
     int SyantenTitoitu() const;
     void mentu_cut(int haiId);

@@ -234,6 +234,32 @@ TEST_F(ThinkLogicTest, AgreesWithTheTextbookOnRandomHands) {
     EXPECT_GT(compared, 5000);
 }
 
+TEST_F(ThinkLogicTest, LimitCapsTheAnswerAndKeepsEveryAnswerBelowIt) {
+    std::mt19937 rng(5252);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int kinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                           33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    ThinkLogic logic;
+    for (int round = 0; round < 20000; ++round) {
+        // Four groups and a pair with up to five tiles changed (shanten from complete to far), less
+        // the discarded slot or called melds.
+        std::vector<int> tiles;
+        for (int g = 0; g < 4; ++g) {
+            const int k = kinds[pick(34)];
+            const bool run = k < 48 && (k & 15) <= 7 && pick(2) == 0;
+            for (int p = 0; p < 3; ++p) tiles.push_back(run ? k + p : k);
+        }
+        tiles.insert(tiles.end(), 2, kinds[pick(34)]);
+        for (int c = pick(6); c > 0; --c) tiles[static_cast<size_t>(pick(14))] = kinds[pick(34)];
+        const int empty = pick(4) == 0 ? 1 + 3 * pick(3) : 0;
+        TehaiArray hand{};
+        for (int i = 0; i < 14 - empty; ++i) hand[i] = tiles[static_cast<size_t>(i)];
+        const int full = logic.CalcSyanten(hand);
+        for (int limit = -1; limit <= 8; ++limit)
+            ASSERT_EQ(logic.CalcSyanten(hand, limit), std::min(full, limit)) << "round " << round;
+    }
+}
+
 TEST_F(ThinkLogicTest, RedDragonBehindGreenIsNoMeld) {
     // The meld scan stops after the green dragon, so the red triplet counts only as a head.
     ThinkLogic logic;

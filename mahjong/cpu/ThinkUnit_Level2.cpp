@@ -12,6 +12,7 @@ using C = MahjongConst;
 
 // Shanten term by the shanten left after the discard (0 to 3); every other value adds nothing.
 constexpr int kShantenTerm[4] = {-80, -30, -12, -5};
+constexpr int kNoTerm = 4;
 
 }  // namespace
 
@@ -43,9 +44,20 @@ void ThinkUnit_Level2::onTeban() {
 }
 
 int ThinkUnit_Level2::basePriority(bool, int haiIndex, bool) {
-    TehaiArray copy = S::TEHAI[player->index];
+    const TehaiArray& hand = S::TEHAI[player->index];
+    TehaiArray copy = hand;
+    const bool inHand = TehaiArray::InRange(haiIndex);
+    const int kind = inHand ? hand[haiIndex] & 0x3F : 0;
     copy[haiIndex] = 0;
-    const int s = logic.CalcSyanten(copy);
+    if (!shantenCached_ || !(hand == shantenHand_)) {
+        shantenCached_ = true;
+        shantenHand_ = hand;
+        shantenByKind_.Fill(kUnknown);
+    }
+    int8_t scratch = kUnknown;
+    int8_t& cached = inHand ? shantenByKind_[kind] : scratch;
+    if (cached == kUnknown) cached = static_cast<int8_t>(logic.CalcSyanten(copy, kNoTerm));
+    const int s = cached;
     return s >= 0 && s <= 3 ? kShantenTerm[s] : 0;
 }
 

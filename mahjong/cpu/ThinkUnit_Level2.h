@@ -23,6 +23,14 @@ public:
     bool hakuPao = false;
     bool hatsuPao = false;
     bool chunPao = false;
+
+private:
+    // Shanten after a discard, by the kind discarded, for the hand in shantenHand_: a pass over the slots
+    // asks once per copy, and the answer depends only on the kinds left (and how many slots are empty).
+    static constexpr int8_t kUnknown = -128;
+    bool shantenCached_ = false;
+    TehaiArray shantenHand_{};
+    MJArray<int8_t, 64> shantenByKind_{};
 };
 
 }  // namespace morvane::mahjong

@@ -220,6 +220,10 @@ public:
     // Waits of slots 0-12 (slot 13 ignored); with quick_test stops at the first and returns 1.
     static int CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                           const FuroHaiArray& IN_furo, bool quick_test);
+    // CalcTempai trying all 34 kinds, without the count test that skips the kinds which cannot complete
+    // the hand: the same answer, slower; the reference the fast path is checked against.
+    static int CalcTempaiEveryKind(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
+                                   const FuroHaiArray& IN_furo, bool quick_test);
     static bool pre_tempai(const TehaiArray& In_array_tehai);
     static bool jihaikantsu(const TehaiArray& In_array_tehai);
     static bool Noten4HaiCheck(int hai, const TehaiArray& IN_array_tehai, const FuroHaiArray& IN_array_furo);
@@ -244,6 +248,8 @@ public:
 
 private:
     static void SortKinds(int* a, int len);
+    static int TempaiSearch(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
+                            const FuroHaiArray& IN_furo, bool quick_test, bool countTest);
 };
 
 }  // namespace morvane::mahjong

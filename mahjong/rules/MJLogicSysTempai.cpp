@@ -30,6 +30,169 @@ bool AllGroups(TehaiArray& hand) {
     }
 }
 
+// Whether one suit's counts split into groups (runs only where `runs`), with one pair when `pair`.
+// Taking the triplets of the lowest kind first and its remainder as runs is exact: three runs from
+// the same kind are three triplets.
+bool SuitGroups(const int8_t* c, int len, bool runs) {
+    int started1 = 0, started2 = 0;  // runs begun one and two kinds back, which need this kind
+    for (int i = 0; i < len; ++i) {
+        const int left = c[i] - started1 - started2;
+        if (left < 0) return false;
+        const int r = left % 3;
+        if (r != 0 && (!runs || i + 2 >= len)) return false;
+        started2 = started1;
+        started1 = r;
+    }
+    return true;
+}
+
+bool SuitComplete(int8_t* c, int len, bool runs, bool pair) {
+    if (!pair) return SuitGroups(c, len, runs);
+    for (int i = 0; i < len; ++i) {
+        if (c[i] < 2) continue;
+        c[i] = static_cast<int8_t>(c[i] - 2);
+        const bool ok = SuitGroups(c, len, runs);
+        c[i] = static_cast<int8_t>(c[i] + 2);
+        if (ok) return true;
+    }
+    return false;
+}
+
+constexpr int kSuitLen[4] = {9, 9, 9, 7};
+
+// Held tiles by suit and number.
+struct SuitCounts {
+    int8_t c[4][9] = {};
+    int total[4] = {0, 0, 0, 0};
+    int n = 0;
+
+    // false for a code whose kind is no tile kind.
+    bool Add(int code) {
+        const int k = Kind(code);
+        if (!IsTileKind(k)) return false;
+        ++total[Suit(k)];
+        ++c[Suit(k)][(k & 0x0F) - 1];
+        ++n;
+        return true;
+    }
+    void Remove(int k) {
+        --total[Suit(k)];
+        --c[Suit(k)][(k & 0x0F) - 1];
+        --n;
+    }
+};
+
+constexpr uint64_t KindBit(int s, int i) { return uint64_t{1} << (s * 16 + i + 1); }
+
+// Bit k set for every kind k that completes the held tiles as four groups and a pair (fewer groups
+// beside melds), seven distinct pairs or thirteen orphans. The search of CalcTempai accepts only such
+// completions, so the other kinds need not be tried.
+uint64_t CompletingKinds(SuitCounts& h) {
+    uint64_t kinds = 0;
+    if (h.n == 13) {
+        int singles = 0, pairs = 0, more = 0, orphans = 0, distinctOrphans = 0;
+        for (int s = 0; s < 4; ++s)
+            for (int i = 0; i < kSuitLen[s]; ++i) {
+                const int c = h.c[s][i];
+                singles += c == 1;
+                pairs += c == 2;
+                more += c > 2;
+                if (s == 3 || i == 0 || i == 8) {
+                    orphans += c;
+                    distinctOrphans += c != 0;
+                }
+            }
+        if (pairs == 6 && singles == 1 && more == 0)
+            for (int s = 0; s < 4; ++s)
+                for (int i = 0; i < kSuitLen[s]; ++i)
+                    if (h.c[s][i] == 1) kinds |= KindBit(s, i);
+        if (orphans == 13 && distinctOrphans >= 12)
+            for (int s = 0; s < 4; ++s)
+                for (int i = 0; i < kSuitLen[s]; ++i)
+                    if ((s == 3 || i == 0 || i == 8) && (distinctOrphans == 13 || h.c[s][i] == 0))
+                        kinds |= KindBit(s, i);
+    }
+    // Four groups and a pair: one tile more leaves one suit at 2 (mod 3) and the others at 0, so the
+    // suits now stand at 1, 0, 0, 0 (the kind joins the 1 and makes the pair) or at 2, 2, 0, 0 (it
+    // joins either 2). The suits it does not join must be complete already.
+    int mod[4], ones = 0, twos = 0;
+    for (int s = 0; s < 4; ++s) {
+        mod[s] = h.total[s] % 3;
+        ones += mod[s] == 1;
+        twos += mod[s] == 2;
+    }
+    if (!((ones == 1 && twos == 0) || (ones == 0 && twos == 2))) return kinds;
+    for (int s = 0; s < 4; ++s)
+        if (mod[s] == 0 && !SuitGroups(h.c[s], kSuitLen[s], s != 3)) return kinds;
+    for (int s = 0; s < 4; ++s) {
+        if (mod[s] == 0) continue;
+        const bool pair = mod[s] == 1;
+        if (!pair) {
+            int other = 0;
+            while (other == s || mod[other] != 2) ++other;
+            if (!SuitComplete(h.c[other], kSuitLen[other], other != 3, true)) continue;
+        }
+        // Only a kind within two of a held one (the same kind for honours) can join a group or the pair.
+        unsigned held = 0;
+        for (int i = 0; i < kSuitLen[s]; ++i) held |= (h.c[s][i] != 0 ? 1u : 0u) << i;
+        const unsigned near = s == 3 ? held : held | held << 1 | held << 2 | held >> 1 | held >> 2;
+        for (int i = 0; i < kSuitLen[s]; ++i) {
+            if ((near >> i & 1) == 0 || h.c[s][i] >= 4) continue;  // a fifth copy: the search refuses it
+            ++h.c[s][i];
+            if (SuitComplete(h.c[s], kSuitLen[s], s != 3, pair)) kinds |= KindBit(s, i);
+            --h.c[s][i];
+        }
+    }
+    return kinds;
+}
+
+// Whether some discard and some draw could complete the held tiles (14 with a drawn one). A discard
+// and a draw change at most two suits, so every other suit must be complete as it stands; seven pairs
+// need six pairs already and thirteen orphans twelve of the kinds with at most one other tile.
+bool OneDiscardAway(SuitCounts& h) {
+    int incomplete = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int mod = h.total[s] % 3;
+        incomplete += mod == 1 || !SuitComplete(h.c[s], kSuitLen[s], s != 3, mod == 2);
+    }
+    if (incomplete <= 2) return true;
+    if (h.n != 14) return false;
+    int pairs = 0, orphans = 0, distinctOrphans = 0;
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < kSuitLen[s]; ++i) {
+            pairs += h.c[s][i] >= 2;
+            if (s == 3 || i == 0 || i == 8) {
+                orphans += h.c[s][i];
+                distinctOrphans += h.c[s][i] != 0;
+            }
+        }
+    return pairs >= 6 || (distinctOrphans >= 12 && orphans >= 13);
+}
+
+// The answers of the latest searches. The controller and the seats ask about the same hand many times
+// (every discard's ron and furiten checks for each other seat, the seat's own turn), and the answer
+// depends on the arguments alone, so a hand seen before is answered from here.
+struct TempaiMemo {
+    static constexpr int kSlots = 16;
+    struct Entry {
+        bool used = false;
+        bool quick = false;
+        TehaiArray tehai{};
+        FuroHaiArray furo{};
+        HaiList16 waits{};
+        int count = 0;
+    };
+    Entry entries[kSlots];
+
+    static int Slot(const TehaiArray& tehai, const FuroHaiArray& furo, bool quick) {
+        uint32_t h = quick ? 1u : 0u;
+        for (int t : tehai.v) h = h * 31u + static_cast<uint32_t>(t);
+        for (int t : furo.v) h = h * 31u + static_cast<uint32_t>(t);
+        return static_cast<int>((h ^ h >> 16) % kSlots);
+    }
+};
+TempaiMemo memo;
+
 }  // namespace
 
 bool MJLogicSys::getanko(TehaiArray& IN_array_tehai) {
@@ -100,7 +263,37 @@ bool MJLogicSys::entry_reach(HaiList16& OUT_array, int IN_hai) { return entry_ag
 
 int MJLogicSys::CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                            const FuroHaiArray& IN_furo, bool quick_test) {
+    TempaiMemo::Entry& e = memo.entries[TempaiMemo::Slot(IN_array_tehai, IN_furo, quick_test)];
+    if (!e.used || e.quick != quick_test || !(e.tehai == IN_array_tehai) || !(e.furo == IN_furo)) {
+        e.used = true;
+        e.quick = quick_test;
+        e.tehai = IN_array_tehai;
+        e.furo = IN_furo;
+        e.count = TempaiSearch(IN_array_tehai, e.waits, IN_furo, quick_test, true);
+    }
+    OUT_array_agari_hai = e.waits;
+    return e.count;
+}
+
+int MJLogicSys::CalcTempaiEveryKind(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
+                                    const FuroHaiArray& IN_furo, bool quick_test) {
+    return TempaiSearch(IN_array_tehai, OUT_array_agari_hai, IN_furo, quick_test, false);
+}
+
+int MJLogicSys::TempaiSearch(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
+                             const FuroHaiArray& IN_furo, bool quick_test, bool countTest) {
     OUT_array_agari_hai.Fill(0);
+    uint64_t candidates = ~uint64_t{0};
+    if (countTest) {
+        // The kinds of slots 0-12 (the search's hand, in any order). A code that is no tile kind is
+        // paired and grouped by the search too: it then tries every kind.
+        SuitCounts held;
+        bool kinds = true;
+        for (int i = 0; i < 13 && kinds; ++i)
+            if (Kind(IN_array_tehai.v[i]) != 0) kinds = held.Add(IN_array_tehai.v[i]);
+        if (kinds) candidates = CompletingKinds(held);
+        if (candidates == 0) return 0;
+    }
     TehaiArray base;
     const int n = SortedKinds(IN_array_tehai.v, 13, base);
     const bool normal = n != 13 || pre_tempai(base);
@@ -108,7 +301,7 @@ int MJLogicSys::CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_arra
     for (int i = 0; i < n; ++i) ++bySuit[Suit(base.v[i])];
 
     for (uint8_t k : HAIDAT.v) {
-        if (Noten4HaiCheck(k, base, IN_furo)) continue;
+        if ((candidates >> k & 1) == 0 || Noten4HaiCheck(k, base, IN_furo)) continue;
         // The test hand: the 13 kinds with k inserted in order.
         TehaiArray test{};
         int j = 0;
@@ -162,11 +355,24 @@ int MJLogicSys::CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_arra
 int MJLogicSys::CalcReach(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_reach_hai,
                           const FuroHaiArray& IN_array_furo_hai) {
     OUT_array_reach_hai.Fill(0);
+    // The counts of the 14 tiles, less each discard in turn, skip the discards after which no kind
+    // completes the hand (CalcTempai would find no wait there).
+    SuitCounts held;
+    bool counted = true;
+    for (int t : IN_array_tehai.v)
+        if (t != 0 && counted) counted = held.Add(t);
+    if (counted && !OneDiscardAway(held)) return 0;
     int lastKind = -1;
     for (int i = 0; i < 14; ++i) {
         int t = IN_array_tehai.v[i];
         if (t == 0 || Kind(t) == lastKind) continue;
         lastKind = Kind(t);
+        if (counted) {
+            held.Remove(Kind(t));
+            const uint64_t kinds = CompletingKinds(held);
+            held.Add(t);
+            if (kinds == 0) continue;
+        }
         int others[13];
         int m = 0;
         for (int s = 0; s < 14; ++s)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <string>
 #include <vector>
@@ -42,6 +43,33 @@ TEST(CalcTempai, CountsMeldsButNotTheAddedKanTile) {
     EXPECT_EQ(Waits("34m99s", test::ParseHand("k5555m p111z p222z").furoHai), Hais("2m"));
     EXPECT_EQ(Waits("34m99s", test::ParseHand("K5555m p111z p222z").furoHai), Hais("25m"));
     EXPECT_EQ(Waits("34m99s", test::ParseHand("p555m p111z p222z").furoHai), Hais("25m"));
+}
+
+TEST(CalcTempai, AnswersFollowEveryArgumentWhenAskedAgain) {
+    MJLogicSys::ResetAll();
+    // Answers are remembered: the same hand asked with another meld slot, another tile in slot 13 or
+    // the other mode must not get the earlier answer.
+    const FuroHaiArray openKan = test::ParseHand("k5555m p111z p222z").furoHai;
+    const FuroHaiArray addedKan = test::ParseHand("K5555m p111z p222z").furoHai;
+    TehaiArray hand{};
+    std::vector<int> tiles = Hais("111m23m456p789s99s");
+    for (size_t i = 0; i < tiles.size(); ++i) hand[static_cast<int>(i)] = tiles[i];
+    TehaiArray fourth = hand;
+    fourth[13] = Hai("1m");  // the fourth 1m in slot 13 makes 1m no wait
+    HaiList16 all, less;
+    const int nAll = MJLogicSys::CalcTempaiEveryKind(hand, all, {}, false);
+    ASSERT_EQ(MJLogicSys::CalcTempaiEveryKind(fourth, less, {}, false), nAll - 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Waits("34m99s", openKan), Hais("2m"));
+        EXPECT_EQ(Waits("34m99s", addedKan), Hais("25m"));
+        HaiList16 out;
+        EXPECT_EQ(MJLogicSys::CalcTempai(hand, out, {}, false), nAll);
+        EXPECT_EQ(out, all);
+        EXPECT_EQ(MJLogicSys::CalcTempai(fourth, out, {}, false), nAll - 1);
+        EXPECT_EQ(out, less);
+        EXPECT_EQ(MJLogicSys::CalcTempai(hand, out, {}, true), 1);
+        EXPECT_EQ(out[1], 0) << "the quick test stops at the first wait";
+    }
 }
 
 TEST(CalcReach, ListsEachKindOnce) {
@@ -188,6 +216,116 @@ TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
         ++checked;
     }
     EXPECT_GT(checked, 10000);
+}
+
+
+// Random hands near every complete form: four groups and a pair (fewer groups beside melds), seven
+// pairs and thirteen orphans, less a tile and with up to two tiles changed, some kinds pushed to four
+// or five copies, red fives, hidden codes, empty slots in between and a random tile in slot 13.
+struct RandomHand {
+    TehaiArray tehai{};
+    FuroHaiArray furo{};
+};
+
+RandomHand MakeNearlyReadyHand(platform::Random& random) {
+    static constexpr int kinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                      33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    static constexpr int orphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
+    auto kind = [&] { return kinds[random.Range(0, 34)]; };
+    auto runs = [](int k) { return k < 48 && (k & 15) <= 7; };
+    RandomHand h;
+    const int melds = random.Range(0, 3) == 0 ? random.Range(1, 5) : 0;
+    for (int m = 0; m < melds; ++m) {
+        const int k = kind(), type = random.Range(0, 4);  // closed kan, open kan, pon, chi
+        for (int p = 0; p < 3; ++p) h.furo[m * 5 + p] = type == 3 && runs(k) ? k + p : k;
+        if (type <= 1) h.furo[m * 5 + 3] = k;
+        if (type == 2 && random.Range(0, 2) == 0) h.furo[m * 5 + 4] = k;  // an added kan's fourth tile
+    }
+    std::vector<int> tiles;
+    const int shape = melds == 0 ? random.Range(0, 6) : 2;
+    if (shape == 0) {
+        for (int p = 0; p < 7; ++p) tiles.insert(tiles.end(), 2, kind());
+    } else if (shape == 1) {
+        tiles.assign(orphans, orphans + 13);
+        tiles.push_back(orphans[random.Range(0, 13)]);
+    } else {
+        for (int g = melds; g < 4; ++g) {
+            const int k = kind();
+            const bool run = runs(k) && random.Range(0, 2) == 0;
+            for (int p = 0; p < 3; ++p) tiles.push_back(run ? k + p : k);
+        }
+        tiles.insert(tiles.end(), 2, kind());
+    }
+    tiles.erase(tiles.begin() + random.Range(0, static_cast<int>(tiles.size())));
+    const int n = static_cast<int>(tiles.size());
+    for (int c = random.Range(0, 3); c > 0; --c) tiles[static_cast<size_t>(random.Range(0, n))] = kind();
+    if (random.Range(0, 4) == 0) {
+        const int k = tiles[static_cast<size_t>(random.Range(0, n))];
+        for (int c = random.Range(1, 4); c > 0; --c) tiles[static_cast<size_t>(random.Range(0, n))] = k;
+    }
+    for (int& t : tiles) {
+        if ((t & 15) == 5 && t < 48 && random.Range(0, 3) == 0) t |= MJLogicSys::AKA_BIT;
+        if (random.Range(0, 60) == 0) t = 255;  // a hidden tile
+    }
+    // The tiles in random slots of 0-12, the others empty.
+    std::vector<int> slots(13);
+    for (int i = 0; i < 13; ++i) slots[static_cast<size_t>(i)] = i;
+    for (int i = 12; i > 0; --i) std::swap(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(random.Range(0, i + 1))]);
+    for (int i = 0; i < n && i < 13; ++i) h.tehai[slots[static_cast<size_t>(i)]] = tiles[static_cast<size_t>(i)];
+    h.tehai[13] = random.Range(0, 2) == 0 ? 0 : kind();
+    return h;
+}
+
+// Riichi discards the slow way: every held kind whose removal leaves waits by the full search.
+HaiList16 ReachByFullSearch(const TehaiArray& tehai, const FuroHaiArray& furo) {
+    std::vector<int> kinds;
+    for (int i = 0; i < 14; ++i) {
+        const int k = tehai[i] & 0x3F;
+        if (tehai[i] == 0 || k == 0) continue;
+        TehaiArray rest{};
+        int m = 0;
+        for (int s = 0; s < 14; ++s)
+            if (s != i && tehai[s] != 0) rest[m++] = tehai[s];
+        HaiList16 waits;
+        if (MJLogicSys::CalcTempaiEveryKind(rest, waits, furo, true) > 0) kinds.push_back(k);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    HaiList16 out{};
+    for (size_t i = 0; i < kinds.size(); ++i) out[static_cast<int>(i)] = kinds[i];
+    return out;
+}
+
+TEST(CalcTempai, CountTestKeepsEveryAnswerOfTheFullSearch) {
+    MJLogicSys::ResetAll();
+    platform::Random random(52052);
+    int ready = 0, reaching = 0;
+    const int rounds = 20000;
+    for (int round = 0; round < rounds; ++round) {
+        const RandomHand h = MakeNearlyReadyHand(random);
+        for (bool quick : {false, true}) {
+            HaiList16 fast, full;
+            const int nFast = MJLogicSys::CalcTempai(h.tehai, fast, h.furo, quick);
+            const int nFull = MJLogicSys::CalcTempaiEveryKind(h.tehai, full, h.furo, quick);
+            ASSERT_EQ(nFast, nFull) << "round " << round << " quick " << quick;
+            ASSERT_EQ(fast, full) << "round " << round << " quick " << quick;
+            ready += !quick && nFull > 0;
+        }
+        // Every other hand with a drawn tile for the riichi discards.
+        if (round % 2 != 0) continue;
+        TehaiArray drawn = h.tehai;
+        if (drawn[13] == 0) {
+            const int copy = h.tehai[random.Range(0, 13)];
+            drawn[13] = copy != 0 ? copy : 1;
+        }
+        HaiList16 reach;
+        const int nReach = MJLogicSys::CalcReach(drawn, reach, h.furo);
+        ASSERT_EQ(reach, ReachByFullSearch(drawn, h.furo)) << "round " << round;
+        reaching += nReach > 0;
+    }
+    // The hands must reach the accepting paths often, or the comparison proves little.
+    EXPECT_GT(ready, rounds / 4);
+    EXPECT_GT(reaching, rounds / 8);
 }
 
 }  // namespace
