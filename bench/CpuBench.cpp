@@ -7,7 +7,7 @@
 
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/ThinkLogic.h"
-#include "mahjong/match/input/InputManager.h"
+#include "mahjong/match/input/SilentInputManager.h"
 #include "mahjong/match/input/OfflineMatch.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
@@ -53,25 +53,6 @@ void BM_CalcSyanten(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcSyanten);
 
-// The seats' actions go nowhere: a decision is measured, not its effect.
-class SilentInput : public InputManager {
-public:
-    void Tsumohai(int) override {}
-    void RinsyanTsumo(int) override {}
-    void Sutehai(int, int) override {}
-    void Reach(int, int) override {}
-    void Chi(int, int, int) override {}
-    void Pon(int) override {}
-    void Ankan(int, int) override {}
-    void Kakan(int, int) override {}
-    void Minkan(int) override {}
-    void Hoora(int) override {}
-    void Ron(int) override {}
-    void FuroCancel(int) override {}
-    void NextTaikyoku() override {}
-    void Do99(int) override {}
-    void Nukidora(int) override {}
-};
 
 // Random deals: the dealer (a computer seat) thinks its first turn; the next seat answers its discard.
 struct Deal {
@@ -83,7 +64,8 @@ struct Deal {
 };
 
 struct Table {
-    SilentInput input;
+    // The seats' actions go nowhere: a decision is measured, not its effect.
+    SilentInputManager input;
     MahjongScene scene;
     platform::Random random{7};
     std::vector<Deal> deals;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/match/input/SilentInputManager.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/GameController.h"
@@ -54,26 +55,7 @@ private:
     bool HandOver();
 
     // The computer seats' decisions reach this and do nothing: the table is driven from outside.
-    class SilentInput : public InputManager {
-    public:
-        void Tsumohai(int) override {}
-        void RinsyanTsumo(int) override {}
-        void Sutehai(int, int) override {}
-        void Reach(int, int) override {}
-        void Chi(int, int, int) override {}
-        void Pon(int) override {}
-        void Ankan(int, int) override {}
-        void Kakan(int, int) override {}
-        void Minkan(int) override {}
-        void Hoora(int) override {}
-        void Ron(int) override {}
-        void FuroCancel(int) override {}
-        void NextTaikyoku() override {}
-        void Do99(int) override {}
-        void Nukidora(int) override {}
-    };
-
-    SilentInput input_;
+    SilentInputManager input_;
     platform::Random random_;
     size_t seen_ = 0;
     int endEvent_ = 0;
