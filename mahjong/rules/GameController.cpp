@@ -263,27 +263,20 @@ bool GameController::Chi(int who, int haiIndex1, int haiIndex2) {
     return true;
 }
 
-bool GameController::Pon(int who) {
+bool GameController::ClaimOpenTile(int who, bool (Player::*call)(int, int, int), int eventType) {
     Player* seat = Seat(who);
     if (seat == nullptr) return false;
     UpdateTakuRee();
     SetFuriten();
-    if (!seat->Pon(field->ronTargetHai, field->lastSutehaiIndex, field->lastPlayerIndex)) return false;
+    if (!(seat->*call)(field->ronTargetHai, field->lastSutehaiIndex, field->lastPlayerIndex)) return false;
     CheckPao(who);
-    AfterCall(who, C::EVENT_PON);
+    AfterCall(who, eventType);
     return true;
 }
 
-bool GameController::Minkan(int who) {
-    Player* seat = Seat(who);
-    if (seat == nullptr) return false;
-    UpdateTakuRee();
-    SetFuriten();
-    if (!seat->Minkan(field->ronTargetHai, field->lastSutehaiIndex, field->lastPlayerIndex)) return false;
-    CheckPao(who);
-    AfterCall(who, C::EVENT_KAN);
-    return true;
-}
+bool GameController::Pon(int who) { return ClaimOpenTile(who, &Player::Pon, C::EVENT_PON); }
+
+bool GameController::Minkan(int who) { return ClaimOpenTile(who, &Player::Minkan, C::EVENT_KAN); }
 
 bool GameController::Ankan(int who, int haiId, SeatList canNakiPlayers) {
     Player* seat = Seat(who);

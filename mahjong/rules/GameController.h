@@ -114,6 +114,8 @@ private:
     Player* Seat(int who) const;
     // The part of chi, pon and open kan after the tiles have moved.
     void AfterCall(int who, int eventType);
+    // A pon or an open kan on the open tile: the seat's call, then liability and the call's event.
+    bool ClaimOpenTile(int who, bool (Player::*call)(int, int, int), int eventType);
 
     bool inOchimodori_ = false;
 };
