@@ -12,7 +12,8 @@ namespace zep52 {
 namespace {
 
 platform::AssetType TypeOf(std::string extension) {
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (extension == ".png") return platform::AssetType::Sprite;
     if (extension == ".ogg" || extension == ".wav") return platform::AssetType::AudioClip;
     return platform::AssetType::Data;

@@ -17,7 +17,9 @@ protected:
         std::filesystem::create_directories(root_ / "in" / "nested");
     }
     ~BundleBuilderTest() override { std::filesystem::remove_all(root_); }
-    void Write(const std::string& name, const std::string& bytes) { std::ofstream(root_ / "in" / name) << bytes; }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(root_ / "in" / name) << bytes;
+    }
 
     std::filesystem::path root_;
 };

@@ -10,8 +10,8 @@
 #include "mahjong/rules/CardMemberLookup.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshObject.h"
-#include "platform/services/LaunchLink.h"
 #include "platform/sdl/SdlPictures.h"
+#include "platform/services/LaunchLink.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,7 +20,8 @@
 namespace zep52 {
 namespace {
 
-std::shared_ptr<platform::Texture> LoadPicture(const platform::PackagedResources& resources, const std::string& path) {
+std::shared_ptr<platform::Texture> LoadPicture(const platform::PackagedResources& resources,
+                                               const std::string& path) {
     const auto bytes = resources.Load(path);
     return bytes ? platform::DecodePicture(*bytes, path) : nullptr;
 }
@@ -82,9 +83,12 @@ void ConfigureSystem(AppContext& context) {
 void RegisterScenes(AppContext& context) {
     if (!context.launchLink.empty()) platform::LaunchLink::Record(context.launchLink);
     const platform::PackagedResources* resources = &context.resources;
-    context.runtime.RegisterScene("shell", [resources](platform::SceneObject& root) { BuildShellScene(*resources, root); });
+    context.runtime.RegisterScene(
+        "shell", [resources](platform::SceneObject& root) { BuildShellScene(*resources, root); });
 }
 
-std::string StartScene(platform::Runtime& runtime) { return runtime.HasScene("splash") ? "splash" : "shell"; }
+std::string StartScene(platform::Runtime& runtime) {
+    return runtime.HasScene("splash") ? "splash" : "shell";
+}
 
 }  // namespace zep52

@@ -8,7 +8,9 @@
 int main(int argc, char** argv) {
     std::string folder, output;
     CLI::App cli{"zep52-bundle: builds a content bundle from the files of a folder"};
-    cli.add_option("folder", folder, "the folder whose files become the assets")->required()->check(CLI::ExistingDirectory);
+    cli.add_option("folder", folder, "the folder whose files become the assets")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     cli.add_option("-o,--output", output, "the bundle file to write")->required();
     CLI11_PARSE(cli, argc, argv);
     const std::string error = zep52::BuildBundleFromFolder(folder, output);

@@ -51,14 +51,18 @@ int main(int argc, char** argv) {
     if (o.headless && o.frames <= 0) o.frames = 1;
 
     platform::Settings settings;
-    const auto configPath = o.config.empty() ? platform::Settings::DefaultPath() : std::filesystem::path(o.config);
+    const auto configPath =
+        o.config.empty() ? platform::Settings::DefaultPath() : std::filesystem::path(o.config);
     if (configPath) {
         const auto result = settings.Load(*configPath);
-        if (result == platform::Settings::LoadResult::Malformed || result == platform::Settings::LoadResult::Unreadable) {
-            std::fprintf(stderr, "zep52: the settings file %s cannot be read; using defaults\n", configPath->c_str());
+        if (result == platform::Settings::LoadResult::Malformed ||
+            result == platform::Settings::LoadResult::Unreadable) {
+            std::fprintf(stderr, "zep52: the settings file %s cannot be read; using defaults\n",
+                         configPath->c_str());
         }
     }
-    const auto dataRoot = o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
+    const auto dataRoot =
+        o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
     auto dataFolder = dataRoot ? platform::DataFolder::Open(*dataRoot) : std::nullopt;
     if (!dataFolder) {
         std::fprintf(stderr, "zep52: no app data folder can be made\n");
@@ -68,7 +72,9 @@ int main(int argc, char** argv) {
     // Texts are measured by the font they are drawn with; without the font they keep the default
     // measures and are not drawn.
     auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
-    if (!font) std::fprintf(stderr, "zep52: the font %s cannot be opened\n", platform::SdlFont::DefaultFontPath().c_str());
+    if (!font)
+        std::fprintf(stderr, "zep52: the font %s cannot be opened\n",
+                     platform::SdlFont::DefaultFontPath().c_str());
     std::unique_ptr<platform::FontRasterizerMetrics> metrics;
     if (font) {
         metrics = std::make_unique<platform::FontRasterizerMetrics>(*font);
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
         clock = std::make_unique<platform::SystemClock>();
     }
     platform::Runtime runtime(std::move(clock));
-    auto audio = o.headless ? std::make_unique<platform::NullAudioDevice>() : platform::SdlAudioDevice::Open();
+    auto audio =
+        o.headless ? std::make_unique<platform::NullAudioDevice>() : platform::SdlAudioDevice::Open();
     runtime.GetClock().SetAudioSource([device = audio.get()] { return device->Time(); });
     runtime.AddStageHook(platform::Runtime::Stage::Events, [&] { audio->FrameStep(runtime.TimeD()); });
 
@@ -103,7 +110,8 @@ int main(int argc, char** argv) {
     platform::SoftwareRenderer renderer;
     platform::SceneRenderer sceneRenderer(runtime, renderer, font.get());
     sceneRenderer.clearColor = {0.05f, 0.25f, 0.15f, 1};
-    runtime.AddStageHook(platform::Runtime::Stage::Render, [&] { sceneRenderer.Render(kFrameWidth, kFrameHeight); });
+    runtime.AddStageHook(platform::Runtime::Stage::Render,
+                         [&] { sceneRenderer.Render(kFrameWidth, kFrameHeight); });
 
     if (o.headless) {
         for (int i = 0; i < o.frames; ++i) runtime.Frame();
@@ -123,9 +131,15 @@ int main(int argc, char** argv) {
     const platform::SdlWindow::Handlers handlers{
         [&](platform::SdlWindow::PointerAction action, float x, float y) {
             switch (action) {
-                case platform::SdlWindow::PointerAction::Down: ui.PostPointerDown({x, y}); break;
-                case platform::SdlWindow::PointerAction::Move: ui.PostPointerMove({x, y}); break;
-                case platform::SdlWindow::PointerAction::Up: ui.PostPointerUp({x, y}); break;
+                case platform::SdlWindow::PointerAction::Down:
+                    ui.PostPointerDown({x, y});
+                    break;
+                case platform::SdlWindow::PointerAction::Move:
+                    ui.PostPointerMove({x, y});
+                    break;
+                case platform::SdlWindow::PointerAction::Up:
+                    ui.PostPointerUp({x, y});
+                    break;
             }
         },
         [&](bool paused) { runtime.PostAppPause(paused); },

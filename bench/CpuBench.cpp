@@ -7,8 +7,8 @@
 
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/ThinkLogic.h"
-#include "mahjong/match/input/SilentInputManager.h"
 #include "mahjong/match/input/OfflineMatch.h"
+#include "mahjong/match/input/SilentInputManager.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/StartGameInfo.h"
@@ -52,7 +52,6 @@ void BM_CalcSyanten(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CalcSyanten);
-
 
 // Random deals: the dealer (a computer seat) thinks its first turn; the next seat answers its discard.
 struct Deal {

@@ -21,13 +21,16 @@ const std::string& MasterTableText() {
                           R"("masterDataInfo":{"mstIdolCardList":[)";
         for (int i = 0; out.size() < 1024 * 1024; ++i) {
             if (i) out += ',';
-            out += R"({"cardId":)" + std::to_string(10000 + i) + R"(,"cardName":")" + kana[random.Range(0, 4)] +
-                   " No." + std::to_string(i) + R"(","memberId":)" + std::to_string(random.Range(1, 53)) +
-                   R"(,"costumeId":)" + std::to_string(random.Range(1, 400)) + R"(,"rarityType":)" +
-                   std::to_string(random.Range(1, 6)) + R"(,"levelUpType":2,"beforeEvolveCardId":0,"maxLevel":60,)"
-                   R"("superBoostPctg":2500,"baseSuicidePctg":)" + std::to_string(random.Range(100, 3000)) +
-                   R"(,"superBoostPeriod":"2027/01/01 00:00","sucidePeriod":"","takingWay":"gacha \"limited\"",)"
-                   R"("seasonId":3,"isBirthdayCard":false,"isSuperBoostCard":true,"rate":0.25})";
+            out +=
+                R"({"cardId":)" + std::to_string(10000 + i) + R"(,"cardName":")" + kana[random.Range(0, 4)] +
+                " No." + std::to_string(i) + R"(","memberId":)" + std::to_string(random.Range(1, 53)) +
+                R"(,"costumeId":)" + std::to_string(random.Range(1, 400)) + R"(,"rarityType":)" +
+                std::to_string(random.Range(1, 6)) +
+                R"(,"levelUpType":2,"beforeEvolveCardId":0,"maxLevel":60,)"
+                R"("superBoostPctg":2500,"baseSuicidePctg":)" +
+                std::to_string(random.Range(100, 3000)) +
+                R"(,"superBoostPeriod":"2027/01/01 00:00","sucidePeriod":"","takingWay":"gacha \"limited\"",)"
+                R"("seasonId":3,"isBirthdayCard":false,"isSuperBoostCard":true,"rate":0.25})";
         }
         out += "]}}";
         return out;

@@ -110,7 +110,9 @@ void BM_HttpsPostRoundTrip(benchmark::State& state) {
     const std::string body = standin::TextCipher(server.PassPhrase(), server.Iv()).Encrypt("{}").value_or("");
     platform::HttpClient client(folder.File("ca.pem"));
     const std::string url = "https://" + server.HostPath() + "/ping.mvk";
-    RoundTrip(state, client, [&] { return client.Post(url, body, {"content-type", "application-mahjong/json"}, 10); });
+    RoundTrip(state, client, [&] {
+        return client.Post(url, body, {"content-type", "application-mahjong/json"}, 10);
+    });
 }
 BENCHMARK(BM_HttpsPostRoundTrip)->Unit(benchmark::kMillisecond);
 

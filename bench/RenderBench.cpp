@@ -19,7 +19,8 @@ constexpr int kWidth = 540, kHeight = 960;
 
 std::shared_ptr<platform::Texture> Picture(int w, int h, uint32_t seed) {
     auto tex = std::make_shared<platform::Texture>("p", w, h);
-    for (int i = 0; i < w * h; ++i) tex->Pixels()[i] = 0xff000000u | ((seed * 2654435761u + i * 40503u) & 0xffffffu);
+    for (int i = 0; i < w * h; ++i)
+        tex->Pixels()[i] = 0xff000000u | ((seed * 2654435761u + i * 40503u) & 0xffffffu);
     return tex;
 }
 
@@ -39,7 +40,8 @@ void BM_BusyFrame(benchmark::State& state) {
         auto* tile = runtime.SceneRoot().AddChild<platform::MeshObject>("Tile");
         tile->mesh = platform::Mesh::Box({0.6f, 0.8f, 0.4f}, {edge, edge, edge, edge, edge, face});
         tile->material = tileMaterial;
-        tile->SetLocalPosition({-4.2f + 0.62f * static_cast<float>(i % 14), -6 + 1.2f * static_cast<float>(i / 14), 0});
+        tile->SetLocalPosition(
+            {-4.2f + 0.62f * static_cast<float>(i % 14), -6 + 1.2f * static_cast<float>(i / 14), 0});
         tile->SetLocalRotation({-30, 0, 0});
     }
     auto* canvas = runtime.SceneRoot().AddChild<platform::Canvas>("Canvas");
@@ -50,7 +52,8 @@ void BM_BusyFrame(benchmark::State& state) {
         auto* panel = canvas->AddChild<platform::Image>("Panel");
         panel->SetSprite(panelSprite);
         panel->type = platform::Image::Type::Sliced;
-        panel->Rect().anchoredPosition = {-270.0f + 540 * static_cast<float>(p % 2), -900.0f + 180 * static_cast<float>(p / 10)};
+        panel->Rect().anchoredPosition = {-270.0f + 540 * static_cast<float>(p % 2),
+                                          -900.0f + 180 * static_cast<float>(p / 10)};
         panel->Rect().sizeDelta = {500, 160};
         panel->SetAlpha(p % 3 == 0 ? 0.6f : 1);
         for (int k = 0; k < 3; ++k) {
@@ -84,8 +87,12 @@ void BM_LoadTenMebibyteBundle(benchmark::State& state) {
     std::vector<std::vector<uint8_t>> files;
     std::mt19937 random(7);
     for (int i = 0; i < 10; ++i) {
-        entries.push_back({"blob" + std::to_string(i), platform::AssetType::Data, "blob" + std::to_string(i) + ".bin",
-                           {0, 0, 0, 0}, {0.5f, 0.5f}, 100});
+        entries.push_back({"blob" + std::to_string(i),
+                           platform::AssetType::Data,
+                           "blob" + std::to_string(i) + ".bin",
+                           {0, 0, 0, 0},
+                           {0.5f, 0.5f},
+                           100});
         std::vector<uint8_t> bytes(1 << 20);
         for (auto& b : bytes) b = static_cast<uint8_t>(random());
         files.push_back(std::move(bytes));
@@ -97,7 +104,8 @@ void BM_LoadTenMebibyteBundle(benchmark::State& state) {
     for (auto _ : state) {
         auto bundle = platform::ContentBundle::LoadFromFile(path);
         size_t total = 0;
-        for (const auto& e : entries) total += bundle->LoadAsset(e.name, platform::AssetType::Data)->bytes.size();
+        for (const auto& e : entries)
+            total += bundle->LoadAsset(e.name, platform::AssetType::Data)->bytes.size();
         benchmark::DoNotOptimize(total);
         bundle->Unload(true);
     }

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -38,8 +42,8 @@ using morvane::mahjong::TehaiArray;
 using morvane::mahjong::YakuCounter;
 
 constexpr int kHands = 10000;
-constexpr int kKinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                            33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+constexpr int kKinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                            25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
 
 struct Hand {
     TehaiArray tiles;  // 14 tiles, the winning one in slot 13
@@ -112,9 +116,10 @@ void BM_YakuCounterCount(benchmark::State& state) {
         benchmark::DoNotOptimize(r);
         i = (i + 1) % hands.size();
     }
-    state.counters["allocs/hand"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
-    state.counters["wins"] = benchmark::Counter(static_cast<double>(wins) / static_cast<double>(state.iterations()));
+    state.counters["allocs/hand"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                       static_cast<double>(state.iterations()));
+    state.counters["wins"] =
+        benchmark::Counter(static_cast<double>(wins) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_YakuCounterCount);
 
@@ -131,8 +136,8 @@ void BM_CalcTempai(benchmark::State& state) {
         benchmark::DoNotOptimize(MJLogicSys::CalcTempai(t, waits, furo, false));
         i = (i + 1) % hands.size();
     }
-    state.counters["allocs/hand"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/hand"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                       static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CalcTempai);
 

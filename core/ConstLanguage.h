@@ -11,7 +11,8 @@ class ConstLanguage {
 public:
     ConstLanguage() {}
 
-    static constexpr std::string_view modeSelectUseGbtItem = "GBTウオッチを使用して\nGoldenBetTimeに突入しますか？\n\n（GBTウオッチの有効時間は30分です）";
+    static constexpr std::string_view modeSelectUseGbtItem =
+        "GBTウオッチを使用して\nGoldenBetTimeに突入しますか？\n\n（GBTウオッチの有効時間は30分です）";
     static constexpr std::string_view openDt = "イベント期間：";
     static constexpr std::string_view recordPlayCnt = "対戦数";
     static constexpr std::string_view recordAve1st = "1位";
@@ -91,7 +92,8 @@ public:
     static constexpr std::string_view Voice95E = "";
     static constexpr std::string_view Voice96E = "";
     static constexpr std::string_view IngameScene_Exception = "問題が発生したためタイトルに戻ります。";
-    static constexpr std::string_view IngameScene_ConfirmExitRoom = "このゲームから退出します。\nよろしいですか？";
+    static constexpr std::string_view IngameScene_ConfirmExitRoom =
+        "このゲームから退出します。\nよろしいですか？";
     static constexpr std::string_view SocketError_ConectedFailed = "サーバーに接続できませんでした。";
     static constexpr std::string_view SocketError_Disconected = "通信が切断されました。";
     static constexpr std::string_view SocketError_Exception = "通信エラーが発生しました。";

@@ -11,8 +11,9 @@ TEST(Constants, RewardKindsAndNames) {
         int value;
         int type;
         const char* name;
-    } cases[] = {{11, -1, ""}, {2000, 2000, ""}, {7, 7, ""}, {999, -1, ""}, {2, 2, "コイン"},
-                 {80, 80, "ダイヤのかけら"}, {1, 1, "ハート全回復"}, {-1, -1, ""}};
+    } cases[] = {{11, -1, ""},           {2000, 2000, ""}, {7, 7, ""},
+                 {999, -1, ""},          {2, 2, "コイン"}, {80, 80, "ダイヤのかけら"},
+                 {1, 1, "ハート全回復"}, {-1, -1, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(RewardManager::GetRewardType(c.value), c.type) << c.value;
         EXPECT_EQ(RewardManager::GetRewardName(c.value), c.name) << c.value;

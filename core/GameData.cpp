@@ -151,16 +151,27 @@ void GameData::SetShowMembersFlg(int team, bool show) {
     if (userId == 0) return;
     int bit = 0;
     switch (team) {
-        case 1: bit = flg_team_sora; break;
-        case 2: bit = flg_team_umi; break;
-        case 3: bit = flg_team_hoshi; break;
-        case 99: bit = flg_team_draft; break;
-        default: return;
+        case 1:
+            bit = flg_team_sora;
+            break;
+        case 2:
+            bit = flg_team_umi;
+            break;
+        case 3:
+            bit = flg_team_hoshi;
+            break;
+        case 99:
+            bit = flg_team_draft;
+            break;
+        default:
+            return;
     }
     teamShowFlag = show ? (teamShowFlag | bit) : (teamShowFlag & ~bit);
 }
 
-int64_t GameData::TotalSuicidePctgRound(int64_t value) { return (value + 50000) / 100000; }
+int64_t GameData::TotalSuicidePctgRound(int64_t value) {
+    return (value + 50000) / 100000;
+}
 
 void GameData::ParseJSON(const JSONObject* reply) {
     if (!reply) return;

@@ -147,8 +147,10 @@ TEST(GameData, IconCountBonusCountsOwnedIconsOfTheCostume) {
     GameData game;
     auto& icons = MasterData::Instance().mstIconList;
     ASSERT_NE(icons, nullptr);
-    icons->ParseJSON(JSONObject::Create(
-        R"([{"iconId":1,"costumeId":7},{"iconId":2,"costumeId":7},{"iconId":3,"costumeId":8}])").get());
+    icons->ParseJSON(
+        JSONObject::Create(
+            R"([{"iconId":1,"costumeId":7},{"iconId":2,"costumeId":7},{"iconId":3,"costumeId":8}])")
+            .get());
     EXPECT_EQ(game.IconCountBonus(7), 0);  // none owned
     game.ParseJSON(JSONObject::Create(R"({"userInfo":{"userIconList":[{"iconId":1,"iconCnt":2},)"
                                       R"({"iconId":3,"iconCnt":50}]}})")

@@ -10,7 +10,9 @@ namespace morvane {
 
 namespace {
 
-bool IsWhitespace(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+bool IsWhitespace(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
     size_t begin = 0;
@@ -106,22 +108,38 @@ bool DecodeJsString(std::string_view text, std::string& out) {
         char e = text[i + 1];
         i += 2;
         switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 uint32_t unit;
                 if (!ReadHex4(text, i, unit)) return false;
                 i += 4;
                 if (unit >= 0xD800 && unit <= 0xDBFF) {
                     uint32_t low;
-                    if (i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u' && ReadHex4(text, i + 2, low) &&
-                        low >= 0xDC00 && low <= 0xDFFF) {
+                    if (i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u' &&
+                        ReadHex4(text, i + 2, low) && low >= 0xDC00 && low <= 0xDFFF) {
                         i += 6;
                         AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
                     } else {
@@ -154,7 +172,8 @@ NumberRead ReadInteger(std::string_view text, int64_t& value) {
     }
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) return NumberRead::OUT_OF_RANGE;
-    return (ec == std::errc() && ptr == text.data() + text.size()) ? NumberRead::OK : NumberRead::NOT_A_NUMBER;
+    return (ec == std::errc() && ptr == text.data() + text.size()) ? NumberRead::OK
+                                                                   : NumberRead::NOT_A_NUMBER;
 }
 
 // Optional sign, digits, one point, digits (at least one digit in all), optional exponent.
@@ -193,8 +212,8 @@ NumberRead ReadFloat(std::string_view text, float& value) {
         value = static_cast<float>(wide);
         return NumberRead::OK;
     }
-    if (wec == std::errc::result_out_of_range && (text.find("e-") != std::string_view::npos ||
-                                                  text.find("E-") != std::string_view::npos)) {
+    if (wec == std::errc::result_out_of_range &&
+        (text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos)) {
         value = text[0] == '-' ? -0.0f : 0.0f;
         return NumberRead::OK;
     }
@@ -243,7 +262,9 @@ constexpr auto kScanSpecial = [] {
     return table;
 }();
 
-void AppendTabs(int count, std::string& out) { out.append(static_cast<size_t>(count), '\t'); }
+void AppendTabs(int count, std::string& out) {
+    out.append(static_cast<size_t>(count), '\t');
+}
 
 }  // namespace
 
@@ -336,8 +357,11 @@ std::unique_ptr<JSONObject> JSONObject::Parse(std::string_view text, int level, 
                 value->f = f;
                 value->n = TruncateToLong(f);
                 break;
-            case NumberRead::OUT_OF_RANGE: state.failed = true; break;
-            case NumberRead::NOT_A_NUMBER: break;  // stays NULL
+            case NumberRead::OUT_OF_RANGE:
+                state.failed = true;
+                break;
+            case NumberRead::NOT_A_NUMBER:
+                break;  // stays NULL
         }
         return value;
     }
@@ -348,8 +372,11 @@ std::unique_ptr<JSONObject> JSONObject::Parse(std::string_view text, int level, 
             value->n = n;
             value->f = static_cast<float>(n);
             break;
-        case NumberRead::OUT_OF_RANGE: state.failed = true; break;
-        case NumberRead::NOT_A_NUMBER: break;  // stays NULL
+        case NumberRead::OUT_OF_RANGE:
+            state.failed = true;
+            break;
+        case NumberRead::NOT_A_NUMBER:
+            break;  // stays NULL
     }
     return value;
 }
@@ -380,7 +407,8 @@ void JSONObject::ScanContainer(std::string_view text, int level, ParseState& sta
             }
             offset = static_cast<size_t>(quote - s);
             openQuote = false;
-            if (depth == 0 && isObject && !inValue) name = text.substr(tokenStart + 1, offset - tokenStart - 1);
+            if (depth == 0 && isObject && !inValue)
+                name = text.substr(tokenStart + 1, offset - tokenStart - 1);
         } else {
             // Characters without a meaning to the scan are passed over at once, unless a closing bracket
             // has already ended the container (then every character after it counts).
@@ -391,8 +419,11 @@ void JSONObject::ScanContainer(std::string_view text, int level, ParseState& sta
                 case ' ':
                 case '\r':
                 case '\n':
-                case '\t': continue;
-                case '\\': ++offset; continue;
+                case '\t':
+                    continue;
+                case '\\':
+                    ++offset;
+                    continue;
                 case '"':
                     openQuote = true;
                     if (depth == 0 && isObject) tokenStart = offset;
@@ -404,10 +435,15 @@ void JSONObject::ScanContainer(std::string_view text, int level, ParseState& sta
                     }
                     break;
                 case '[':
-                case '{': ++depth; break;
+                case '{':
+                    ++depth;
+                    break;
                 case ']':
-                case '}': --depth; break;
-                default: break;
+                case '}':
+                    --depth;
+                    break;
+                default:
+                    break;
             }
         }
         const char c = s[offset];
@@ -560,19 +596,31 @@ std::string JSONObject::Print(bool pretty) const {
 void JSONObject::Stringify(int depth, std::string& out, bool pretty) const {
     if (depth > MAX_DEPTH) return;  // "reached max depth!": deeper levels are left out
     switch (type) {
-        case Type::NULL_: out += "null"; return;
+        case Type::NULL_:
+            out += "null";
+            return;
         case Type::STRING:
             out += '"';
             EncodeJsString(str, out);
             out += '"';
             return;
-        case Type::NUMBER: AppendInt(n, out); return;
-        case Type::FLOAT_NUMBER: AppendFloat(f, out); return;
-        case Type::BOOL: out += b ? "true" : "false"; return;
-        case Type::BAKED: out += str; return;
-        case Type::LONG: return;
+        case Type::NUMBER:
+            AppendInt(n, out);
+            return;
+        case Type::FLOAT_NUMBER:
+            AppendFloat(f, out);
+            return;
+        case Type::BOOL:
+            out += b ? "true" : "false";
+            return;
+        case Type::BAKED:
+            out += str;
+            return;
+        case Type::LONG:
+            return;
         case Type::OBJECT:
-        case Type::ARRAY: break;
+        case Type::ARRAY:
+            break;
     }
     const bool isObject = type == Type::OBJECT;
     out += isObject ? '{' : '[';
@@ -602,7 +650,11 @@ void JSONObject::Stringify(int depth, std::string& out, bool pretty) const {
 void JSONObject::EncodeJsString(std::string_view text, std::string& out) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     auto appendUnit = [&out](uint32_t unit) {
-        char buf[6] = {'\\', 'u', kHex[unit >> 12 & 0xF], kHex[unit >> 8 & 0xF], kHex[unit >> 4 & 0xF],
+        char buf[6] = {'\\',
+                       'u',
+                       kHex[unit >> 12 & 0xF],
+                       kHex[unit >> 8 & 0xF],
+                       kHex[unit >> 4 & 0xF],
                        kHex[unit & 0xF]};
         out.append(buf, 6);
     };
@@ -619,14 +671,36 @@ void JSONObject::EncodeJsString(std::string_view text, std::string& out) {
         }
         const unsigned char c = s[i];
         switch (c) {
-            case '\\': out += "\\\\"; ++i; continue;
-            case '"': out += "\\\""; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            default: break;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x80) {
             appendUnit(c);
@@ -648,7 +722,8 @@ void JSONObject::EncodeJsString(std::string_view text, std::string& out) {
             }
         } else if (c >= 0xF0 && c <= 0xF4 && i + 3 < length && (s[i + 1] & 0xC0) == 0x80 &&
                    (s[i + 2] & 0xC0) == 0x80 && (s[i + 3] & 0xC0) == 0x80) {
-            uint32_t v = (c & 0x07u) << 18 | (s[i + 1] & 0x3Fu) << 12 | (s[i + 2] & 0x3Fu) << 6 | (s[i + 3] & 0x3Fu);
+            uint32_t v =
+                (c & 0x07u) << 18 | (s[i + 1] & 0x3Fu) << 12 | (s[i + 2] & 0x3Fu) << 6 | (s[i + 3] & 0x3Fu);
             if (v >= 0x10000 && v <= 0x10FFFF) {
                 cp = v;
                 size = 4;

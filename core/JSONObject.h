@@ -71,7 +71,9 @@ public:
     JSONObject* AddField(std::string_view name, bool value);
     JSONObject* AddField(std::string_view name, float value);
     JSONObject* AddField(std::string_view name, std::string_view value);
-    JSONObject* AddField(std::string_view name, const char* value) { return AddField(name, std::string_view(value)); }
+    JSONObject* AddField(std::string_view name, const char* value) {
+        return AddField(name, std::string_view(value));
+    }
     JSONObject* AddField(std::string_view name, const std::string& value) {
         return AddField(name, std::string_view(value));
     }
@@ -81,7 +83,9 @@ public:
     JSONObject* SetField(std::string_view name, int64_t value);
     JSONObject* SetField(std::string_view name, bool value);
     JSONObject* SetField(std::string_view name, std::string_view value);
-    JSONObject* SetField(std::string_view name, const char* value) { return SetField(name, std::string_view(value)); }
+    JSONObject* SetField(std::string_view name, const char* value) {
+        return SetField(name, std::string_view(value));
+    }
     JSONObject* SetField(std::string_view name, const std::string& value) {
         return SetField(name, std::string_view(value));
     }

@@ -190,10 +190,13 @@ TEST(JSONObject, PrintsScalarsAndEscapes) {
         {std::make_unique<JSONObject>(0.1f), "0.1"},
         {std::make_unique<JSONObject>(std::nanf("")), "\"NaN\""},
         {JSONObject::CreateStringObject("say \"hi\"\\/\b\t\n\f\r\x0B\x7F"),
-         R"("say \"hi\"\\/\b\t\n\f\r\u000B)" "\x7F\""},
+         R"("say \"hi\"\\/\b\t\n\f\r\u000B)"
+         "\x7F\""},
         {JSONObject::CreateStringObject("日本"), R"("\u65E5\u672C")"},
         {JSONObject::CreateStringObject("\xF0\x9F\x98\x80"), R"("\uD83D\uDE00")"},
-        {JSONObject::CreateStringObject("\xFF" "a"), R"("\uFFFDa")"},
+        {JSONObject::CreateStringObject("\xFF"
+                                        "a"),
+         R"("\uFFFDa")"},
         {JSONObject::CreateStringObject(""), "\"\""},
     };
     for (auto& c : cases) {
@@ -208,8 +211,8 @@ TEST(JSONObject, PrintsScalarsAndEscapes) {
 }
 
 TEST(JSONObject, PrintedFloatsReadBackAsTheSameFloat) {
-    const float values[] = {0.0f, -0.0f, 1.0f, 1e20f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, 0.3f, -123456.7f,
-                            16777216.0f};
+    const float values[] = {0.0f,   -0.0f, 1.0f,       1e20f,      3.4028235e38f, 1.17549435e-38f,
+                            1e-45f, 0.3f,  -123456.7f, 16777216.0f};
     for (float value : values) {
         JSONObject f(value);
         auto back = JSONObject::Create(f.ToString());

@@ -46,10 +46,10 @@ TEST_F(RijndaelCryptTest, EachDirectionWorksOncePerInstance) {
 
 TEST_F(RijndaelCryptTest, RefusesWhatDoesNotDecipher) {
     const char* cases[] = {
-        "{\"plain\":\"json\"}",          // not Base64
-        "pmojzBVzFJoin8JJ1h/krA",        // cut Base64
-        "AAAAAAAAAAAAAAAAAAAAAA==",      // one block that does not unpad
-        "",                              // no block at all
+        "{\"plain\":\"json\"}",      // not Base64
+        "pmojzBVzFJoin8JJ1h/krA",    // cut Base64
+        "AAAAAAAAAAAAAAAAAAAAAA==",  // one block that does not unpad
+        "",                          // no block at all
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -21,7 +21,8 @@ std::string Unescape(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+                   HexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -35,12 +36,14 @@ std::string Unescape(const std::string& text) {
 // characters.
 bool IsUri(const std::string& url) {
     const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+        return false;
     for (size_t i = 1; i < colon; ++i) {
         const char c = url[i];
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '.' && c != '-') return false;
     }
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -56,12 +59,14 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 }  // namespace
 
-std::optional<std::map<std::string, std::vector<std::string>>> SchemeManager::ParseQuery(const std::string& url) {
+std::optional<std::map<std::string, std::vector<std::string>>> SchemeManager::ParseQuery(
+    const std::string& url) {
     if (!IsUri(url)) return std::nullopt;
     std::map<std::string, std::vector<std::string>> result;
     const size_t q = url.find('?');
     if (q == std::string::npos) return result;
-    std::string query = url.substr(q, url.find('#', q) == std::string::npos ? std::string::npos : url.find('#', q) - q);
+    std::string query =
+        url.substr(q, url.find('#', q) == std::string::npos ? std::string::npos : url.find('#', q) - q);
     if (query.empty()) return result;
     bool first = true;
     for (const std::string& part : Split(query, '&')) {
@@ -94,7 +99,8 @@ void SchemeManager::OnOpenUrl(const std::string& url) {
     }
     if (accepted.empty()) return;
     if (auto it = accepted.find("inviteUserId"); it != accepted.end()) schemeData.userId = it->second;
-    if (auto it = accepted.find("inviteTransactionId"); it != accepted.end()) schemeData.transactionId = it->second;
+    if (auto it = accepted.find("inviteTransactionId"); it != accepted.end())
+        schemeData.transactionId = it->second;
     platform::LaunchLink::clearUrl();
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kTestIv = "Iv16TestVector00";
 class ScratchDataFolder {
 public:
     ScratchDataFolder() {
-        folder_ = std::make_shared<const platform::DataFolder>(*platform::DataFolder::Open(scratch_.Path() / "data"));
+        folder_ = std::make_shared<const platform::DataFolder>(
+            *platform::DataFolder::Open(scratch_.Path() / "data"));
         Utility::SetDataFolder(folder_);
         Utility::SetPassKey(kTestPassKey);
         RijndaelCrypt::SetInitVector(kTestIv);

@@ -216,7 +216,9 @@ std::string Utility::ServerTimeToString(int64_t milliseconds) {
     return DateTimeToString(ServerTimeToDateTime(milliseconds));
 }
 
-bool Utility::OpenWeb(const std::string& url) { return platform::UrlOpener::Current().Open(url); }
+bool Utility::OpenWeb(const std::string& url) {
+    return platform::UrlOpener::Current().Open(url);
+}
 
 std::string Utility::EscapeUriData(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -234,9 +236,10 @@ std::string Utility::EscapeUriData(std::string_view text) {
     return out;
 }
 
-bool Utility::OpenMailer(const std::string& mailAddress, const std::string& subject, const std::string& body) {
-    return platform::UrlOpener::Current().Open("mailto:" + mailAddress + "?subject=" + EscapeUriData(subject) +
-                                               "&body=" + EscapeUriData(body));
+bool Utility::OpenMailer(const std::string& mailAddress, const std::string& subject,
+                         const std::string& body) {
+    return platform::UrlOpener::Current().Open(
+        "mailto:" + mailAddress + "?subject=" + EscapeUriData(subject) + "&body=" + EscapeUriData(body));
 }
 
 bool Utility::OpenReviewPage(const std::string& /*applicationId*/) {

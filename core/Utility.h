@@ -51,7 +51,8 @@ public:
     static bool ExistsDirectory(std::string_view folder);
     // The full paths of the files directly in the folder that match the pattern ("*" when empty);
     // none when the folder does not exist.
-    static std::optional<std::vector<std::string>> GetFiles(std::string_view folder, std::string_view pattern);
+    static std::optional<std::vector<std::string>> GetFiles(std::string_view folder,
+                                                            std::string_view pattern);
     static std::string GetFileName(std::string_view path);
     static void SaveFileForBytes(std::string_view path, const std::vector<uint8_t>& bytes);
     static std::optional<std::vector<uint8_t>> LoadFileForBytes(std::string_view path);
@@ -68,7 +69,8 @@ public:
         return platform::Instantiate<T>(tmpl, parent);
     }
     template <class T>
-    static T* Instantiate(const platform::Template& tmpl, platform::SceneObject* parent, platform::Vec3 position);
+    static T* Instantiate(const platform::Template& tmpl, platform::SceneObject* parent,
+                          platform::Vec3 position);
 
     // Sets the layer of the object (only when it is on the default layer 0 with onlyDefault) and,
     // with children, of every descendant.
@@ -80,7 +82,8 @@ public:
     // "&body=" + body, both percent-encoded as URI data), the store page of this application (the
     // argument is not used) and a short vibration where the device has one.
     static bool OpenWeb(const std::string& url);
-    static bool OpenMailer(const std::string& mailAddress, const std::string& subject, const std::string& body);
+    static bool OpenMailer(const std::string& mailAddress, const std::string& subject,
+                           const std::string& body);
     static bool OpenReviewPage(const std::string& applicationId);
     static void Vibrate();
     // Percent-encoding of URI data: everything but letters, digits and "-_.~".
@@ -95,7 +98,8 @@ public:
 };
 
 template <class T>
-T* Utility::Instantiate(const platform::Template& tmpl, platform::SceneObject* parent, platform::Vec3 position) {
+T* Utility::Instantiate(const platform::Template& tmpl, platform::SceneObject* parent,
+                        platform::Vec3 position) {
     T* copy = platform::Instantiate<T>(tmpl, parent);
     if (copy) copy->SetLocalPosition(position);
     return copy;

@@ -80,7 +80,8 @@ TEST(Utility, FoldersAndFiles) {
 
 TEST(Utility, TimeStampsAndDateTexts) {
     auto clock = std::make_shared<platform::ManualClock>();
-    clock->SetUnixMillisAtStart(1798761600000 + 1000LL * (3600 * 13 + 60 * 4 + 5));  // 2027-01-01 13:04:05 UTC
+    clock->SetUnixMillisAtStart(1798761600000 +
+                                1000LL * (3600 * 13 + 60 * 4 + 5));  // 2027-01-01 13:04:05 UTC
     Utility::SetClock(clock);
     // The manual clock's local time is UTC.
     EXPECT_EQ(Utility::UrlAddTimeStamp("http://h/a?x=1"), "http://h/a?x=1&t=20270101130405");

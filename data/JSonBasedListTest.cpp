@@ -18,7 +18,8 @@ TEST(JSonBasedList, ParsesTheArrayBareOrUnderItsName) {
     MstUrlList list;
     EXPECT_EQ(list.Name(), "mstUrlList");
     EXPECT_FALSE(list.ParseJSON(nullptr));
-    ASSERT_TRUE(list.ParseJSON(Json(R"({"other":1,"mstUrlList":[{"urlType":1,"url":"a"},{},{"urlType":2}]})").get()));
+    ASSERT_TRUE(
+        list.ParseJSON(Json(R"({"other":1,"mstUrlList":[{"urlType":1,"url":"a"},{},{"urlType":2}]})").get()));
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].url, "a");
     EXPECT_EQ(list[1].urlType, 0);  // a record without keys keeps every default

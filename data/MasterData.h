@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/MasterDataBase.h"
 #include "data/MstCardExpUpTicketList.h"
 #include "data/MstCoinUpTicketList.h"
 #include "data/MstCyalumeList.h"
@@ -22,7 +23,6 @@
 #include "data/MstSyogoList.h"
 #include "data/MstTalentList.h"
 #include "data/MstUrlList.h"
-#include "data/MasterDataBase.h"
 
 namespace morvane {
 

@@ -23,7 +23,9 @@ std::unique_ptr<JSONObject> VersionArray(const std::vector<MasterDataBase::maste
 
 }  // namespace
 
-MasterDataBase::MasterDataBase() : gate_(std::make_shared<SaveGate>()) { gate_->owner = this; }
+MasterDataBase::MasterDataBase() : gate_(std::make_shared<SaveGate>()) {
+    gate_->owner = this;
+}
 
 MasterDataBase::~MasterDataBase() {
     std::lock_guard<std::mutex> lock(gate_->mutex);
@@ -78,7 +80,9 @@ void MasterDataBase::GetVersionList(const JSONObject* jo) {
     masterVerList = std::move(versions);
 }
 
-void MasterDataBase::SetVersionList(JSONObject& jo) const { jo.AddField("masterVerList", VersionArray(masterVerList)); }
+void MasterDataBase::SetVersionList(JSONObject& jo) const {
+    jo.AddField("masterVerList", VersionArray(masterVerList));
+}
 
 void MasterDataBase::ResetMasterVer() {
     for (auto& entry : masterVerList) entry.version = 0;
@@ -138,16 +142,17 @@ void MasterDataBase::Save() {
         std::lock_guard<std::mutex> lock(gate->mutex);
         generation = gate->generation;
     }
-    platform::RunOnWorker([gate, generation, snapshot = std::move(snapshot), versions = std::move(versions)]() mutable {
-        for (const Entry& entry : snapshot) {
-            std::lock_guard<std::mutex> lock(gate->mutex);
-            if (gate->generation != generation) break;
-            Utility::SaveCFile(entry.path, entry.text, true);
-        }
-        platform::PostToMain([gate, generation, versions = std::move(versions)] {
-            if (gate->owner) gate->owner->FinishSave(generation, versions);
+    platform::RunOnWorker(
+        [gate, generation, snapshot = std::move(snapshot), versions = std::move(versions)]() mutable {
+            for (const Entry& entry : snapshot) {
+                std::lock_guard<std::mutex> lock(gate->mutex);
+                if (gate->generation != generation) break;
+                Utility::SaveCFile(entry.path, entry.text, true);
+            }
+            platform::PostToMain([gate, generation, versions = std::move(versions)] {
+                if (gate->owner) gate->owner->FinishSave(generation, versions);
+            });
         });
-    });
 }
 
 void MasterDataBase::FinishSave(uint64_t generation, const std::vector<masterVer>& versions) {

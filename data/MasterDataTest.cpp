@@ -112,7 +112,8 @@ TEST_F(MasterDataTest, AllTablesOnDiskKeepTheirVersionsUnlessOneIsMissingOrBroke
         std::function<void(const testing::ScratchDataFolder&)> apply;
     };
     const Fault faults[] = {
-        {"not an array", [](const auto& d) { Utility::SaveCFile(d.Path("mstStampList"), "{\"a\":1}", true); }},
+        {"not an array",
+         [](const auto& d) { Utility::SaveCFile(d.Path("mstStampList"), "{\"a\":1}", true); }},
         {"not enciphered", [](const auto& d) { ASSERT_TRUE(d.Folder().WriteText("mstStampList", "[]\n")); }},
         {"missing", [](const auto& d) { Utility::DeleteFile(d.Path("mstStampList")); }},
     };

@@ -27,7 +27,9 @@ public:
 class MstCardExpUpTicketList : public JSonBasedList<MstCardExpUpTicket> {
 public:
     MstCardExpUpTicketList() : JSonBasedList("mstCardExpUpTicketList") {}
-    const MstCardExpUpTicket* FindById(int cardExpUpTicketId) const { return FindFirst(&MstCardExpUpTicket::cardExpUpTicketId, cardExpUpTicketId); }
+    const MstCardExpUpTicket* FindById(int cardExpUpTicketId) const {
+        return FindFirst(&MstCardExpUpTicket::cardExpUpTicketId, cardExpUpTicketId);
+    }
 };
 
 }  // namespace morvane

@@ -27,7 +27,9 @@ public:
 class MstCoinUpTicketList : public JSonBasedList<MstCoinUpTicket> {
 public:
     MstCoinUpTicketList() : JSonBasedList("mstCoinUpTicketList") {}
-    const MstCoinUpTicket* FindById(int coinUpTicketId) const { return FindFirst(&MstCoinUpTicket::coinUpTicketId, coinUpTicketId); }
+    const MstCoinUpTicket* FindById(int coinUpTicketId) const {
+        return FindFirst(&MstCoinUpTicket::coinUpTicketId, coinUpTicketId);
+    }
 };
 
 }  // namespace morvane

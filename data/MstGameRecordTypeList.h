@@ -23,7 +23,9 @@ public:
 class MstGameRecordTypeList : public JSonBasedList<MstGameRecordType> {
 public:
     MstGameRecordTypeList() : JSonBasedList("mstGameRecordTypeList") {}
-    const MstGameRecordType* FindByType(int recordType) const { return FindFirst(&MstGameRecordType::recordType, recordType); }
+    const MstGameRecordType* FindByType(int recordType) const {
+        return FindFirst(&MstGameRecordType::recordType, recordType);
+    }
 };
 
 }  // namespace morvane

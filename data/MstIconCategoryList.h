@@ -23,7 +23,9 @@ public:
 class MstIconCategoryList : public JSonBasedList<MstIconCategory> {
 public:
     MstIconCategoryList() : JSonBasedList("mstIconCategoryList") {}
-    const MstIconCategory* FindById(int iconCategoryId) const { return FindFirst(&MstIconCategory::iconCategoryId, iconCategoryId); }
+    const MstIconCategory* FindById(int iconCategoryId) const {
+        return FindFirst(&MstIconCategory::iconCategoryId, iconCategoryId);
+    }
 };
 
 }  // namespace morvane

@@ -43,7 +43,9 @@ public:
 class MstIdolMemberList : public JSonBasedList<MstIdolMember> {
 public:
     MstIdolMemberList() : JSonBasedList("mstIdolMemberList") {}
-    const MstIdolMember* FindById(int memberId) const { return FindFirst(&MstIdolMember::memberId, memberId); }
+    const MstIdolMember* FindById(int memberId) const {
+        return FindFirst(&MstIdolMember::memberId, memberId);
+    }
 };
 
 }  // namespace morvane

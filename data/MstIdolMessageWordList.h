@@ -25,7 +25,9 @@ public:
 class MstIdolMessageWordList : public JSonBasedList<MstIdolMessageWord> {
 public:
     MstIdolMessageWordList() : JSonBasedList("mstIdolMessageWordList") {}
-    const MstIdolMessageWord* FindById(int wordId) const { return FindFirst(&MstIdolMessageWord::wordId, wordId); }
+    const MstIdolMessageWord* FindById(int wordId) const {
+        return FindFirst(&MstIdolMessageWord::wordId, wordId);
+    }
 };
 
 }  // namespace morvane

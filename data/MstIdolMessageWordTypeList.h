@@ -23,7 +23,9 @@ public:
 class MstIdolMessageWordTypeList : public JSonBasedList<MstIdolMessageWordType> {
 public:
     MstIdolMessageWordTypeList() : JSonBasedList("mstIdolMessageWordTypeList") {}
-    const MstIdolMessageWordType* FindById(int wordType) const { return FindFirst(&MstIdolMessageWordType::wordType, wordType); }
+    const MstIdolMessageWordType* FindById(int wordType) const {
+        return FindFirst(&MstIdolMessageWordType::wordType, wordType);
+    }
 };
 
 }  // namespace morvane

@@ -23,7 +23,9 @@ public:
 class MstOldMaidRecordTypeList : public JSonBasedList<MstOldMaidRecordType> {
 public:
     MstOldMaidRecordTypeList() : JSonBasedList("mstOldMaidRecordTypeList") {}
-    const MstOldMaidRecordType* FindByType(int recordType) const { return FindFirst(&MstOldMaidRecordType::recordType, recordType); }
+    const MstOldMaidRecordType* FindByType(int recordType) const {
+        return FindFirst(&MstOldMaidRecordType::recordType, recordType);
+    }
 };
 
 }  // namespace morvane

@@ -27,7 +27,9 @@ public:
 class MstPushNotificationList : public JSonBasedList<MstPushNotification> {
 public:
     MstPushNotificationList() : JSonBasedList("mstPushNotificationList") {}
-    const MstPushNotification* FindById(int notificationId) const { return FindFirst(&MstPushNotification::notificationId, notificationId); }
+    const MstPushNotification* FindById(int notificationId) const {
+        return FindFirst(&MstPushNotification::notificationId, notificationId);
+    }
 };
 
 }  // namespace morvane

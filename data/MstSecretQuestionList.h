@@ -23,7 +23,9 @@ public:
 class MstSecretQuestionList : public JSonBasedList<MstSecretQuestion> {
 public:
     MstSecretQuestionList() : JSonBasedList("mstSecretQuestionList") {}
-    const MstSecretQuestion* FindById(int questionId) const { return FindFirst(&MstSecretQuestion::questionId, questionId); }
+    const MstSecretQuestion* FindById(int questionId) const {
+        return FindFirst(&MstSecretQuestion::questionId, questionId);
+    }
 };
 
 }  // namespace morvane

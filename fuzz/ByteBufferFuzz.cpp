@@ -20,14 +20,32 @@ void ReadAround(FuzzedDataProvider& input, ByteBuffer& b) {
         const int32_t before = b.read_pointer();
         const bool failedBefore = b.Failed();
         switch (input.ConsumeIntegralInRange(0, 7)) {
-            case 0: b.ReadByte(); break;
-            case 1: b.ReadShort(); break;
-            case 2: b.ReadInt(); break;
-            case 3: b.ReadBytes(input.ConsumeIntegral<int32_t>()); break;
-            case 4: b.ReadString8(); break;
-            case 5: b.ReadString32(); break;
-            case 6: b.Decrypt(input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, 70)), input.ConsumeIntegral<int32_t>()); break;
-            case 7: b.Encrypt(input.ConsumeIntegral<int32_t>(), input.ConsumeBytes<uint8_t>(3), input.ConsumeIntegral<int32_t>()); break;
+            case 0:
+                b.ReadByte();
+                break;
+            case 1:
+                b.ReadShort();
+                break;
+            case 2:
+                b.ReadInt();
+                break;
+            case 3:
+                b.ReadBytes(input.ConsumeIntegral<int32_t>());
+                break;
+            case 4:
+                b.ReadString8();
+                break;
+            case 5:
+                b.ReadString32();
+                break;
+            case 6:
+                b.Decrypt(input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, 70)),
+                          input.ConsumeIntegral<int32_t>());
+                break;
+            case 7:
+                b.Encrypt(input.ConsumeIntegral<int32_t>(), input.ConsumeBytes<uint8_t>(3),
+                          input.ConsumeIntegral<int32_t>());
+                break;
         }
         Check(b.read_pointer() >= before);
         Check(b.read_pointer() <= b.write_pointer());
@@ -53,8 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     written.WriteString(text);
     Check(written.Length() == written.write_pointer());
     Check(written.buffer().size() >= static_cast<size_t>(written.Length()));
-    ByteBuffer back(std::vector<uint8_t>(written.buffer().begin(), written.buffer().begin() + written.Length()),
-                    written.Length());
+    ByteBuffer back(
+        std::vector<uint8_t>(written.buffer().begin(), written.buffer().begin() + written.Length()),
+        written.Length());
     Check(back.ReadByte() == byte);
     Check(back.ReadShort() == shortValue);
     Check(back.ReadInt() == intValue);

@@ -19,7 +19,8 @@ using platform::SoftwareRenderer;
 using platform::TextPainter;
 
 void Rect(SoftwareRenderer& r, float x, float y, float w, float h, Color c) {
-    const DrawVertex tl{x, y, 0, 0, c}, tr{x + w, y, 0, 0, c}, br{x + w, y + h, 0, 0, c}, bl{x, y + h, 0, 0, c};
+    const DrawVertex tl{x, y, 0, 0, c}, tr{x + w, y, 0, 0, c}, br{x + w, y + h, 0, 0, c},
+        bl{x, y + h, 0, 0, c};
     r.DrawTriangles({tl, tr, br, tl, br, bl}, nullptr, nullptr, nullptr);
 }
 
@@ -30,8 +31,8 @@ void Panel(SoftwareRenderer& r, int w, int h, Color edge, Color face, float bord
     Rect(r, border, border, w - 2 * border, h - 2 * border, face);
 }
 
-void Centered(SoftwareRenderer& r, TextPainter& text, const std::string& s, float centerX, float top, int size,
-              Color c) {
+void Centered(SoftwareRenderer& r, TextPainter& text, const std::string& s, float centerX, float top,
+              int size, Color c) {
     text.Draw(r, s, centerX - text.Measure(s, size) / 2.0f, top, size, c);
 }
 
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
     if (!font) {
-        std::fprintf(stderr, "zep52-resources: the font %s is missing\n", platform::SdlFont::DefaultFontPath().c_str());
+        std::fprintf(stderr, "zep52-resources: the font %s is missing\n",
+                     platform::SdlFont::DefaultFontPath().c_str());
         return 1;
     }
     SoftwareRenderer renderer;

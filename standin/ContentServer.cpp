@@ -115,7 +115,9 @@ bool ContentServer::Start() {
     return d.Listen();
 }
 
-void ContentServer::Stop() { impl_->Stop(); }
+void ContentServer::Stop() {
+    impl_->Stop();
+}
 
 uint16_t ContentServer::Port() const {
     return static_cast<uint16_t>(impl_->port);

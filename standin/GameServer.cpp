@@ -155,7 +155,9 @@ bool GameServer::Start() {
     return d.Listen();
 }
 
-void GameServer::Stop() { impl_->Stop(); }
+void GameServer::Stop() {
+    impl_->Stop();
+}
 
 uint16_t GameServer::Port() const {
     return static_cast<uint16_t>(impl_->port);

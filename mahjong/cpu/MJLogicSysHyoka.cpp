@@ -74,8 +74,8 @@ public:
         EvalMemo& memo_;
     };
 
-    int Score(const MJLogicYaku& yaku, const WampaiArray& wampai, const S::Think& think, int h0, int h1, int h2,
-              S::Eval& eval) {
+    int Score(const MJLogicYaku& yaku, const WampaiArray& wampai, const S::Think& think, int h0, int h1,
+              int h2, S::Eval& eval) {
         if (!active_ || !Keyable(h0, h1, h2)) return S::score_calc(yaku, wampai, think, h0, h1, h2, eval);
         const uint64_t key = Key(0, h0, h1, h2);
         Entry& e = scores_[Hash(key)];
@@ -295,7 +295,8 @@ int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array
         bool any = false;
         for (int q = 0; q < LEN_TEHAI && work[q] != 0; ++q) {
             const int v = evalMemo.Scan(work, q, [&] {
-                return check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch, IN_unknown_bool, 0);
+                return check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch, IN_unknown_bool,
+                                 0);
             });
             if (!any || v > bestValue) {
                 bestQ = q;

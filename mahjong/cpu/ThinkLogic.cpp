@@ -55,7 +55,8 @@ int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
     // changes no answer below it.
     // Seven pairs as SyantenTitoitu counts it, over the held kinds only.
     int pairs = 0;
-    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1)
+        pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
     const int titoitu = 6 - pairs + std::max(0, 7 - std::popcount(held_));
     _shanten_normal = std::min({limit, 8, SyantenKokushi(), titoitu});
     const uint64_t dropped = DropIsolated();

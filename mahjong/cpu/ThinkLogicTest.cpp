@@ -237,8 +237,8 @@ TEST_F(ThinkLogicTest, AgreesWithTheTextbookOnRandomHands) {
 TEST_F(ThinkLogicTest, LimitCapsTheAnswerAndKeepsEveryAnswerBelowIt) {
     std::mt19937 rng(5252);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    const int kinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                           33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    const int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                           25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
     ThinkLogic logic;
     for (int round = 0; round < 20000; ++round) {
         // Four groups and a pair with up to five tiles changed (shanten from complete to far), less

@@ -13,33 +13,33 @@ namespace morvane::mahjong {
 // self-draw), rounded up to 100, except 1 han 150 fu: 4900 / 2500 / 1300, which every peer pays alike.
 // Combinations that never occur hold 0.
 const MJArray<int16_t, 64> AgariResult::Score_table_OYA_RON = {{
-    0, 0, 1500, 2000, 2400, 2900, 3400, 3900, 4400, 4800, 5300, 5800, 6300, 6800, 7200, 7700,
-    0, 2400, 2900, 3900, 4800, 5800, 6800, 7700, 8700, 9600, 10600, 11600, 12000, 12000, 12000, 12000,
-    0, 4800, 5800, 7700, 9600, 11600, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000,
+    0, 0,    1500,  2000,  2400,  2900,  3400,  3900,  4400,  4800,  5300,  5800,  6300,  6800,  7200,  7700,
+    0, 2400, 2900,  3900,  4800,  5800,  6800,  7700,  8700,  9600,  10600, 11600, 12000, 12000, 12000, 12000,
+    0, 4800, 5800,  7700,  9600,  11600, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000,
     0, 9600, 11600, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000, 12000,
 }};
 const MJArray<int16_t, 64> AgariResult::Score_table_KO_RON = {{
-    0, 0, 1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4200, 4500, 4900, 5200,
+    0, 0,    1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4200, 4500, 4900, 5200,
     0, 1600, 2000, 2600, 3200, 3900, 4500, 5200, 5800, 6400, 7100, 7700, 8000, 8000, 8000, 8000,
     0, 3200, 3900, 5200, 6400, 7700, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000,
     0, 6400, 7700, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000,
 }};
 const MJArray<int16_t, 64> AgariResult::Score_table_OYA_ALL = {{
-    0, 0, 500, 700, 800, 1000, 1200, 1300, 1500, 1600, 1800, 2000, 2100, 2300, 2400, 2600,
-    700, 0, 1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4000, 4000, 4000, 4000,
+    0,    0,    500,  700,  800,  1000, 1200, 1300, 1500, 1600, 1800, 2000, 2100, 2300, 2400, 2600,
+    700,  0,    1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4000, 4000, 4000, 4000,
     1300, 1600, 2000, 2600, 3200, 3900, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000,
     2600, 3200, 3900, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000,
 }};
 const MJArray<int16_t, 64> AgariResult::Score_table_KO_TUMO_OYA = {{
-    0, 0, 500, 700, 800, 1000, 1200, 1300, 1500, 1600, 1800, 2000, 2100, 2300, 2500, 2600,
-    700, 0, 1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4000, 4000, 4000, 4000,
+    0,    0,    500,  700,  800,  1000, 1200, 1300, 1500, 1600, 1800, 2000, 2100, 2300, 2500, 2600,
+    700,  0,    1000, 1300, 1600, 2000, 2300, 2600, 2900, 3200, 3600, 3900, 4000, 4000, 4000, 4000,
     1300, 1600, 2000, 2600, 3200, 3900, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000,
     2600, 3200, 3900, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000, 4000,
 }};
 const MJArray<int16_t, 64> AgariResult::Score_table_KO_TUMO_KO = {{
-    0, 0, 300, 400, 400, 500, 600, 700, 800, 800, 900, 1000, 1100, 1200, 1300, 1300,
-    400, 0, 500, 700, 800, 1000, 1200, 1300, 1500, 1600, 1800, 2000, 2000, 2000, 2000, 2000,
-    700, 800, 1000, 1300, 1600, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000,
+    0,    0,    300,  400,  400,  500,  600,  700,  800,  800,  900,  1000, 1100, 1200, 1300, 1300,
+    400,  0,    500,  700,  800,  1000, 1200, 1300, 1500, 1600, 1800, 2000, 2000, 2000, 2000, 2000,
+    700,  800,  1000, 1300, 1600, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000,
     1300, 1600, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000,
 }};
 
@@ -56,7 +56,9 @@ const MJArray<int, 10> AgariResult::Score_table_mangan_OYA_2 = {
 
 namespace {
 
-FieldData* Table() { return Game::Instance().takuFieldData.get(); }
+FieldData* Table() {
+    return Game::Instance().takuFieldData.get();
+}
 
 const Player* Seat(int who) {
     FieldData* table = Table();
@@ -68,7 +70,12 @@ const Player* Seat(int who) {
 AgariResult::AgariResult() = default;
 
 AgariResult::AgariResult(const YakuDataList& yakuList_, int fu_, int han_, int whoWin_, bool isRon_)
-    : ba(MJLogicSys::BA), kyoku(MJLogicSys::KYOKU), whoWin(whoWin_), fu(fu_), han(han_), isRon(isRon_),
+    : ba(MJLogicSys::BA),
+      kyoku(MJLogicSys::KYOKU),
+      whoWin(whoWin_),
+      fu(fu_),
+      han(han_),
+      isRon(isRon_),
       yakuList(yakuList_) {
     FieldData* table = Table();
     whoFurikomi = isRon && table ? table->lastPlayerIndex : -1;
@@ -167,7 +174,9 @@ void AgariResult::AddLimitPayments(int level, int h) {
     }
 }
 
-void AgariResult::CalcManganAmount() { AddLimitPayments(manganCount, honba * TsumiboScore()); }
+void AgariResult::CalcManganAmount() {
+    AddLimitPayments(manganCount, honba * TsumiboScore());
+}
 
 void AgariResult::CalcYakumanAmount() {
     int n = yakumanCount;
@@ -233,9 +242,13 @@ bool ApplyPao(AgariResult& r, int paoSeat, int level) {
 
 }  // namespace
 
-bool AgariResult::CalcDaisangenPao() { return ApplyPao(*this, DaisangenPaoPlayer(), 5); }
+bool AgariResult::CalcDaisangenPao() {
+    return ApplyPao(*this, DaisangenPaoPlayer(), 5);
+}
 
-bool AgariResult::CalcDaisushiPao() { return ApplyPao(*this, DaisushiPaoPlayer(), 6); }
+bool AgariResult::CalcDaisushiPao() {
+    return ApplyPao(*this, DaisushiPaoPlayer(), 6);
+}
 
 bool AgariResult::Execute() {
     if (!MJLogicSys::STATUS_SCORE.InRange(whoWin)) {

@@ -24,7 +24,9 @@ YakuDataList Yaku(std::initializer_list<std::pair<int, int>> rows) {
     return list;
 }
 
-int RoundUp100(int x) { return (x + 99) / 100 * 100; }
+int RoundUp100(int x) {
+    return (x + 99) / 100 * 100;
+}
 
 class AgariResultTest : public ::testing::Test {
 protected:
@@ -32,7 +34,8 @@ protected:
         MJLogicSys::ResetAll();
         Game::Instance().Init();
         table().playerList.clear();
-        for (int s = 0; s < 4; ++s) table().playerList.push_back(std::make_unique<NetPlayer>(s, nullptr, nullptr));
+        for (int s = 0; s < 4; ++s)
+            table().playerList.push_back(std::make_unique<NetPlayer>(s, nullptr, nullptr));
         table().lastOya = MJLogicSys::OYA = 0;
         table().lastPlayerIndex = 3;
         for (int s = 0; s < 4; ++s) MJLogicSys::STATUS_SCORE[s] = 25000;
@@ -80,8 +83,8 @@ TEST_F(AgariResultTest, AddsCounterSticksAndRiichiSticks) {
         {30, 4, 1, true, 0, 0, 7700, 7700, 0},
         {30, 4, 1, true, 0, 1, 8000, 8000, 0},
         {40, 4, 1, true, 0, 0, 8000, 8000, 0},
-        {0, 5, 1, false, 0, 0, 8000, 2000, 4000},   // nagashi mangan of a non-dealer
-        {0, 5, 0, false, 1, 0, 12000, 4100, 0},     // and of the dealer, with a counter stick
+        {0, 5, 1, false, 0, 0, 8000, 2000, 4000},  // nagashi mangan of a non-dealer
+        {0, 5, 0, false, 1, 0, 12000, 4100, 0},    // and of the dealer, with a counter stick
     };
     for (const auto& c : cases) {
         MJLogicSys::honba = c.honba;
@@ -101,7 +104,10 @@ TEST_F(AgariResultTest, SetsLimitLevels) {
         YakuDataList list;
         int level, koRon;
     } cases[] = {
-        {5, {}, 1, 8000},   {7, {}, 2, 12000},  {10, {}, 3, 16000}, {12, {}, 4, 24000},
+        {5, {}, 1, 8000},
+        {7, {}, 2, 12000},
+        {10, {}, 3, 16000},
+        {12, {}, 4, 24000},
         {14, {}, 5, 32000},  // counted yakuman
         {26, Yaku({{45, 26}}), 6, 64000},
         {26, Yaku({{36, 13}, {42, 13}}), 6, 64000},
@@ -151,7 +157,10 @@ TEST_F(AgariResultTest, ExecuteMovesPointsAndKeepsTheTotal) {
         int han, who;
         bool ron;
     } cases[] = {
-        {{}, 3, 1, true}, {{}, 3, 1, false}, {{}, 2, 0, false}, {Yaku({{36, 13}}), 13, 1, false},
+        {{}, 3, 1, true},
+        {{}, 3, 1, false},
+        {{}, 2, 0, false},
+        {Yaku({{36, 13}}), 13, 1, false},
         {Yaku({{36, 13}}), 13, 0, true},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ public:
     EventPayload(std::vector<AgariResult> agari) : kind_(Kind::AGARI_LIST), agari_(std::move(agari)) {}
     EventPayload(RyukyokuResult ryukyoku)
         : kind_(Kind::RYUKYOKU), ryukyoku_(std::make_shared<const RyukyokuResult>(std::move(ryukyoku))) {}
-    EventPayload(std::shared_ptr<const GameResult> result) : kind_(Kind::GAME_RESULT), gameResult_(std::move(result)) {}
+    EventPayload(std::shared_ptr<const GameResult> result)
+        : kind_(Kind::GAME_RESULT), gameResult_(std::move(result)) {}
 
     Kind kind() const { return kind_; }
     // Each accessor gives null unless the payload is of its kind.

@@ -274,9 +274,13 @@ bool GameController::ClaimOpenTile(int who, bool (Player::*call)(int, int, int),
     return true;
 }
 
-bool GameController::Pon(int who) { return ClaimOpenTile(who, &Player::Pon, C::EVENT_PON); }
+bool GameController::Pon(int who) {
+    return ClaimOpenTile(who, &Player::Pon, C::EVENT_PON);
+}
 
-bool GameController::Minkan(int who) { return ClaimOpenTile(who, &Player::Minkan, C::EVENT_KAN); }
+bool GameController::Minkan(int who) {
+    return ClaimOpenTile(who, &Player::Minkan, C::EVENT_KAN);
+}
 
 bool GameController::Ankan(int who, int haiId, SeatList canNakiPlayers) {
     Player* seat = Seat(who);

@@ -28,12 +28,11 @@ const MJArray<uint8_t, 65> MJLogicSys::hc_stpad = MakeStpad();
 
 // Han of each yaku id, closed and open; 0 means the yaku does not count in that state.
 const MJArray<MJArray<uint8_t, 2>, 45> MJLogicSys::yaku_han = {{
-    {{0, 0}},   {{2, 0}},   {{1, 0}},   {{1, 0}},   {{1, 1}},   {{1, 1}},   {{1, 0}},   {{1, 1}},
-    {{1, 1}},   {{1, 1}},   {{1, 0}},   {{1, 0}},   {{2, 1}},   {{2, 2}},   {{2, 1}},   {{2, 2}},
-    {{2, 2}},   {{2, 2}},   {{2, 0}},   {{2, 2}},   {{3, 2}},   {{2, 2}},   {{2, 1}},   {{3, 2}},
-    {{3, 0}},   {{6, 5}},   {{2, 2}},   {{1, 1}},   {{1, 1}},   {{0, 0}},   {{0, 0}},   {{8, 0}},
-    {{13, 0}},  {{13, 0}},  {{0, 0}},   {{13, 0}},  {{13, 13}}, {{13, 13}}, {{26, 26}}, {{13, 13}},
-    {{13, 13}}, {{13, 0}},  {{13, 13}}, {{13, 13}}, {{13, 13}},
+    {{0, 0}},   {{2, 0}},   {{1, 0}},   {{1, 0}},   {{1, 1}},   {{1, 1}},  {{1, 0}},   {{1, 1}},   {{1, 1}},
+    {{1, 1}},   {{1, 0}},   {{1, 0}},   {{2, 1}},   {{2, 2}},   {{2, 1}},  {{2, 2}},   {{2, 2}},   {{2, 2}},
+    {{2, 0}},   {{2, 2}},   {{3, 2}},   {{2, 2}},   {{2, 1}},   {{3, 2}},  {{3, 0}},   {{6, 5}},   {{2, 2}},
+    {{1, 1}},   {{1, 1}},   {{0, 0}},   {{0, 0}},   {{8, 0}},   {{13, 0}}, {{13, 0}},  {{0, 0}},   {{13, 0}},
+    {{13, 13}}, {{13, 13}}, {{26, 26}}, {{13, 13}}, {{13, 13}}, {{13, 0}}, {{13, 13}}, {{13, 13}}, {{13, 13}},
 }};
 
 MJArray<TehaiArray, 4> MJLogicSys::TEHAI{};
@@ -253,7 +252,9 @@ int MJLogicSys::pack(TehaiArray& IN_array_tehai) {
     return n;
 }
 
-void MJLogicSys::yaku_buff_init(const MJLogicYaku&, YakuListArray& OUT_yaku_list) { OUT_yaku_list.Fill(0); }
+void MJLogicSys::yaku_buff_init(const MJLogicYaku&, YakuListArray& OUT_yaku_list) {
+    OUT_yaku_list.Fill(0);
+}
 
 bool MJLogicSys::hpush(const TehaiArray& inArrayTehai, int stack_level) {
     if (stack_level < 0 || stack_level > 2) return false;

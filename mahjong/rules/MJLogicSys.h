@@ -29,18 +29,17 @@ public:
 
     // Yaku ids (30 and 34 are not assigned). Ids from YAKUMAN_MIN_ID on are yakuman.
     static constexpr int YAKU_DOUBLE_REACH = 1, YAKU_REACH = 2, YAKU_IPPATSU = 3, YAKU_HAITEI_TSUMO = 4,
-                         YAKU_HAITEI_RON = 5, YAKU_MENZEN_TSUMO = 6, YAKU_RINSHANKAIHO = 7,
-                         YAKU_CHANKAN = 8, YAKU_TANYAO = 9, YAKU_PINFU = 10, YAKU_IIPEIKO = 11,
-                         YAKU_SANSHOKU_DOUJUN = 12, YAKU_SANSHOKU_DOUKOU = 13, YAKU_IKKITSUUKAN = 14,
-                         YAKU_SAN_ANKO = 15, YAKU_SAN_KANTSU = 16, YAKU_TOITOI = 17, YAKU_CHITOITU = 18,
-                         YAKU_SHOSANGENN = 19, YAKU_HONITSU = 20, YAKU_HONROUTOU = 21, YAKU_CHANTA = 22,
-                         YAKU_JUNCHAN = 23, YAKU_RYANPEIKOU = 24, YAKU_CHINITSU = 25, YAKU_RENFONPAI = 26,
-                         YAKU_FANPAI = 27, YAKU_DORA = 28, YAKU_NAGACHI_MANGAN = 29, YAKU_RENHO = 31,
-                         YAKU_TENHO = 32, YAKU_CHIHO = 33, YAKU_KOKUSHIMUSO = 35, YAKU_DAISANGEN = 36,
-                         YAKU_SHOSUSHI = 37, YAKU_DAISUSHI = 38, YAKU_CHINROUTOU = 39, YAKU_SUANKO = 40,
-                         YAKU_SUKANTSU = 41, YAKU_TSUUIISOU = 42, YAKU_RYUUIISOU = 43,
-                         YAKU_CHURENPOUTOU = 44, YAKU_KOKUSHIMUSO_13MEN = 45, YAKU_SUANKO_TANKI = 46,
-                         YAKU_CHURENPOUTOU_9MEN = 47;
+                         YAKU_HAITEI_RON = 5, YAKU_MENZEN_TSUMO = 6, YAKU_RINSHANKAIHO = 7, YAKU_CHANKAN = 8,
+                         YAKU_TANYAO = 9, YAKU_PINFU = 10, YAKU_IIPEIKO = 11, YAKU_SANSHOKU_DOUJUN = 12,
+                         YAKU_SANSHOKU_DOUKOU = 13, YAKU_IKKITSUUKAN = 14, YAKU_SAN_ANKO = 15,
+                         YAKU_SAN_KANTSU = 16, YAKU_TOITOI = 17, YAKU_CHITOITU = 18, YAKU_SHOSANGENN = 19,
+                         YAKU_HONITSU = 20, YAKU_HONROUTOU = 21, YAKU_CHANTA = 22, YAKU_JUNCHAN = 23,
+                         YAKU_RYANPEIKOU = 24, YAKU_CHINITSU = 25, YAKU_RENFONPAI = 26, YAKU_FANPAI = 27,
+                         YAKU_DORA = 28, YAKU_NAGACHI_MANGAN = 29, YAKU_RENHO = 31, YAKU_TENHO = 32,
+                         YAKU_CHIHO = 33, YAKU_KOKUSHIMUSO = 35, YAKU_DAISANGEN = 36, YAKU_SHOSUSHI = 37,
+                         YAKU_DAISUSHI = 38, YAKU_CHINROUTOU = 39, YAKU_SUANKO = 40, YAKU_SUKANTSU = 41,
+                         YAKU_TSUUIISOU = 42, YAKU_RYUUIISOU = 43, YAKU_CHURENPOUTOU = 44,
+                         YAKU_KOKUSHIMUSO_13MEN = 45, YAKU_SUANKO_TANKI = 46, YAKU_CHURENPOUTOU_9MEN = 47;
     static constexpr int YAKUMAN_MIN_ID = 32;
 
     // Analysis words of a group, head or pair.
@@ -67,18 +66,18 @@ public:
     };
 
     // Read-only tables.
-    static const MJArray<uint8_t, 34> HAIDAT;    // the 34 kinds in evaluation order
-    static const MJArray<uint8_t, 65> hc_stpad;  // 4 at every valid kind: the start of HAI_COUNT
+    static const MJArray<uint8_t, 34> HAIDAT;                // the 34 kinds in evaluation order
+    static const MJArray<uint8_t, 65> hc_stpad;              // 4 at every valid kind: the start of HAI_COUNT
     static const MJArray<MJArray<uint8_t, 2>, 45> yaku_han;  // han per yaku id: closed, open
 
     // Per-seat tile state.
-    static MJArray<TehaiArray, 4> TEHAI;          // slots 0-12 the hand, 13 the tile just drawn
-    static MJArray<SutehaiArray, 4> SUTEHAI;      // discards in order, 0-terminated
-    static MJArray<FuroHaiArray, 4> FURO_HAI;     // four meld slots of 5 ints
-    static MJArray<FuroTypeArray, 4> FURO_TYPE;   // kind of each meld slot
-    static MJArray<HaiList16, 4> AGARI_HAI;       // current waits, ascending, 0-terminated
-    static MJArray<HaiList16, 4> REACH_HAI;       // riichi discards, ascending, 0-terminated
-    static MJArray<HaiCountArray, 4> HAI_COUNT;   // unseen copies of each kind
+    static MJArray<TehaiArray, 4> TEHAI;         // slots 0-12 the hand, 13 the tile just drawn
+    static MJArray<SutehaiArray, 4> SUTEHAI;     // discards in order, 0-terminated
+    static MJArray<FuroHaiArray, 4> FURO_HAI;    // four meld slots of 5 ints
+    static MJArray<FuroTypeArray, 4> FURO_TYPE;  // kind of each meld slot
+    static MJArray<HaiList16, 4> AGARI_HAI;      // current waits, ascending, 0-terminated
+    static MJArray<HaiList16, 4> REACH_HAI;      // riichi discards, ascending, 0-terminated
+    static MJArray<HaiCountArray, 4> HAI_COUNT;  // unseen copies of each kind
     static MJArray<MJLogicYaku, 4> YAKU_DATA;
 
     // Table-wide state.
@@ -239,7 +238,8 @@ public:
                          const FuroHaiArray& IN_array_furo_hai);
     static bool entry_reach(HaiList16& OUT_array, int IN_hai);
     static int DoraHai(int hai);
-    static int16_t dora_count(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai, int IN_hai);
+    static int16_t dora_count(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
+                              int IN_hai);
     static int16_t dora_count2(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
                                const MentsuArray& IN_array_mentu);
 

@@ -9,16 +9,23 @@ namespace {
 constexpr int kEvalMask = 0x803F;  // kind plus red flag
 constexpr int kAgariMark = 0x40;   // the winning tile's place inside a decomposition
 
-inline int Kind(int t) { return t & 0x3F; }
+inline int Kind(int t) {
+    return t & 0x3F;
+}
 
 // The flag word of a called meld by its meld kind: closed kan 2, open or added kan 3, pon 1, chi 5.
 int FuroFlagWord(int furoType) {
     switch (furoType) {
-    case 0: return 2;
-    case 1: return 3;
-    case 2: return 1;
-    case 3: return 5;
-    default: return 0;
+        case 0:
+            return 2;
+        case 1:
+            return 3;
+        case 2:
+            return 1;
+        case 3:
+            return 5;
+        default:
+            return 0;
     }
 }
 
@@ -33,11 +40,15 @@ bool MarkGroup(MentsuArray& g, int kind) {
     return false;
 }
 
-bool IsMarked(int t) { return (t & kAgariMark) != 0; }
+bool IsMarked(int t) {
+    return (t & kAgariMark) != 0;
+}
 
 }  // namespace
 
-void MJLogicSys::mentsu_stack_clear() { MENTSU_SP = 0; }
+void MJLogicSys::mentsu_stack_clear() {
+    MENTSU_SP = 0;
+}
 
 void MJLogicSys::mentsu_stack(const AtamaArray& IN_array_atama, const MentsuArray& IN_array_mentu1,
                               const MentsuArray& IN_array_mentu2, const MentsuArray& IN_array_mentu3,
@@ -117,7 +128,7 @@ void MJLogicSys::all_pattern_get(const TehaiArray& IN_array_tehai, const AtamaAr
             }
             node.group = MentsuArray{};
             const bool cut = (bits >> (n - 1) & 1) == 0 ? getanko2(node.rest, node.group)
-                                                         : getshuntsu2(node.rest, node.group);
+                                                        : getshuntsu2(node.rest, node.group);
             node.status = !cut ? kFailed : (pack(node.rest) == 0 ? kDone : kGoOn);
         }
     }
@@ -157,9 +168,9 @@ void MJLogicSys::mentsu_check(MentsuArray& OUT_mentu, MJArray<int, 1>& INOUT_arr
 }
 
 bool MJLogicSys::mentsu_get(const MJLogicYaku& IN_yaku_data, const FuroHaiArray& IN_array_furo_hai,
-                            const FuroTypeArray& IN_array_furo_type, int IN_stack_level, AtamaArray& OUT_atama,
-                            MentsuArray& OUT_mentu1, MentsuArray& OUT_mentu2, MentsuArray& OUT_mentu3,
-                            MentsuArray& OUT_mentu4) {
+                            const FuroTypeArray& IN_array_furo_type, int IN_stack_level,
+                            AtamaArray& OUT_atama, MentsuArray& OUT_mentu1, MentsuArray& OUT_mentu2,
+                            MentsuArray& OUT_mentu3, MentsuArray& OUT_mentu4) {
     if (IN_stack_level < 0 || IN_stack_level >= M_STACK_Y || IN_stack_level * M_STACK_X >= MENTSU_SP)
         return false;
     const int* e = &M_STACK.v[IN_stack_level * M_STACK_X];
@@ -183,7 +194,8 @@ void MJLogicSys::agarihai_init(AtamaArray& INOUT_array_atama, MentsuArray& INOUT
         INOUT_array_atama.v[0] |= kAgariMark;
         return;
     }
-    MentsuArray* groups[4] = {&INOUT_array_mentu1, &INOUT_array_mentu2, &INOUT_array_mentu3, &INOUT_array_mentu4};
+    MentsuArray* groups[4] = {&INOUT_array_mentu1, &INOUT_array_mentu2, &INOUT_array_mentu3,
+                              &INOUT_array_mentu4};
     for (MentsuArray* g : groups)
         if (MarkGroup(*g, kind)) return;
 }
@@ -191,7 +203,8 @@ void MJLogicSys::agarihai_init(AtamaArray& INOUT_array_atama, MentsuArray& INOUT
 bool MJLogicSys::agarihai_shift(AtamaArray& INOUT_array_atama, MentsuArray& INOUT_array_mentu1,
                                 MentsuArray& INOUT_array_mentu2, MentsuArray& INOUT_array_mentu3,
                                 MentsuArray& INOUT_array_mentu4) {
-    MentsuArray* groups[4] = {&INOUT_array_mentu1, &INOUT_array_mentu2, &INOUT_array_mentu3, &INOUT_array_mentu4};
+    MentsuArray* groups[4] = {&INOUT_array_mentu1, &INOUT_array_mentu2, &INOUT_array_mentu3,
+                              &INOUT_array_mentu4};
     // Where the mark is: -1 the head, 0-3 a group; 4 nowhere.
     int at = 4;
     if (IsMarked(INOUT_array_atama.v[0])) {
@@ -318,7 +331,8 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
     for (int level = 0; level < M_STACK_Y; ++level) {
         AtamaArray head;
         MentsuArray g[4];
-        if (!mentsu_get(IN_yaku_data, IN_array_furo_hai, IN_array_furo_type, level, head, g[0], g[1], g[2], g[3]))
+        if (!mentsu_get(IN_yaku_data, IN_array_furo_hai, IN_array_furo_type, level, head, g[0], g[1], g[2],
+                        g[3]))
             break;
         agarihai_init(head, g[0], g[1], g[2], g[3]);
         do {
@@ -334,8 +348,8 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
     }
 
     int fu = 25;
-    int chiitoi = yaku_main_7toi(IN_yaku_data, IN_array_tehai, IN_array_furo_hai, IN_array_furo_type, IN_array_wampai,
-                                 OUT_yaku_list);
+    int chiitoi = yaku_main_7toi(IN_yaku_data, IN_array_tehai, IN_array_furo_hai, IN_array_furo_type,
+                                 IN_array_wampai, OUT_yaku_list);
     if (haveBest && chiitoi < best) {
         int value = yaku_main(IN_yaku_data, hand, IN_array_furo_hai, IN_array_furo_type, IN_array_wampai,
                               OUT_yaku_list, IN_rule, bestHead, bestGroups[0], bestGroups[1], bestGroups[2],

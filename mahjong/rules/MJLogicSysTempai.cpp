@@ -5,8 +5,12 @@ namespace morvane::mahjong {
 
 namespace {
 
-inline int Kind(int t) { return t & 0x3F; }
-inline int Suit(int t) { return (t >> 4) & 3; }
+inline int Kind(int t) {
+    return t & 0x3F;
+}
+inline int Suit(int t) {
+    return (t >> 4) & 3;
+}
 
 bool IsTileKind(int k) {
     int n = k & 0x0F;
@@ -82,7 +86,9 @@ struct SuitCounts {
     }
 };
 
-constexpr uint64_t KindBit(int s, int i) { return uint64_t{1} << (s * 16 + i + 1); }
+constexpr uint64_t KindBit(int s, int i) {
+    return uint64_t{1} << (s * 16 + i + 1);
+}
 
 // Bit k set for every kind k that completes the held tiles as four groups and a pair (fewer groups
 // beside melds), seven distinct pairs or thirteen orphans. The search of CalcTempai accepts only such
@@ -214,7 +220,8 @@ int MJLogicSys::hai_count(const TehaiArray& IN_array_tehai, int hai) {
     return n;
 }
 
-bool MJLogicSys::Noten4HaiCheck(int hai, const TehaiArray& IN_array_tehai, const FuroHaiArray& IN_array_furo) {
+bool MJLogicSys::Noten4HaiCheck(int hai, const TehaiArray& IN_array_tehai,
+                                const FuroHaiArray& IN_array_furo) {
     int n = 0;
     for (int i = 0; i < 13; ++i)
         if (IN_array_tehai.v[i] != 0 && Kind(IN_array_tehai.v[i]) == Kind(hai)) ++n;
@@ -259,7 +266,9 @@ bool MJLogicSys::entry_agari(HaiList16& OUT_array, int IN_hai) {
     return false;
 }
 
-bool MJLogicSys::entry_reach(HaiList16& OUT_array, int IN_hai) { return entry_agari(OUT_array, IN_hai); }
+bool MJLogicSys::entry_reach(HaiList16& OUT_array, int IN_hai) {
+    return entry_agari(OUT_array, IN_hai);
+}
 
 int MJLogicSys::CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                            const FuroHaiArray& IN_furo, bool quick_test) {
@@ -392,16 +401,21 @@ int MJLogicSys::DoraHai(int hai) {
     int k = Kind(hai);
     if (!IsTileKind(k)) return 0;  // an empty or hidden indicator points at nothing
     switch (k) {
-    case 9:
-    case 25:
-    case 41: return k - 8;
-    case 52: return 49;
-    case 55: return 53;
-    default: return k + 1;
+        case 9:
+        case 25:
+        case 41:
+            return k - 8;
+        case 52:
+            return 49;
+        case 55:
+            return 53;
+        default:
+            return k + 1;
     }
 }
 
-int16_t MJLogicSys::dora_count(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai, int IN_hai) {
+int16_t MJLogicSys::dora_count(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
+                               int IN_hai) {
     if (IN_hai == 0) return 0;
     int count = (IN_hai & AKA_BIT) ? 1 : 0;
     const int kind = Kind(IN_hai);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mahjong/rules/MJLogicSys.h"
@@ -28,9 +28,9 @@ std::vector<int> Waits(const std::string& hand, const FuroHaiArray& furo = {}) {
 TEST(CalcTempai, ListsWaitsOfKnownShapes) {
     MJLogicSys::ResetAll();
     EXPECT_EQ(Waits("19m19p19s1234567z"), Hais("19m19p19s1234567z"));  // thirteen-sided
-    EXPECT_EQ(Waits("1112345678999m"), Hais("123456789m"));             // nine gates
-    EXPECT_EQ(Waits("1122m3344p5566s7z"), Hais("7z"));                  // seven pairs
-    EXPECT_EQ(Waits("112233m445566p7z"), Hais("7z"));                   // also a normal hand: listed once
+    EXPECT_EQ(Waits("1112345678999m"), Hais("123456789m"));            // nine gates
+    EXPECT_EQ(Waits("1122m3344p5566s7z"), Hais("7z"));                 // seven pairs
+    EXPECT_EQ(Waits("112233m445566p7z"), Hais("7z"));                  // also a normal hand: listed once
     EXPECT_EQ(Waits("1111m234p567s789s"), Hais("")) << "the fifth 1m does not exist";
     EXPECT_EQ(Waits("1111z234p567s78s99s"), Hais("")) << "four honours in a closed hand";
     EXPECT_EQ(Waits("123m456p789s1122z"), Hais("12z"));
@@ -163,8 +163,8 @@ bool Complete(std::vector<int> c) {
 TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
     MJLogicSys::ResetAll();
     platform::Random random(20240611);
-    const int kinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                           33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    const int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                           25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
     int checked = 0;
     for (int round = 0; round < 20000; ++round) {
         // A complete hand of four groups and a pair (or seven pairs), less one tile, drawn at random.
@@ -179,8 +179,10 @@ TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
         } else {
             for (int g = 0; g < 4; ++g) {
                 int k = kinds[random.Range(0, 34)];
-                if (random.Range(0, 2) == 0 && k < 48 && (k & 15) <= 7) ++c[k], ++c[k + 1], ++c[k + 2];
-                else c[k] += 3;
+                if (random.Range(0, 2) == 0 && k < 48 && (k & 15) <= 7)
+                    ++c[k], ++c[k + 1], ++c[k + 2];
+                else
+                    c[k] += 3;
             }
             c[kinds[random.Range(0, 34)]] += 2;
         }
@@ -205,7 +207,8 @@ TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
             if (complete) expected.push_back(k);
         }
         if (honourQuad) continue;
-        for (int i = 12; i > 0; --i) std::swap(tiles[static_cast<size_t>(i)], tiles[static_cast<size_t>(random.Range(0, i + 1))]);
+        for (int i = 12; i > 0; --i)
+            std::swap(tiles[static_cast<size_t>(i)], tiles[static_cast<size_t>(random.Range(0, i + 1))]);
         TehaiArray t{};
         for (int i = 0; i < 13; ++i) t[i] = tiles[static_cast<size_t>(i)];
         HaiList16 out;
@@ -218,7 +221,6 @@ TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
     EXPECT_GT(checked, 10000);
 }
 
-
 // Random hands near every complete form: four groups and a pair (fewer groups beside melds), seven
 // pairs and thirteen orphans, less a tile and with up to two tiles changed, some kinds pushed to four
 // or five copies, red fives, hidden codes, empty slots in between and a random tile in slot 13.
@@ -228,8 +230,8 @@ struct RandomHand {
 };
 
 RandomHand MakeNearlyReadyHand(platform::Random& random) {
-    static constexpr int kinds[34] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                      33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    static constexpr int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                                      25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
     static constexpr int orphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
     auto kind = [&] { return kinds[random.Range(0, 34)]; };
     auto runs = [](int k) { return k < 48 && (k & 15) <= 7; };
@@ -270,8 +272,10 @@ RandomHand MakeNearlyReadyHand(platform::Random& random) {
     // The tiles in random slots of 0-12, the others empty.
     std::vector<int> slots(13);
     for (int i = 0; i < 13; ++i) slots[static_cast<size_t>(i)] = i;
-    for (int i = 12; i > 0; --i) std::swap(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(random.Range(0, i + 1))]);
-    for (int i = 0; i < n && i < 13; ++i) h.tehai[slots[static_cast<size_t>(i)]] = tiles[static_cast<size_t>(i)];
+    for (int i = 12; i > 0; --i)
+        std::swap(slots[static_cast<size_t>(i)], slots[static_cast<size_t>(random.Range(0, i + 1))]);
+    for (int i = 0; i < n && i < 13; ++i)
+        h.tehai[slots[static_cast<size_t>(i)]] = tiles[static_cast<size_t>(i)];
     h.tehai[13] = random.Range(0, 2) == 0 ? 0 : kind();
     return h;
 }

@@ -51,15 +51,17 @@ TEST(MJLogicSys, EvaluatesOnlyCompleteTileCounts) {
     d.REST = 10;
     MJLogicSys::WHO = 1;
     // 13 tiles and no ron tile: no win, empty list.
-    EXPECT_EQ(MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1], MJLogicSys::FURO_TYPE[1],
-                                       MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE),
-              0);
+    EXPECT_EQ(
+        MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1], MJLogicSys::FURO_TYPE[1],
+                                 MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE),
+        0);
     EXPECT_EQ(MJLogicSys::YAKU_LIST[0], 0);
     // With the ron tile: riichi and pinfu, 30 fu; the seat's row is not changed.
     d.RON = Hai("1m");
-    EXPECT_EQ(MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1], MJLogicSys::FURO_TYPE[1],
-                                       MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE),
-              2 << 8 | 30);
+    EXPECT_EQ(
+        MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1], MJLogicSys::FURO_TYPE[1],
+                                 MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE),
+        2 << 8 | 30);
     EXPECT_EQ(MJLogicSys::TEHAI[1][13], 0);
 }
 
@@ -71,9 +73,9 @@ TEST(MJLogicSys, ReadsFourCalledMeldsAndAPair) {
     d.RON = Hai("5z");
     d.REST = 10;
     MJLogicSys::WHO = 1;
-    const int v = MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1],
-                                           MJLogicSys::FURO_TYPE[1], MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST,
-                                           MJLogicSys::MAH_RULE);
+    const int v =
+        MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1], MJLogicSys::FURO_TYPE[1],
+                                 MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
     // Red dragon pon (1 han); fu 20 + 2 single wait + 2 dragon pair + 4 + 8.
     EXPECT_EQ(v, 1 << 8 | 36);
 }

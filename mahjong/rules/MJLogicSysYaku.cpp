@@ -8,12 +8,24 @@ namespace morvane::mahjong {
 
 namespace {
 
-inline int Kind(int t) { return t & 0x3F; }
-inline int Suit(int t) { return (t >> 4) & 3; }
-inline int Num(int t) { return t & 0x0F; }
-inline bool IsDragonKind(int k) { return k > 52 && k <= 55; }
-inline bool IsWindKind(int k) { return k >= 49 && k <= 52; }
-inline bool IsTerminalOrHonour(int t) { return Suit(t) == 3 || Num(t) == 1 || Num(t) == 9; }
+inline int Kind(int t) {
+    return t & 0x3F;
+}
+inline int Suit(int t) {
+    return (t >> 4) & 3;
+}
+inline int Num(int t) {
+    return t & 0x0F;
+}
+inline bool IsDragonKind(int k) {
+    return k > 52 && k <= 55;
+}
+inline bool IsWindKind(int k) {
+    return k >= 49 && k <= 52;
+}
+inline bool IsTerminalOrHonour(int t) {
+    return Suit(t) == 3 || Num(t) == 1 || Num(t) == 9;
+}
 
 // Pairs (id, han) sorted by id ascending, empty pairs last: 16 bubble passes.
 void SortPairs(YakuListArray& list) {
@@ -34,7 +46,8 @@ void SortPairs(YakuListArray& list) {
 
 }  // namespace
 
-uint8_t MJLogicSys::entry_yaku(const MJLogicYaku&, YakuListArray& OUT_yaku_list, int IN_yakuid, bool IN_isNaki) {
+uint8_t MJLogicSys::entry_yaku(const MJLogicYaku&, YakuListArray& OUT_yaku_list, int IN_yakuid,
+                               bool IN_isNaki) {
     if (!yaku_han.InRange(IN_yakuid)) {
         MJIndexFault(IN_yakuid, yaku_han.size());
         return 0;
@@ -101,7 +114,7 @@ int16_t MJLogicSys::fu_calc(int w, int ronhai) {
     if (w & MENTSU_FLAG_SHUNTSU) {
         int n = (w & MENTSU_MASK_NUMBER) >> 12;
         int fu = 0;
-        if (agariPos == 2) fu += 2;                                      // closed wait
+        if (agariPos == 2) fu += 2;                                           // closed wait
         if ((n == 1 && agariPos == 3) || (n == 7 && agariPos == 1)) fu += 2;  // edge wait
         return static_cast<int16_t>(fu);
     }
@@ -130,9 +143,9 @@ bool MJLogicSys::kokushi(const TehaiArray& IN_array_tehai) {
 
 int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai, const FuroHaiArray&,
                           const FuroTypeArray&, const WampaiArray& IN_array_wampai, YakuListArray& list,
-                          const MJLogicRule& IN_rule, const AtamaArray& head, const MentsuArray& IN_array_mentu1,
-                          const MentsuArray& IN_array_mentu2, const MentsuArray& IN_array_mentu3,
-                          const MentsuArray& IN_array_mentu4) {
+                          const MJLogicRule& IN_rule, const AtamaArray& head,
+                          const MentsuArray& IN_array_mentu1, const MentsuArray& IN_array_mentu2,
+                          const MentsuArray& IN_array_mentu3, const MentsuArray& IN_array_mentu4) {
     const MentsuArray* G[4] = {&IN_array_mentu1, &IN_array_mentu2, &IN_array_mentu3, &IN_array_mentu4};
     list.Fill(0);
     int w[4];
@@ -160,8 +173,10 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
     if (d.IPPATSU) enter(YAKU_IPPATSU, open);
     if (d.RINSYAN) enter(YAKU_RINSHANKAIHO, open);
     if (d.REST == 0) {
-        if (ron) enter(YAKU_HAITEI_RON, open);
-        else if (!d.RINSYAN) enter(YAKU_HAITEI_TSUMO, open);
+        if (ron)
+            enter(YAKU_HAITEI_RON, open);
+        else if (!d.RINSYAN)
+            enter(YAKU_HAITEI_TSUMO, open);
     }
     if (tsumo) enter(YAKU_MENZEN_TSUMO, open);
     if (d.CHANKAN) enter(YAKU_CHANKAN, open);
@@ -169,7 +184,8 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
     // 6: all simples.
     bool simples = Suit(head.v[0]) != 3 && Num(head.v[0]) != 1 && Num(head.v[0]) != 9;
     for (int i = 0; i < 4; ++i)
-        simples = simples && (w[i] & MENTSU_MASK_SUIT) != MENTSU_SUIT_JIHAI && !(w[i] & MENTSU_FLAG_INCLUDE_19);
+        simples =
+            simples && (w[i] & MENTSU_MASK_SUIT) != MENTSU_SUIT_JIHAI && !(w[i] & MENTSU_FLAG_INCLUDE_19);
     if ((!open || IN_rule.RULE_KUITAN == 1) && simples) enter(YAKU_TANYAO, open);
 
     // 7: pinfu shape; the same groups give the fu below.
@@ -194,19 +210,23 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
             if (starts[k] == 4) ++four;
             if (starts[k] == 2 || starts[k] == 3) ++twoOrThree;
         }
-        if (four > 0 || twice >= 2) enter(YAKU_RYANPEIKOU, false);
-        else if (twoOrThree == 1) enter(YAKU_IIPEIKO, false);
+        if (four > 0 || twice >= 2)
+            enter(YAKU_RYANPEIKOU, false);
+        else if (twoOrThree == 1)
+            enter(YAKU_IIPEIKO, false);
     }
 
     // 9-11: sequences and triplets across suits.
-    int seqMask[3] = {0, 0, 0};   // bit n: a sequence starting at number n in that suit
-    int setMask[3] = {0, 0, 0};   // bit n: a triplet or kan of number n in that suit
+    int seqMask[3] = {0, 0, 0};  // bit n: a sequence starting at number n in that suit
+    int setMask[3] = {0, 0, 0};  // bit n: a triplet or kan of number n in that suit
     for (int i = 0; i < 4; ++i) {
         int s = Suit(G[i]->v[0]);
         if (s == 3 || G[i]->v[0] == 0) continue;
         int n = Num(G[i]->v[0]);
-        if (w[i] & MENTSU_FLAG_SHUNTSU) seqMask[s] |= 1 << n;
-        else setMask[s] |= 1 << n;
+        if (w[i] & MENTSU_FLAG_SHUNTSU)
+            seqMask[s] |= 1 << n;
+        else
+            setMask[s] |= 1 << n;
     }
     if (seqMask[0] & seqMask[1] & seqMask[2]) enter(YAKU_SANSHOKU_DOUJUN, open);
     if (setMask[0] & setMask[1] & setMask[2]) enter(YAKU_SANSHOKU_DOUKOU, open);
@@ -226,10 +246,14 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
         if (!run && !(w[i] & MENTSU_FLAG_FURO) && (!(w[i] & MENTSU_MASK_AGARI) || tsumo)) ++anko;
         if (w[i] & MENTSU_FLAG_KANTSU) ++kans;
     }
-    if (anko == 4) enter(YAKU_SUANKO, open);
-    else if (anko == 3) enter(YAKU_SAN_ANKO, open);
-    if (kans == 4) enter(YAKU_SUKANTSU, open);
-    else if (kans == 3) enter(YAKU_SAN_KANTSU, open);
+    if (anko == 4)
+        enter(YAKU_SUANKO, open);
+    else if (anko == 3)
+        enter(YAKU_SAN_ANKO, open);
+    if (kans == 4)
+        enter(YAKU_SUKANTSU, open);
+    else if (kans == 3)
+        enter(YAKU_SAN_KANTSU, open);
     if (runs == 0) enter(YAKU_TOITOI, open);
 
     // 15-19: dragons, flushes, terminals.
@@ -256,8 +280,10 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
         pureWithTerminal = pureWithTerminal && !honour && (w[i] & MENTSU_FLAG_INCLUDE_19);
         pureTerminal = pureTerminal && !honour && (w[i] & MENTSU_MASK_JIHAI) == 4;
     }
-    if (allTerminal) enter(YAKU_HONROUTOU, open);
-    else if (allWithTerminal && S[3] != 0) enter(YAKU_CHANTA, open);
+    if (allTerminal)
+        enter(YAKU_HONROUTOU, open);
+    else if (allWithTerminal && S[3] != 0)
+        enter(YAKU_CHANTA, open);
     if (pureWithTerminal) enter(YAKU_JUNCHAN, open);
     if (S[0] == 5 || S[1] == 5 || S[2] == 5 || S[3] == 5) enter(YAKU_CHINITSU, open);
 
@@ -329,8 +355,10 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
     if (!open && ron) fu += 10;
     if (tsumo) fu += 2;
     if (pinfuShape) {
-        if (ron) fu = 30;
-        else if (!open) fu = 20;
+        if (ron)
+            fu = 30;
+        else if (!open)
+            fu = 20;
     } else {
         if (headAgari) fu += 2;
         if (IsDragonKind(headKind)) fu += 2;
@@ -342,7 +370,8 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
 }
 
 int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_tehai, const FuroHaiArray&,
-                               const FuroTypeArray&, const WampaiArray& IN_array_wampai, YakuListArray& list) {
+                               const FuroTypeArray&, const WampaiArray& IN_array_wampai,
+                               YakuListArray& list) {
     TehaiArray hand = IN_array_tehai;
     if (d.RON != 0) hand.v[13] = d.RON;
     for (int& t : hand) t &= 0x803F;
@@ -360,8 +389,10 @@ int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_
         last = k;
         ++pairs;
         ++bySuit[Suit(k)];
-        if (Suit(k) == 3) ++honourPairs;
-        else if (Num(k) != 1 && Num(k) != 9) ++simplePairs;
+        if (Suit(k) == 3)
+            ++honourPairs;
+        else if (Num(k) != 1 && Num(k) != 9)
+            ++simplePairs;
     }
     const bool ron = d.RON != 0;
     if (pairs == 7) {
@@ -371,8 +402,10 @@ int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_
         if (d.IPPATSU) enter(YAKU_IPPATSU);
         if (d.RINSYAN) enter(YAKU_RINSHANKAIHO);
         if (d.REST == 0) {
-            if (ron) enter(YAKU_HAITEI_RON);
-            else if (!d.RINSYAN) enter(YAKU_HAITEI_TSUMO);
+            if (ron)
+                enter(YAKU_HAITEI_RON);
+            else if (!d.RINSYAN)
+                enter(YAKU_HAITEI_TSUMO);
         }
         if (!ron) enter(YAKU_MENZEN_TSUMO);
         if (d.CHANKAN) enter(YAKU_CHANKAN);

@@ -7,9 +7,9 @@ namespace morvane::mahjong {
 // One seat's situation for an evaluation.
 class MJLogicYaku {
 public:
-    int F_COUNT = 0;  // open melds
-    int REST = 0;     // live tiles left in the wall
-    int RON = 0;      // the tile won on by ron; 0 for a self-draw
+    int F_COUNT = 0;    // open melds
+    int REST = 0;       // live tiles left in the wall
+    int RON = 0;        // the tile won on by ron; 0 for a self-draw
     uint8_t REACH = 0;  // 0 none, 1 riichi, 2 double riichi
     bool IPPATSU = false;
     bool RINSYAN = false;  // winning on a replacement tile

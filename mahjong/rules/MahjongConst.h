@@ -48,10 +48,10 @@ public:
     // Ids of the round controller's events.
     static constexpr int EVENT_SUTEHAI = 1, EVENT_CHI = 2, EVENT_PON = 3, EVENT_KAN = 4, EVENT_RON = 5,
                          EVENT_RINSYANTSUMO = 7, EVENT_UPDATE_TEBAN = 9, EVENT_RYUKYOKU = 10,
-                         EVENT_TEBAN = 11, EVENT_GAME_START = 13, EVENT_NEXT_TAIKYOKU = 14,
-                         EVENT_HOURA = 15, EVENT_SYUKYOKU = 16, EVENT_CHANKAN = 18, EVENT_REACH = 21,
-                         EVENT_TSUMOHAI = 23, EVENT_REACH_SUCCESS = 25, EVENT_REACH_SUTEHAI = 29,
-                         EVENT_NUKIDORA = 31, EVENT_CHANKAN_NUKIDORA = 32;
+                         EVENT_TEBAN = 11, EVENT_GAME_START = 13, EVENT_NEXT_TAIKYOKU = 14, EVENT_HOURA = 15,
+                         EVENT_SYUKYOKU = 16, EVENT_CHANKAN = 18, EVENT_REACH = 21, EVENT_TSUMOHAI = 23,
+                         EVENT_REACH_SUCCESS = 25, EVENT_REACH_SUTEHAI = 29, EVENT_NUKIDORA = 31,
+                         EVENT_CHANKAN_NUKIDORA = 32;
     // Defined for the protocol's numbering; the controller never raises it.
     static constexpr int EVENT_NUKI_RINSYANTSUMOHAI = 33;
 

@@ -16,11 +16,16 @@ namespace {
 
 int SuitBase(char c, const std::string& text) {
     switch (c) {
-    case 'm': return 0;
-    case 'p': return 16;
-    case 's': return 32;
-    case 'z': return 48;
-    default: Bad(text);
+        case 'm':
+            return 0;
+        case 'p':
+            return 16;
+        case 's':
+            return 32;
+        case 'z':
+            return 48;
+        default:
+            Bad(text);
     }
 }
 
@@ -69,12 +74,23 @@ TestHand ParseHand(const std::string& text) {
         std::vector<int> tiles = Hais(token.substr(1));
         int type = 0;
         switch (token[0]) {
-        case 'c': type = 3; break;
-        case 'p': type = 2; break;
-        case 'k': type = 1; break;
-        case 'a': type = 0; break;
-        case 'K': type = 1; break;
-        default: Bad(text);
+            case 'c':
+                type = 3;
+                break;
+            case 'p':
+                type = 2;
+                break;
+            case 'k':
+                type = 1;
+                break;
+            case 'a':
+                type = 0;
+                break;
+            case 'K':
+                type = 1;
+                break;
+            default:
+                Bad(text);
         }
         size_t want = (type == 3 || type == 2) ? 3 : 4;
         if (tiles.size() != want) Bad(text);

@@ -89,9 +89,9 @@ int YakuCounter::CalcMachiCount(TehaiArray& arrayTehai, const FuroHaiArray& arra
     return n;
 }
 
-AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTehai, FuroHaiArray& arrayFuroHai,
-                                      FuroTypeArray& arrayFuroType, const MJLogicYaku& paramYakuData,
-                                      bool preCheck) {
+AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTehai,
+                                      FuroHaiArray& arrayFuroHai, FuroTypeArray& arrayFuroType,
+                                      const MJLogicYaku& paramYakuData, bool preCheck) {
     if (!MJLogicSys::TEHAI.InRange(who)) {
         MJIndexFault(who, 4);
         return AgariResult();
@@ -114,8 +114,9 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
             added[slot] = true;
         }
     }
-    const int value = MJLogicSys::GetAgariYaku(data, arrayTehai, arrayFuroHai, arrayFuroType, MJLogicSys::WAMPAI,
-                                               MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
+    const int value =
+        MJLogicSys::GetAgariYaku(data, arrayTehai, arrayFuroHai, arrayFuroType, MJLogicSys::WAMPAI,
+                                 MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
     for (int slot = 0; slot < 4; ++slot)
         if (added[slot]) arrayFuroHai[slot * 5 + 3] = 0;
 
@@ -130,7 +131,8 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
         const int h = MJLogicSys::YAKU_LIST[i * 2 + 1];
         if (id == 0) continue;
         int upgrade = 0;
-        if (id == MJLogicSys::YAKU_KOKUSHIMUSO && !dealerFirstDraw && CalcMachiCount(arrayTehai, arrayFuroHai) == 13)
+        if (id == MJLogicSys::YAKU_KOKUSHIMUSO && !dealerFirstDraw &&
+            CalcMachiCount(arrayTehai, arrayFuroHai) == 13)
             upgrade = MJLogicSys::YAKU_KOKUSHIMUSO_13MEN;
         if (id == MJLogicSys::YAKU_SUANKO && !dealerFirstDraw) {
             int copies = 0;
@@ -138,7 +140,8 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
                 if (arrayTehai[s] != 0 && (arrayTehai[s] & 0x3F) == winKind) ++copies;
             if (copies == 1) upgrade = MJLogicSys::YAKU_SUANKO_TANKI;
         }
-        if (id == MJLogicSys::YAKU_CHURENPOUTOU && !dealerFirstDraw && CalcMachiCount(arrayTehai, arrayFuroHai) == 9)
+        if (id == MJLogicSys::YAKU_CHURENPOUTOU && !dealerFirstDraw &&
+            CalcMachiCount(arrayTehai, arrayFuroHai) == 9)
             upgrade = MJLogicSys::YAKU_CHURENPOUTOU_9MEN;
         if (id == MJLogicSys::YAKU_CHITOITU) chiitoi = true;
         if (id >= MJLogicSys::YAKUMAN_MIN_ID) yakuman = true;

@@ -48,7 +48,8 @@ protected:
     // The named yaku as "id:han id:han ...".
     static std::string Names(const AgariResult& r) {
         std::string s;
-        for (const YakuData& y : r.yakuList) s += (s.empty() ? "" : " ") + std::to_string(y.yakuId) + ":" + std::to_string(y.han);
+        for (const YakuData& y : r.yakuList)
+            s += (s.empty() ? "" : " ") + std::to_string(y.yakuId) + ":" + std::to_string(y.han);
         return s;
     }
 };
@@ -63,61 +64,65 @@ struct YakuCase {
 // named, dealer seat 0, East round.
 TEST_F(YakuCounterTest, ScoresEveryYaku) {
     const YakuCase cases[] = {
-        {{"23234m678p345s99s", "1m", 1, 2}, "1:2 10:1", 30},                      // double riichi, pinfu
-        {{"23234m678p345s99s", "1m", 1, 1}, "2:1 10:1", 30},                      // riichi
-        {{"23234m678p345s99s", "1m", 1, 1, true}, "2:1 3:1 10:1", 30},            // ippatsu
-        {{"23234m678p345s99s1m", "", 1, 0, false, false, false, false, 0}, "4:1 6:1 10:1", 20},  // last tile self-draw
-        {{"23234m678p345s99s", "1m", 1, 0, false, false, false, false, 0}, "5:1 10:1", 30},      // last tile ron
-        {{"23234m678p99s1m a2222s", "", 1, 0, false, true}, "6:1 7:1", 40},       // replacement tile
-        {{"23234m678p99s1m a2222s", "", 1, 0, false, true, false, false, 0}, "6:1 7:1", 40},  // not last tile too
+        {{"23234m678p345s99s", "1m", 1, 2}, "1:2 10:1", 30},            // double riichi, pinfu
+        {{"23234m678p345s99s", "1m", 1, 1}, "2:1 10:1", 30},            // riichi
+        {{"23234m678p345s99s", "1m", 1, 1, true}, "2:1 3:1 10:1", 30},  // ippatsu
+        {{"23234m678p345s99s1m", "", 1, 0, false, false, false, false, 0},
+         "4:1 6:1 10:1",
+         20},  // last tile self-draw
+        {{"23234m678p345s99s", "1m", 1, 0, false, false, false, false, 0}, "5:1 10:1", 30},  // last tile ron
+        {{"23234m678p99s1m a2222s", "", 1, 0, false, true}, "6:1 7:1", 40},  // replacement tile
+        {{"23234m678p99s1m a2222s", "", 1, 0, false, true, false, false, 0},
+         "6:1 7:1",
+         40},                                                                     // not last tile too
         {{"23234m678p345s99s", "1m", 1, 0, false, false, true}, "8:1 10:1", 30},  // robbing a kan
         {{"234m678p345s6688s", "6s"}, "9:1", 40},                                 // all simples closed
         {{"234m678p6688s c345s", "6s"}, "9:1", 30},                               // all simples open
         {{"22334m678p345s99s", "4m"}, "10:1 11:1", 30},                           // iipeikou
         {{"234m234p34s789s99s", "2s"}, "10:1 12:2", 30},                          // triple sequence
         {{"234m34p789s99s c234s", "2p"}, "12:1", 30},
-        {{"222m222p222s456m9s", "9s"}, "13:2 15:2", 50},                          // triple triplets
+        {{"222m222p222s456m9s", "9s"}, "13:2 15:2", 50},  // triple triplets
         {{"222p222s456m9s p222m", "9s"}, "13:2", 40},
-        {{"12345678m234p99s", "9m"}, "10:1 14:2", 30},                            // pure straight
+        {{"12345678m234p99s", "9m"}, "10:1 14:2", 30},  // pure straight
         {{"12345678m99s c234p", "9m"}, "14:1", 30},
-        {{"111m555p999s456m8s", "8s"}, "15:2", 60},                               // three concealed
+        {{"111m555p999s456m8s", "8s"}, "15:2", 60},  // three concealed
         {{"111m555p999s8s c456m", "8s"}, "15:2", 50},
-        {{"456m8s a1111m a5555p k9999s", "8s"}, "16:2", 90},                      // three kans
-        {{"555m8s p222p p777s p999m", "8s"}, "17:2", 40},                         // all triplets
-        {{"1133m5577p22s334z", "4z"}, "18:2", 25},                                // seven pairs
-        {{"555666z77z123m44p", "4p"}, "19:2 27:2", 50},                           // little dragons
-        {{"234m678m111z22z55m", "5m"}, "20:3 27:1", 50},                          // half flush
+        {{"456m8s a1111m a5555p k9999s", "8s"}, "16:2", 90},  // three kans
+        {{"555m8s p222p p777s p999m", "8s"}, "17:2", 40},     // all triplets
+        {{"1133m5577p22s334z", "4z"}, "18:2", 25},            // seven pairs
+        {{"555666z77z123m44p", "4p"}, "19:2 27:2", 50},       // little dragons
+        {{"234m678m111z22z55m", "5m"}, "20:3 27:1", 50},      // half flush
         {{"234m678m22z55m p111z", "5m"}, "20:2 27:1", 30},
-        {{"111m999p111s99s22z", "9s"}, "15:2 17:2 21:2", 60},                     // terminals and honours
+        {{"111m999p111s99s22z", "9s"}, "15:2 17:2 21:2", 60},  // terminals and honours
         {{"111m999p99s22z p111s", "9s"}, "17:2 21:2", 50},
-        {{"123m789p123s11z99m", "9m"}, "22:2", 40},                               // chanta
+        {{"123m789p123s11z99m", "9m"}, "22:2", 40},  // chanta
         {{"123m789p11z99m c123s", "9m"}, "22:1", 30},
-        {{"123m789p123s99m11s", "9m"}, "23:3", 40},                               // junchan
+        {{"123m789p123s99m11s", "9m"}, "23:3", 40},  // junchan
         {{"123m789p99m11s c123s", "9m"}, "23:2", 30},
-        {{"112233m778899p5s", "5s"}, "24:3", 40},                                 // ryanpeikou over seven pairs
-        {{"234234678m99m56m", "7m"}, "10:1 11:1 25:6", 30},                       // full flush
+        {{"112233m778899p5s", "5s"}, "24:3", 40},            // ryanpeikou over seven pairs
+        {{"234234678m99m56m", "7m"}, "10:1 11:1 25:6", 30},  // full flush
         {{"234678m99m56m c234m", "7m"}, "25:5", 30},
-        {{"111z234m567p99s78s", "9s", 0}, "26:2", 40},                            // double East for the dealer
-        {{"222z234m567p99s78s", "9s", 1}, "27:1", 40},                            // South, seat wind of seat 1
+        {{"111z234m567p99s78s", "9s", 0}, "26:2", 40},  // double East for the dealer
+        {{"222z234m567p99s78s", "9s", 1}, "27:1", 40},  // South, seat wind of seat 1
         {{"23234m678p345s99s", "1m", 1, 0, false, false, false, true}, "10:1 31:8", 30},  // renho
         {{"23234m678p345s99s1m", "", 0, 0, false, false, false, true}, "32:13", 20},      // tenho
         {{"23234m678p345s99s1m", "", 2, 0, false, false, false, true}, "33:13", 20},      // chiho
-        {{"119m19p19s123456z", "7z"}, "35:13", 30},                               // thirteen orphans
-        {{"555666777z123m4p", "4p"}, "36:13", 60},                                // big dragons
+        {{"119m19p19s123456z", "7z"}, "35:13", 30},                                       // thirteen orphans
+        {{"555666777z123m4p", "4p"}, "36:13", 60},                                        // big dragons
         {{"666777z123m4p p555z", "4p"}, "36:13", 50},
-        {{"111222333z44z23m", "1m"}, "37:13", 60},                                // little winds
+        {{"111222333z44z23m", "1m"}, "37:13", 60},  // little winds
         {{"222333z44z23m p111z", "1m"}, "37:13", 40},
-        {{"222333444z5m p111z", "5m"}, "38:26", 50},                              // big winds
-        {{"111m999m999p1s p111p", "1s"}, "39:13", 50},                            // all terminals
-        {{"111m555p999s22z88s8s"}, "40:13", 50},                                  // four concealed, self-drawn
-        {{"5m a1111m a2222p a3333s a7777z", "5m"}, "46:26 41:13", 130},           // four kans closed
-        {{"222z555666z7z p111z", "7z"}, "42:13", 60},                             // all honours
-        {{"234s888s22s66z p666s", "6z"}, "43:13", 30},                            // all green
+        {{"222333444z5m p111z", "5m"}, "38:26", 50},                     // big winds
+        {{"111m999m999p1s p111p", "1s"}, "39:13", 50},                   // all terminals
+        {{"111m555p999s22z88s8s"}, "40:13", 50},                         // four concealed, self-drawn
+        {{"5m a1111m a2222p a3333s a7777z", "5m"}, "46:26 41:13", 130},  // four kans closed
+        {{"222z555666z7z p111z", "7z"}, "42:13", 60},                    // all honours
+        {{"234s888s22s66z p666s", "6z"}, "43:13", 30},                   // all green
         {{"234s666s888s22s66z", "6z"}, "43:13", 50},
-        {{"1112345678899m", "9m"}, "44:13", 50},                                  // nine gates
-        {{"19m19p19s1234567z", "1m"}, "45:26", 30},                               // thirteen-sided
-        {{"111m555p999s222z8s", "8s"}, "46:26", 60},                               // four concealed, single wait
-        {{"1112345678999m", "5m"}, "47:26", 50},                                  // nine-sided
+        {{"1112345678899m", "9m"}, "44:13", 50},      // nine gates
+        {{"19m19p19s1234567z", "1m"}, "45:26", 30},   // thirteen-sided
+        {{"111m555p999s222z8s", "8s"}, "46:26", 60},  // four concealed, single wait
+        {{"1112345678999m", "5m"}, "47:26", 50},      // nine-sided
     };
     for (const YakuCase& c : cases) {
         SetUp();
@@ -136,32 +141,32 @@ TEST_F(YakuCounterTest, CountsFuOfEveryElement) {
         Win win;
         int rawFu;
     } cases[] = {
-        {{"23234m678p345s99s", "1m", 1, 1}, 30},            // closed pinfu ron
-        {{"23234m678p345s99s1m", "", 1, 0}, 20},            // pinfu self-draw: the 2 is dropped
-        {{"234m678p88s34m c345s", "2m"}, 30},               // open pinfu shape, ron
-        {{"234m678p88s34m2m c345s"}, 22},                   // open pinfu shape, self-draw
-        {{"23234m678p345s99s", "4m", 1, 1}, 30},            // 2-3 waiting on 4 reads as 2-3-4, no fu
-        {{"24m234678p345s99s", "3m", 1, 1}, 32},            // closed wait
-        {{"12m234678p345s99s", "3m", 1, 1}, 32},            // edge wait 1-2 on 3
-        {{"89m234678p345s99s", "7m", 1, 1}, 32},            // edge wait 8-9 on 7
-        {{"123m234678p345s9s", "9s", 1, 1}, 32},            // single wait
-        {{"123m234678p345s66z", "6z", 1, 1}, 30 + 4},       // dragon triplet completed by ron: 8 halved
-        {{"123m456p789s234s1z", "1z", 0, 1}, 30 + 2 + 4},   // East pair of the dealer in the East round
-        {{"123m456p789s234s7z", "7z", 1, 1}, 30 + 2 + 2},   // dragon pair
-        {{"123m456p789s555p9s", "9s", 1, 1}, 30 + 2 + 4},   // concealed simple triplet
-        {{"123m456p789s999p1s", "1s", 1, 1}, 30 + 2 + 8},   // concealed terminal triplet
-        {{"123m456p789s33p99s", "3p", 1, 1}, 30 + 2},       // simple triplet completed by ron counts open
-        {{"123m456p789s33p99s3p", "", 1, 1}, 22 + 4},       // the same self-drawn stays concealed
-        {{"123m456p789s55p99s", "5p", 1, 1}, 30 + 2 + 4},   // 5p read into 4-6 (closed wait) beside 555p
-        {{"234m678p6688s c345s", "6s"}, 20 + 2},            // open simple by ron
-        {{"234m678p234s9s p777z", "9s"}, 20 + 2 + 4},       // open honour triplet
-        {{"234m678p234s9s a5555p", "9s", 1, 1}, 30 + 2 + 16},   // closed simple kan
-        {{"234m678p234s9s a1111z", "9s", 1, 1}, 30 + 2 + 32},   // closed honour kan
-        {{"234m678p345s8s k5555p", "8s"}, 20 + 2 + 8},            // open simple kan (tanyao)
-        {{"234m678p234s6s k7777z", "6s"}, 20 + 2 + 16},          // open honour kan
-        {{"234m678p345s8s K5555p", "8s"}, 20 + 2 + 8},           // added kan counts as an open kan
-        {{"1133m5577p22s334z", "4z", 1, 1}, 25},                 // seven pairs by ron
-        {{"1133m5577p22s3344z"}, 25},                             // and self-drawn
+        {{"23234m678p345s99s", "1m", 1, 1}, 30},               // closed pinfu ron
+        {{"23234m678p345s99s1m", "", 1, 0}, 20},               // pinfu self-draw: the 2 is dropped
+        {{"234m678p88s34m c345s", "2m"}, 30},                  // open pinfu shape, ron
+        {{"234m678p88s34m2m c345s"}, 22},                      // open pinfu shape, self-draw
+        {{"23234m678p345s99s", "4m", 1, 1}, 30},               // 2-3 waiting on 4 reads as 2-3-4, no fu
+        {{"24m234678p345s99s", "3m", 1, 1}, 32},               // closed wait
+        {{"12m234678p345s99s", "3m", 1, 1}, 32},               // edge wait 1-2 on 3
+        {{"89m234678p345s99s", "7m", 1, 1}, 32},               // edge wait 8-9 on 7
+        {{"123m234678p345s9s", "9s", 1, 1}, 32},               // single wait
+        {{"123m234678p345s66z", "6z", 1, 1}, 30 + 4},          // dragon triplet completed by ron: 8 halved
+        {{"123m456p789s234s1z", "1z", 0, 1}, 30 + 2 + 4},      // East pair of the dealer in the East round
+        {{"123m456p789s234s7z", "7z", 1, 1}, 30 + 2 + 2},      // dragon pair
+        {{"123m456p789s555p9s", "9s", 1, 1}, 30 + 2 + 4},      // concealed simple triplet
+        {{"123m456p789s999p1s", "1s", 1, 1}, 30 + 2 + 8},      // concealed terminal triplet
+        {{"123m456p789s33p99s", "3p", 1, 1}, 30 + 2},          // simple triplet completed by ron counts open
+        {{"123m456p789s33p99s3p", "", 1, 1}, 22 + 4},          // the same self-drawn stays concealed
+        {{"123m456p789s55p99s", "5p", 1, 1}, 30 + 2 + 4},      // 5p read into 4-6 (closed wait) beside 555p
+        {{"234m678p6688s c345s", "6s"}, 20 + 2},               // open simple by ron
+        {{"234m678p234s9s p777z", "9s"}, 20 + 2 + 4},          // open honour triplet
+        {{"234m678p234s9s a5555p", "9s", 1, 1}, 30 + 2 + 16},  // closed simple kan
+        {{"234m678p234s9s a1111z", "9s", 1, 1}, 30 + 2 + 32},  // closed honour kan
+        {{"234m678p345s8s k5555p", "8s"}, 20 + 2 + 8},         // open simple kan (tanyao)
+        {{"234m678p234s6s k7777z", "6s"}, 20 + 2 + 16},        // open honour kan
+        {{"234m678p345s8s K5555p", "8s"}, 20 + 2 + 8},         // added kan counts as an open kan
+        {{"1133m5577p22s334z", "4z", 1, 1}, 25},               // seven pairs by ron
+        {{"1133m5577p22s3344z"}, 25},                          // and self-drawn
     };
     for (const auto& c : cases) {
         SetUp();
@@ -174,8 +179,9 @@ TEST_F(YakuCounterTest, CountsFuOfEveryElement) {
         FuroHaiArray furo = MJLogicSys::FURO_HAI[who];
         for (int s = 0; s < 4; ++s)
             if (MJLogicSys::FURO_TYPE[who][s] == 1 && furo[s * 5 + 4] != 0) furo[s * 5 + 3] = furo[s * 5 + 4];
-        const int v = MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[who], furo, MJLogicSys::FURO_TYPE[who],
-                                               MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
+        const int v =
+            MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[who], furo, MJLogicSys::FURO_TYPE[who],
+                                     MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
         EXPECT_EQ(v & 0xFF, c.rawFu) << c.win.hand << " ron " << c.win.ron;
     }
 }
@@ -197,9 +203,9 @@ TEST_F(YakuCounterTest, CountsDoraUraAndRedFives) {
     test::SetWampai(Hai("4m"), Hai("8s"));
     Win w{"23440m678p345s99s", "6m", 1, 1};  // 2-3-4, 4-red 5 waiting on 3 or 6
     AgariResult real = Score(w);
-    EXPECT_EQ(real.CountDora(), 2 + 2);     // red 5m (1 + dora) and the pair of 9s (ura)
+    EXPECT_EQ(real.CountDora(), 2 + 2);  // red 5m (1 + dora) and the pair of 9s (ura)
     AgariResult preview = Score(w, true);
-    EXPECT_EQ(preview.CountDora(), 2);       // preCheck: no ura
+    EXPECT_EQ(preview.CountDora(), 2);             // preCheck: no ura
     EXPECT_EQ(MJLogicSys::MAH_RULE.RULE_DORA, 4);  // restored
     // Without riichi the ura does not count; a reading without yaku counts no dora at all.
     Win noRiichi = w;
@@ -248,7 +254,8 @@ TEST(YakuTable, HoldsEveryIdOnce) {
     EXPECT_EQ(yc.GetYakuData(36)->naki, 0);
     // A checksum over (id, han, naki, voice) pins the whole table.
     long sum = 0;
-    for (const YakuData& y : yc.yakuDataTable()) sum = sum * 31 % 1000003 + y.yakuId * 7 + y.han * 11 + y.naki * 13 + y.voiceId;
+    for (const YakuData& y : yc.yakuDataTable())
+        sum = sum * 31 % 1000003 + y.yakuId * 7 + y.han * 11 + y.naki * 13 + y.voiceId;
     EXPECT_EQ(sum, 12984) << "table checksum";
     EXPECT_FALSE(yc.GetYakuData(28)->isYakuman());
     EXPECT_TRUE(yc.GetYakuData(32)->isYakuman());

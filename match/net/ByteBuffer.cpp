@@ -84,7 +84,9 @@ void ByteBuffer::WriteByte(int32_t v) {
     Put(static_cast<uint8_t>(v));
 }
 
-void ByteBuffer::WriteShort(int32_t v) { WriteUnsignedShort(static_cast<uint32_t>(v)); }
+void ByteBuffer::WriteShort(int32_t v) {
+    WriteUnsignedShort(static_cast<uint32_t>(v));
+}
 
 void ByteBuffer::WriteUnsignedShort(uint32_t v) {
     MakeRoom(2);
@@ -92,7 +94,9 @@ void ByteBuffer::WriteUnsignedShort(uint32_t v) {
     Put(static_cast<uint8_t>(v));
 }
 
-void ByteBuffer::WriteInt(int32_t v) { WriteUnsignedInt(static_cast<uint32_t>(v)); }
+void ByteBuffer::WriteInt(int32_t v) {
+    WriteUnsignedInt(static_cast<uint32_t>(v));
+}
 
 void ByteBuffer::WriteUnsignedInt(uint32_t v) {
     MakeRoom(4);
@@ -102,7 +106,8 @@ void ByteBuffer::WriteUnsignedInt(uint32_t v) {
 void ByteBuffer::WriteInt(int32_t pos, int32_t v) {
     if (pos < 0 || static_cast<int64_t>(pos) + 4 > static_cast<int64_t>(buffer_.size())) return;
     const auto u = static_cast<uint32_t>(v);
-    for (int k = 0; k < 4; ++k) buffer_[static_cast<size_t>(pos + k)] = static_cast<uint8_t>(u >> (24 - 8 * k));
+    for (int k = 0; k < 4; ++k)
+        buffer_[static_cast<size_t>(pos + k)] = static_cast<uint8_t>(u >> (24 - 8 * k));
 }
 
 void ByteBuffer::WriteString(const std::string& s) {
@@ -171,7 +176,8 @@ std::string ByteBuffer::TakeText(int32_t n) {
     read_pointer_ += n;
     std::string text;
     text.reserve(static_cast<size_t>(n));
-    for (size_t i = 0; i < static_cast<size_t>(n);) AppendUtf8(text, NextCodePoint(bytes, static_cast<size_t>(n), i));
+    for (size_t i = 0; i < static_cast<size_t>(n);)
+        AppendUtf8(text, NextCodePoint(bytes, static_cast<size_t>(n), i));
     return text;
 }
 
@@ -206,6 +212,8 @@ void ByteBuffer::Encrypt(int32_t bufferStart, const std::vector<uint8_t>& key, i
     Xor(bufferStart, key, keyOffset);
 }
 
-void ByteBuffer::Decrypt(const std::vector<uint8_t>& key, int32_t keyOffset) { Xor(read_pointer_, key, keyOffset); }
+void ByteBuffer::Decrypt(const std::vector<uint8_t>& key, int32_t keyOffset) {
+    Xor(read_pointer_, key, keyOffset);
+}
 
 }  // namespace morvane

@@ -9,7 +9,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Written(const ByteBuffer& b) { return Bytes(b.buffer().begin(), b.buffer().begin() + b.Length()); }
+Bytes Written(const ByteBuffer& b) {
+    return Bytes(b.buffer().begin(), b.buffer().begin() + b.Length());
+}
 
 ByteBuffer Wrap(Bytes bytes) {
     const auto n = static_cast<int32_t>(bytes.size());
@@ -40,10 +42,10 @@ TEST(ByteBuffer, WriteStringCountsUtf16UnitsAndKeepsTheirLowBytes) {
     const Case cases[] = {
         {"", {0}},
         {"v1.0", {4, 'v', '1', '.', '0'}},
-        {"\xC3\xA9", {1, 0xE9}},                   // U+00E9
-        {"\xE3\x81\x82", {1, 0x42}},               // U+3042
-        {"\xF0\x9D\x84\x9E", {2, 0x34, 0x1E}},     // U+1D11E: two surrogates
-        {"a\xFF", {2, 'a', 0xFD}},                 // an ill-formed byte is U+FFFD
+        {"\xC3\xA9", {1, 0xE9}},                // U+00E9
+        {"\xE3\x81\x82", {1, 0x42}},            // U+3042
+        {"\xF0\x9D\x84\x9E", {2, 0x34, 0x1E}},  // U+1D11E: two surrogates
+        {"a\xFF", {2, 'a', 0xFD}},              // an ill-formed byte is U+FFFD
     };
     for (const Case& c : cases) {
         ByteBuffer b;

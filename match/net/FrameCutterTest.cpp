@@ -7,7 +7,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Body(const ByteBuffer& b) { return Bytes(b.buffer().begin(), b.buffer().begin() + b.Length()); }
+Bytes Body(const ByteBuffer& b) {
+    return Bytes(b.buffer().begin(), b.buffer().begin() + b.Length());
+}
 
 bool Feed(FrameCutter& cutter, const Bytes& bytes, std::vector<ByteBuffer>& frames) {
     return cutter.Append(bytes.data(), bytes.size(), frames);
@@ -52,7 +54,8 @@ TEST(FrameCutter, LengthBelowFiveStopsCuttingForGood) {
     // The stuck bytes stay until they overflow the buffer, which ends the stream.
     const Bytes chunk(1024, 0);
     bool fits = true;
-    for (size_t fed = 10; fits && fed <= FrameCutter::Capacity + 1024; fed += chunk.size()) fits = Feed(cutter, chunk, frames);
+    for (size_t fed = 10; fits && fed <= FrameCutter::Capacity + 1024; fed += chunk.size())
+        fits = Feed(cutter, chunk, frames);
     EXPECT_FALSE(fits);
     EXPECT_TRUE(frames.empty());
 }
@@ -61,16 +64,25 @@ TEST(FrameCutter, FrameLongerThanTheBufferEndsTheStreamAtItsHeader) {
     const int32_t tooLong = static_cast<int32_t>(FrameCutter::Capacity) + 1;
     FrameCutter cutter;
     std::vector<ByteBuffer> frames;
-    const Bytes bytes = {0, 0, 0, 6, 1, 'a', static_cast<uint8_t>(tooLong >> 24), static_cast<uint8_t>(tooLong >> 16),
-                         static_cast<uint8_t>(tooLong >> 8), static_cast<uint8_t>(tooLong), 1};
+    const Bytes bytes = {0,
+                         0,
+                         0,
+                         6,
+                         1,
+                         'a',
+                         static_cast<uint8_t>(tooLong >> 24),
+                         static_cast<uint8_t>(tooLong >> 16),
+                         static_cast<uint8_t>(tooLong >> 8),
+                         static_cast<uint8_t>(tooLong),
+                         1};
     EXPECT_FALSE(Feed(cutter, bytes, frames));
     ASSERT_EQ(frames.size(), 1u);  // the whole frame before it is still handed over
 
     FrameCutter exact;
     frames.clear();
     const int32_t fits = static_cast<int32_t>(FrameCutter::Capacity);
-    Bytes header = {static_cast<uint8_t>(fits >> 24), static_cast<uint8_t>(fits >> 16), static_cast<uint8_t>(fits >> 8),
-                    static_cast<uint8_t>(fits)};
+    Bytes header = {static_cast<uint8_t>(fits >> 24), static_cast<uint8_t>(fits >> 16),
+                    static_cast<uint8_t>(fits >> 8), static_cast<uint8_t>(fits)};
     ASSERT_TRUE(Feed(exact, header, frames));
     const Bytes rest(FrameCutter::Capacity - 4, 7);
     ASSERT_TRUE(Feed(exact, rest, frames));

@@ -113,7 +113,9 @@ void SocketBase::Update() {
     if (!clientConnected) OnDisconnect(SocketDisconnectType::NotConnected);
 }
 
-void SocketBase::Send(const ByteBuffer& buffer) { Send(buffer.buffer().data(), buffer.Length()); }
+void SocketBase::Send(const ByteBuffer& buffer) {
+    Send(buffer.buffer().data(), buffer.Length());
+}
 
 void SocketBase::Send(const uint8_t* bytes, int32_t length) {
     if (!bytes || length <= 0) return;

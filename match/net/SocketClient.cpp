@@ -45,7 +45,8 @@ void SocketClient::SendCommand(ByteBuffer& buffer, bool dontCrypt) {
 }
 
 std::string SocketClient::GetCommand(ByteBuffer& buffer) const {
-    const bool flagged = buffer.Remaining() > 0 && buffer.buffer()[static_cast<size_t>(buffer.read_pointer())] == 0;
+    const bool flagged =
+        buffer.Remaining() > 0 && buffer.buffer()[static_cast<size_t>(buffer.read_pointer())] == 0;
     if (socketSecurityLevel_ == SocketSecurityLevel::none || !flagged) return buffer.ReadString8();
     buffer.ReadByte();
     if (socketSecurityLevel_ == SocketSecurityLevel::level1) {
@@ -74,10 +75,18 @@ bool SocketClient::InitCrypt(ByteBuffer& buffer) {
     std::vector<uint8_t> key;
     auto take = [&key](const auto& digest) { key.assign(digest.begin(), digest.end()); };
     switch (static_cast<SocketSecurityType>(type)) {
-        case SocketSecurityType::SHA512: take(platform::Digest::Sha512(bytes)); break;
-        case SocketSecurityType::SHA256: take(platform::Digest::Sha256(bytes)); break;
-        case SocketSecurityType::MD5: take(platform::Digest::Md5(bytes)); break;
-        default: socketSecurityType_ = SocketSecurityType::unknown; return false;
+        case SocketSecurityType::SHA512:
+            take(platform::Digest::Sha512(bytes));
+            break;
+        case SocketSecurityType::SHA256:
+            take(platform::Digest::Sha256(bytes));
+            break;
+        case SocketSecurityType::MD5:
+            take(platform::Digest::Md5(bytes));
+            break;
+        default:
+            socketSecurityType_ = SocketSecurityType::unknown;
+            return false;
     }
     socketSecurityType_ = static_cast<SocketSecurityType>(type);
     socketSecurityBytes_ = std::move(key);

@@ -20,7 +20,8 @@ using S = standin::MatchStep;
 const std::string kKeyText = "Zq";
 const std::string kSeed = "s33d";
 // Digests of "Zqs33d", the key text followed by the seed.
-const Bytes kMd5 = {0x28, 0x38, 0x26, 0xa7, 0x4f, 0x71, 0xec, 0x4b, 0xd3, 0x2b, 0x67, 0xe8, 0x35, 0x0c, 0xa8, 0x09};
+const Bytes kMd5 = {0x28, 0x38, 0x26, 0xa7, 0x4f, 0x71, 0xec, 0x4b,
+                    0xd3, 0x2b, 0x67, 0xe8, 0x35, 0x0c, 0xa8, 0x09};
 const Bytes kSha256Head = {0x85, 0x92, 0xe9, 0x02, 0xfe, 0x74, 0xbf, 0x70, 0x4a, 0x8d, 0xea, 0x55, 0x63};
 const Bytes kSha512Head = {0x51, 0x61, 0x3b, 0x99};
 
@@ -35,7 +36,9 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // The fields of "successAuthenticate" as the server sends them.
 ByteBuffer Authenticated(uint8_t level, uint8_t type, const std::string& seed) {
@@ -123,7 +126,8 @@ protected:
 TEST_F(SocketClientFixture, CoalescedFramesArriveInOneUpdateInOrderAndSplitOnesWhole) {
     const Bytes splitFields = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     Open({S::Send("noticeA", {1}, {.holdForNext = true}), S::Send("noticeB", {2}),
-          S::Send("noticeSplit", splitFields, {.pieces = {3, 7}}), S::SendRaw({0, 0, 0, 5, 7}), S::Silence(10s)});
+          S::Send("noticeSplit", splitFields, {.pieces = {3, 7}}), S::SendRaw({0, 0, 0, 5, 7}),
+          S::Silence(10s)});
     ASSERT_TRUE(Pump([&] { return recorder.received.size() == 4; }));
 
     const auto& r = recorder.received;
@@ -165,7 +169,8 @@ TEST_P(ScrambleTest, ScramblesBothWaysAndNeverFlagsAuthenticate) {
     SendAuthenticate();
     ASSERT_TRUE(Pump([&] { return recorder.received.size() == 3; }));
 
-    const Bytes plainAuthenticate = Cat({{0, 0, 0, 28, 12}, Text("authenticate"), {0, 0, 0, 7, 6}, Text("device")});
+    const Bytes plainAuthenticate =
+        Cat({{0, 0, 0, 28, 12}, Text("authenticate"), {0, 0, 0, 7, 6}, Text("device")});
     const auto wire = server.Received(1);
     ASSERT_EQ(wire.size(), 3u);
     EXPECT_EQ(wire[0].frame, plainAuthenticate);
@@ -184,9 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, ScrambleTest,
     ::testing::Values(ScrambleCase{standin::ScrambleLevel::Level1, standin::DigestType::MD5, 16,
                                    Cat({{0, 0, 0, 18, 0, 8}, Text("matching"), {0x29, 0x3a, 0x25, 0xa3}})},
-                      ScrambleCase{standin::ScrambleLevel::Level2, standin::DigestType::SHA256, 32,
-                                   {0, 0, 0, 18, 0, 0x8d, 0xff, 0x88, 0x76, 0x9d, 0x1c, 0xd6, 0x1e, 0x2d, 0x8c, 0xe8,
-                                    0x56, 0x67}}));
+                      ScrambleCase{standin::ScrambleLevel::Level2,
+                                   standin::DigestType::SHA256,
+                                   32,
+                                   {0, 0, 0, 18, 0, 0x8d, 0xff, 0x88, 0x76, 0x9d, 0x1c, 0xd6, 0x1e, 0x2d,
+                                    0x8c, 0xe8, 0x56, 0x67}}));
 
 TEST_F(SocketClientFixture, PeerCloseIsReportedOnce) {
     Open({S::Silence(50ms), S::Close()});
@@ -261,13 +268,22 @@ TEST(SocketClient, InitCryptPicksTheDigestOrFails) {
         {"no fields", Wrap({}), true, SocketSecurityLevel::none, SocketSecurityType::unknown, {}},
         {"level 0", Wrap({0, 1}), true, SocketSecurityLevel::none, SocketSecurityType::unknown, {}},
         {"MD5", Authenticated(1, 1, kSeed), true, SocketSecurityLevel::level1, SocketSecurityType::MD5, kMd5},
-        {"SHA-256", Authenticated(2, 11, kSeed), true, SocketSecurityLevel::level2, SocketSecurityType::SHA256,
-         kSha256Head},
-        {"SHA-512", Authenticated(2, 12, kSeed), true, SocketSecurityLevel::level2, SocketSecurityType::SHA512,
-         kSha512Head},
-        {"unknown digest", Authenticated(2, 13, kSeed), false, SocketSecurityLevel::none,
-         SocketSecurityType::unknown, {}},
-        {"cut seed", Wrap({2, 11, 9, 's'}), false, SocketSecurityLevel::none, SocketSecurityType::unknown, {}},
+        {"SHA-256", Authenticated(2, 11, kSeed), true, SocketSecurityLevel::level2,
+         SocketSecurityType::SHA256, kSha256Head},
+        {"SHA-512", Authenticated(2, 12, kSeed), true, SocketSecurityLevel::level2,
+         SocketSecurityType::SHA512, kSha512Head},
+        {"unknown digest",
+         Authenticated(2, 13, kSeed),
+         false,
+         SocketSecurityLevel::none,
+         SocketSecurityType::unknown,
+         {}},
+        {"cut seed",
+         Wrap({2, 11, 9, 's'}),
+         false,
+         SocketSecurityLevel::none,
+         SocketSecurityType::unknown,
+         {}},
     };
     for (Case& c : cases) {
         Recorder recorder;
@@ -280,7 +296,8 @@ TEST(SocketClient, InitCryptPicksTheDigestOrFails) {
             EXPECT_TRUE(key.empty()) << c.what;
         } else {
             ASSERT_GE(key.size(), c.keyHead.size()) << c.what;
-            EXPECT_EQ(Bytes(key.begin(), key.begin() + static_cast<long>(c.keyHead.size())), c.keyHead) << c.what;
+            EXPECT_EQ(Bytes(key.begin(), key.begin() + static_cast<long>(c.keyHead.size())), c.keyHead)
+                << c.what;
         }
     }
 }
@@ -305,13 +322,17 @@ TEST(SocketClient, GetCommandUnscramblesByLevel) {
         Bytes rest;
     };
     const Case cases[] = {
-        {"level 1: fields only", &level1,
-         Cat({{0, 2}, Text("hi"), {static_cast<uint8_t>(5 ^ kMd5[0]), static_cast<uint8_t>(6 ^ kMd5[1])}}), "hi",
+        {"level 1: fields only",
+         &level1,
+         Cat({{0, 2}, Text("hi"), {static_cast<uint8_t>(5 ^ kMd5[0]), static_cast<uint8_t>(6 ^ kMd5[1])}}),
+         "hi",
          {5, 6}},
-        {"level 2: from the name length on", &level2,
-         {0, static_cast<uint8_t>(2 ^ kMd5[0]), static_cast<uint8_t>('h' ^ kMd5[1]), static_cast<uint8_t>('i' ^ kMd5[2]),
-          static_cast<uint8_t>(5 ^ kMd5[3])},
-         "hi", {5}},
+        {"level 2: from the name length on",
+         &level2,
+         {0, static_cast<uint8_t>(2 ^ kMd5[0]), static_cast<uint8_t>('h' ^ kMd5[1]),
+          static_cast<uint8_t>('i' ^ kMd5[2]), static_cast<uint8_t>(5 ^ kMd5[3])},
+         "hi",
+         {5}},
         {"plain at level 2", &level2, Cat({{2}, Text("hi"), {5}}), "hi", {5}},
         {"flagged at an unknown level", &level3, Cat({{0, 2}, Text("hi")}), "", Cat({{2}, Text("hi")})},
     };

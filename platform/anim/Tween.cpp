@@ -39,29 +39,37 @@ Tween* Tween::Drive(T& target, float duration, Apply apply) {
 }
 
 namespace {
-Vec3 Lerp(Vec3 a, Vec3 b, float e) { return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e, a.z + (b.z - a.z) * e}; }
-Vec2 Lerp(Vec2 a, Vec2 b, float e) { return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e}; }
+Vec3 Lerp(Vec3 a, Vec3 b, float e) {
+    return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e, a.z + (b.z - a.z) * e};
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float e) {
+    return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e};
+}
 }  // namespace
 
 Tween* Tween::Move(SceneObject& target, Vec3 to, float duration) {
     const Vec3 from = target.LocalTransform().position;
-    return Drive(target, duration, [from, to](SceneObject& node, float e) { node.SetLocalPosition(Lerp(from, to, e)); });
+    return Drive(target, duration,
+                 [from, to](SceneObject& node, float e) { node.SetLocalPosition(Lerp(from, to, e)); });
 }
 
 Tween* Tween::MoveAnchored(SceneObject& target, Vec2 to, float duration) {
     const Vec2 from = target.Rect().anchoredPosition;
-    return Drive(target, duration,
-                 [from, to](SceneObject& node, float e) { node.Rect().anchoredPosition = Lerp(from, to, e); });
+    return Drive(target, duration, [from, to](SceneObject& node, float e) {
+        node.Rect().anchoredPosition = Lerp(from, to, e);
+    });
 }
 
 Tween* Tween::ScaleTo(SceneObject& target, Vec3 to, float duration) {
     const Vec3 from = target.LocalTransform().scale;
-    return Drive(target, duration, [from, to](SceneObject& node, float e) { node.SetLocalScale(Lerp(from, to, e)); });
+    return Drive(target, duration,
+                 [from, to](SceneObject& node, float e) { node.SetLocalScale(Lerp(from, to, e)); });
 }
 
 Tween* Tween::Fade(Graphic& target, float to, float duration) {
     const float from = target.GetColor().a;
-    return Drive(target, duration, [from, to](Graphic& node, float e) { node.SetAlpha(from + (to - from) * e); });
+    return Drive(target, duration,
+                 [from, to](Graphic& node, float e) { node.SetAlpha(from + (to - from) * e); });
 }
 
 Tween* Tween::PunchScale(SceneObject& target, Vec3 punch, float duration, int vibrato, float elasticity) {

@@ -8,8 +8,12 @@
 namespace platform {
 namespace {
 
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 bool HasPrefix(const std::vector<uint8_t>& bytes, const char* magic, size_t offset = 0) {
     const size_t n = std::strlen(magic);
@@ -48,15 +52,18 @@ size_t ReadMem(void* out, size_t size, size_t count, void* source) {
 
 int SeekMem(void* source, ogg_int64_t offset, int whence) {
     auto* s = static_cast<MemoryStream*>(source);
-    int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(s->pos)
-                                                               : static_cast<int64_t>(s->bytes->size());
+    int64_t base = whence == SEEK_SET   ? 0
+                   : whence == SEEK_CUR ? static_cast<int64_t>(s->pos)
+                                        : static_cast<int64_t>(s->bytes->size());
     const int64_t to = base + offset;
     if (to < 0 || to > static_cast<int64_t>(s->bytes->size())) return -1;
     s->pos = static_cast<size_t>(to);
     return 0;
 }
 
-long TellMem(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->pos); }
+long TellMem(void* source) {
+    return static_cast<long>(static_cast<MemoryStream*>(source)->pos);
+}
 
 }  // namespace
 

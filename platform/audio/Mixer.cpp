@@ -40,7 +40,9 @@ Mixer::Source* Mixer::Find(int id) {
     return id >= 0 && id < static_cast<int>(sources_.size()) && sources_[id].used ? &sources_[id] : nullptr;
 }
 
-const Mixer::Source* Mixer::Find(int id) const { return const_cast<Mixer*>(this)->Find(id); }
+const Mixer::Source* Mixer::Find(int id) const {
+    return const_cast<Mixer*>(this)->Find(id);
+}
 
 void Mixer::SetClip(int id, std::shared_ptr<AudioClip> clip) {
     std::lock_guard lock(mutex_);
@@ -58,15 +60,15 @@ std::shared_ptr<AudioClip> Mixer::Clip(int id) const {
     return s ? s->clip : nullptr;
 }
 
-#define MIXER_FIELD(Setter, Getter, field, Type)      \
-    void Mixer::Setter(int id, Type value) {          \
-        std::lock_guard lock(mutex_);                 \
-        if (Source* s = Find(id)) s->field = value;   \
-    }                                                 \
-    Type Mixer::Getter(int id) const {                \
-        std::lock_guard lock(mutex_);                 \
-        const Source* s = Find(id);                   \
-        return s ? s->field : Type{};                 \
+#define MIXER_FIELD(Setter, Getter, field, Type)    \
+    void Mixer::Setter(int id, Type value) {        \
+        std::lock_guard lock(mutex_);               \
+        if (Source* s = Find(id)) s->field = value; \
+    }                                               \
+    Type Mixer::Getter(int id) const {              \
+        std::lock_guard lock(mutex_);               \
+        const Source* s = Find(id);                 \
+        return s ? s->field : Type{};               \
     }
 MIXER_FIELD(SetLoop, Loop, loop, bool)
 MIXER_FIELD(SetVolume, Volume, volume, float)

@@ -97,7 +97,8 @@ TEST(NullAudioDevice, ClockFollowsFramesAndRecordsStarts) {
     EXPECT_FALSE(s.IsPlaying());  // ended at 0.6 s
 }
 
-std::vector<uint8_t> Wav16(const std::vector<int16_t>& samples, int channels, int rate, bool truncate = false) {
+std::vector<uint8_t> Wav16(const std::vector<int16_t>& samples, int channels, int rate,
+                           bool truncate = false) {
     std::vector<uint8_t> b;
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));

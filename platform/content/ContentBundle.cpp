@@ -37,7 +37,8 @@ std::optional<AssetType> TypeFromName(const std::string& name) {
 std::optional<std::vector<uint8_t>> ReadZipFile(zip* archive, const std::string& file) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archive, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxFileBytes) {
+    if (zip_stat(archive, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size > kMaxFileBytes) {
         return std::nullopt;
     }
     zip_file_t* f = zip_fopen(archive, file.c_str(), 0);
@@ -50,7 +51,8 @@ std::optional<std::vector<uint8_t>> ReadZipFile(zip* archive, const std::string&
 }
 
 float Number(const JsonValue& v) {
-    return v.GetType() == JsonValue::Type::Int ? static_cast<float>(v.AsInt()) : static_cast<float>(v.AsFloat());
+    return v.GetType() == JsonValue::Type::Int ? static_cast<float>(v.AsInt())
+                                               : static_cast<float>(v.AsFloat());
 }
 
 bool IsNumber(const JsonValue& v) {
@@ -86,7 +88,8 @@ std::optional<std::vector<ContentBundle::Entry>> ParseManifest(const std::vector
         if (!kind || name->AsString().empty() || !IsSafeContentPath(file->AsString())) return std::nullopt;
         ContentBundle::Entry e{name->AsString(), *kind, file->AsString(), {0, 0, 0, 0}, {0.5f, 0.5f}, 100};
         float pivot[2] = {0.5f, 0.5f};
-        if (!ReadNumbers(item, "rect", e.rect, 4) || !ReadNumbers(item, "pivot", pivot, 2)) return std::nullopt;
+        if (!ReadNumbers(item, "rect", e.rect, 4) || !ReadNumbers(item, "pivot", pivot, 2))
+            return std::nullopt;
         e.pivot = {pivot[0], pivot[1]};
         if (const JsonValue* ppu = item.Find("pixelsPerUnit")) {
             if (!IsNumber(*ppu) || Number(*ppu) <= 0) return std::nullopt;
@@ -117,7 +120,8 @@ std::shared_ptr<ContentBundle> ContentBundle::LoadFromFile(const std::filesystem
     return bundle;
 }
 
-std::shared_ptr<LoadRequest<ContentBundle>> ContentBundle::LoadFromFileAsync(const std::filesystem::path& path) {
+std::shared_ptr<LoadRequest<ContentBundle>> ContentBundle::LoadFromFileAsync(
+    const std::filesystem::path& path) {
     auto request = std::make_shared<LoadRequest<ContentBundle>>();
     RunOnWorker([request, path] {
         auto bundle = LoadFromFile(path);
@@ -167,7 +171,8 @@ std::shared_ptr<ContentAsset> ContentBundle::LoadAsset(const std::string& name, 
     return asset;
 }
 
-std::shared_ptr<LoadRequest<ContentAsset>> ContentBundle::LoadAssetAsync(const std::string& name, AssetType type) {
+std::shared_ptr<LoadRequest<ContentAsset>> ContentBundle::LoadAssetAsync(const std::string& name,
+                                                                         AssetType type) {
     auto request = std::make_shared<LoadRequest<ContentAsset>>();
     auto self = shared_from_this();
     RunOnWorker([request, self, name, type] {
@@ -233,7 +238,8 @@ bool WriteContentBundle(const std::filesystem::path& path, const std::vector<Con
         return source && zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) >= 0;
     };
     bool ok = add(kManifest, manifestText.data(), manifestText.size());
-    for (size_t i = 0; ok && i < entries.size(); ++i) ok = add(entries[i].file, files[i].data(), files[i].size());
+    for (size_t i = 0; ok && i < entries.size(); ++i)
+        ok = add(entries[i].file, files[i].data(), files[i].size());
     if (!ok) {
         zip_discard(archive);
         return false;

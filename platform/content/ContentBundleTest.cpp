@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <zip.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <zip.h>
 
 #include "platform/content/ContentBundle.h"
 #include "platform/content/ContentName.h"
@@ -22,9 +22,10 @@ protected:
         dir_ = mkdtemp(tmpl);
         path_ = dir_ / "cards.bundle";
         // A one-frame 16-bit mono WAV: enough for the audio decoder.
-        const std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 38, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                          16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xac, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0,
-                                          'd', 'a', 't', 'a', 2, 0, 0, 0, 0, 0x40};
+        const std::vector<uint8_t> wav = {'R',  'I',  'F', 'F', 38,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                          'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                          0x44, 0xac, 0,   0,   0x88, 0x58, 1, 0, 2,   0,   16,  0,
+                                          'd',  'a',  't', 'a', 2,    0,    0, 0, 0,   0x40};
         std::vector<ContentBundle::Entry> entries = {
             {"card_1001", AssetType::Sprite, "card_1001.png", {0, 0, 64, 32}, {0.5f, 0}, 100},
             {"voice_01", AssetType::AudioClip, "voice_01.wav", {0, 0, 0, 0}, {0.5f, 0.5f}, 100},
@@ -89,22 +90,26 @@ TEST_F(ContentBundleTest, RefusesBrokenBundles) {
     std::ofstream(dir_ / "junk.bundle") << "not a zip";
     EXPECT_EQ(ContentBundle::LoadFromFile(dir_ / "junk.bundle"), nullptr);
     // A manifest naming a file outside the archive's own names.
-    EXPECT_FALSE(WriteContentBundle(dir_ / "bad.bundle", {{"x", AssetType::Data, "../x", {}, {}, 100}}, {{1}}));
+    EXPECT_FALSE(
+        WriteContentBundle(dir_ / "bad.bundle", {{"x", AssetType::Data, "../x", {}, {}, 100}}, {{1}}));
     int error = 0;
     zip* archive = zip_open((dir_ / "evil.bundle").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     const std::string manifest = R"({"assets":[{"name":"x","type":"data","file":"/etc/passwd"}]})";
-    zip_file_add(archive, "manifest.json", zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
+    zip_file_add(archive, "manifest.json", zip_source_buffer(archive, manifest.data(), manifest.size(), 0),
+                 0);
     zip_close(archive);
     EXPECT_EQ(ContentBundle::LoadFromFile(dir_ / "evil.bundle"), nullptr);
 }
 
 TEST(ContentName, OnlyPlainNamesPass) {
-    for (const char* ok : {"card_1001.png", "AssetVersion.json", "a-b.c"}) EXPECT_TRUE(IsSafeContentName(ok)) << ok;
+    for (const char* ok : {"card_1001.png", "AssetVersion.json", "a-b.c"})
+        EXPECT_TRUE(IsSafeContentName(ok)) << ok;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a b", "名前", "x\n"}) {
         EXPECT_FALSE(IsSafeContentName(bad)) << bad;
     }
     EXPECT_TRUE(IsSafeContentPath("defalut/tile_1.png"));
-    for (const char* bad : {"/etc/passwd", "a/../b", "a//b", "a/", "../x"}) EXPECT_FALSE(IsSafeContentPath(bad)) << bad;
+    for (const char* bad : {"/etc/passwd", "a/../b", "a//b", "a/", "../x"})
+        EXPECT_FALSE(IsSafeContentPath(bad)) << bad;
 }
 
 TEST(PackagedResources, LoadsOnlyInsideItsFolder) {

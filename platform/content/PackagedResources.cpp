@@ -13,7 +13,8 @@ std::filesystem::path PackagedResources::DefaultRoot() {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "resources";
     // Installed beside the program, or in the build folder one level above the program's own folder.
-    for (const auto& candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"}) {
+    for (const auto& candidate :
+         {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"}) {
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     return exe.parent_path() / "resources";

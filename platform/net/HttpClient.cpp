@@ -11,9 +11,13 @@
 namespace platform {
 namespace {
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
-bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
 
 // Hands the connection the client's trust store: the system's authorities and the extra ones, loaded
 // once per client instead of once per connection.
@@ -93,7 +97,10 @@ HttpClient::~HttpClient() {
 
 std::unique_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::string body,
                                               const HttpHeader& header, int timeoutSeconds) {
-    return Begin({.url = &url, .postBody = std::move(body), .header = &header, .post = true,
+    return Begin({.url = &url,
+                  .postBody = std::move(body),
+                  .header = &header,
+                  .post = true,
                   .timeoutSeconds = timeoutSeconds});
 }
 
@@ -103,8 +110,8 @@ std::unique_ptr<HttpRequest> HttpClient::GetText(const std::string& url, int tim
 
 std::unique_ptr<HttpRequest> HttpClient::GetStream(const std::string& url, HttpReceiver& receiver,
                                                    size_t bufferSize, int timeoutSeconds) {
-    return Begin({.url = &url, .receiver = &receiver, .bufferSize = bufferSize,
-                  .timeoutSeconds = timeoutSeconds});
+    return Begin(
+        {.url = &url, .receiver = &receiver, .bufferSize = bufferSize, .timeoutSeconds = timeoutSeconds});
 }
 
 std::unique_ptr<HttpRequest> HttpClient::GetPicture(const std::string& url, int timeoutSeconds) {
@@ -122,8 +129,8 @@ std::unique_ptr<HttpRequest> HttpClient::Begin(Start start) {
         return std::move(request);
     };
     if (!multi_) return fail("the HTTP library could not start");
-    if (start.header && (start.header->name.empty() || HasLineBreak(start.header->name) ||
-                         HasLineBreak(start.header->value)))
+    if (start.header &&
+        (start.header->name.empty() || HasLineBreak(start.header->name) || HasLineBreak(start.header->value)))
         return fail("malformed header");
 
     auto transfer = std::make_unique<HttpTransfer>();
@@ -158,7 +165,8 @@ std::unique_ptr<HttpRequest> HttpClient::Begin(Start start) {
     if (start.post) {
         transfer->postBody = std::move(start.postBody);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->postBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
         // curl would otherwise wait for "100 Continue" on a large body.
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");

@@ -17,7 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Steps the client until the condition holds or the real-time bound passes.
-bool StepUntil(HttpClient& client, const std::function<bool()>& condition, std::chrono::milliseconds bound = 10s) {
+bool StepUntil(HttpClient& client, const std::function<bool()>& condition,
+               std::chrono::milliseconds bound = 10s) {
     const auto end = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;

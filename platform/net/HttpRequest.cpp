@@ -7,7 +7,9 @@ namespace platform {
 
 HttpRequest::HttpRequest(HttpClient* client, uint64_t id) : client_(client), id_(id) {}
 
-HttpRequest::~HttpRequest() { Dispose(); }
+HttpRequest::~HttpRequest() {
+    Dispose();
+}
 
 void HttpRequest::Abort() {
     if (IsDone()) return;

@@ -48,6 +48,8 @@ bool Reachability::IsReachable() {
     return cached;
 }
 
-void Reachability::Force(std::optional<bool> reachable) { forced = reachable ? (*reachable ? 1 : 0) : -1; }
+void Reachability::Force(std::optional<bool> reachable) {
+    forced = reachable ? (*reachable ? 1 : 0) : -1;
+}
 
 }  // namespace platform

@@ -81,7 +81,9 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
 
 TcpClient::TcpClient() : impl_(std::make_shared<Impl>()) {}
 
-TcpClient::~TcpClient() { Shutdown(); }
+TcpClient::~TcpClient() {
+    Shutdown();
+}
 
 void TcpClient::Shutdown() {
     Close();
@@ -164,17 +166,20 @@ bool TcpClient::ConnectAsync(std::string host, uint16_t port, std::chrono::milli
     try {
         // The thread keeps the state alive; `this` is only used while the client exists, which its
         // destructor guarantees by joining this thread.
-        impl_->connectThread = std::thread([this, host = std::move(host), port, timeout, done = std::move(done)] {
-            const bool ok = Connect(host, port, timeout);
-            if (done) done(ok);
-        });
+        impl_->connectThread =
+            std::thread([this, host = std::move(host), port, timeout, done = std::move(done)] {
+                const bool ok = Connect(host, port, timeout);
+                if (done) done(ok);
+            });
     } catch (...) {
         return false;
     }
     return true;
 }
 
-bool TcpClient::Connected() const { return impl_->connected; }
+bool TcpClient::Connected() const {
+    return impl_->connected;
+}
 
 bool TcpClient::ReadAsync(uint8_t* buffer, size_t size, std::function<void(TcpReadResult)> done) {
     auto impl = impl_;
@@ -188,7 +193,8 @@ bool TcpClient::ReadAsync(uint8_t* buffer, size_t size, std::function<void(TcpRe
                 return;
             }
             impl->socket.async_read_some(
-                asio::buffer(buffer, wanted), [impl, done = std::move(done)](const asio::error_code& ec, size_t n) {
+                asio::buffer(buffer, wanted),
+                [impl, done = std::move(done)](const asio::error_code& ec, size_t n) {
                     if (ec == asio::error::eof) {
                         done({true, 0});
                     } else if (ec) {
@@ -225,7 +231,8 @@ void TcpClient::Flush() {
     auto impl = impl_;
     std::unique_lock lock(impl->mutex);
     if (impl->ioThread.get_id() == std::this_thread::get_id()) return;
-    impl->flushed.wait_for(lock, kFlushBound, [&] { return impl->unsent == 0 || impl->phase != Phase::Connected; });
+    impl->flushed.wait_for(lock, kFlushBound,
+                           [&] { return impl->unsent == 0 || impl->phase != Phase::Connected; });
 }
 
 void TcpClient::Close() {

@@ -65,7 +65,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 0) != 0) return;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 0) != 0)
+            return;
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         port_ = ntohs(address.sin_port);
         for (int& filler : fillers_) {
@@ -106,7 +107,8 @@ TEST_F(TcpFixture, ReadsAtMost1024BytesUntilThePeerCloses) {
 
     std::lock_guard lock(reader.mutex);
     EXPECT_EQ(reader.bytes, sent);
-    for (size_t i = 0; i + 1 < reader.results.size(); ++i) EXPECT_LE(reader.results[i].bytes, TcpClient::MaxRead);
+    for (size_t i = 0; i + 1 < reader.results.size(); ++i)
+        EXPECT_LE(reader.results[i].bytes, TcpClient::MaxRead);
     EXPECT_TRUE(reader.results.back().ok);  // the peer's close reads as 0 bytes
     EXPECT_EQ(reader.results.back().bytes, 0u);
 }

@@ -5,7 +5,9 @@
 
 namespace platform {
 namespace {
-int Pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int Pixels(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 }  // namespace
 
 float FontRasterizerMetrics::Advance(char32_t codePoint, float fontSize) const {
@@ -16,7 +18,8 @@ float FontRasterizerMetrics::Advance(char32_t codePoint, float fontSize) const {
 }
 
 float FontRasterizerMetrics::LineHeight(float fontSize) const {
-    return static_cast<float>(font_.LineHeight(Pixels(fontSize))) * fontSize / static_cast<float>(Pixels(fontSize));
+    return static_cast<float>(font_.LineHeight(Pixels(fontSize))) * fontSize /
+           static_cast<float>(Pixels(fontSize));
 }
 
 }  // namespace platform

@@ -22,7 +22,9 @@ public:
     Shader GetShader() const { return shader_; }
     void SetShader(Shader shader) { shader_ = shader; }
 
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture) { textures_[name] = std::move(texture); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+        textures_[name] = std::move(texture);
+    }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     void SetColor(const std::string& name, Color c) { colors_[name] = c; }
     Color GetColor(const std::string& name, Color fallback = Color::White()) const;

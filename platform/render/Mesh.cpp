@@ -3,8 +3,12 @@
 namespace platform {
 namespace {
 
-Vec3 Add(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 Scale(Vec3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+Vec3 Add(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 Scale(Vec3 a, float k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
 
 // Appends a rect face: centre, half extents along its right and up directions (seen from outside).
 void AddFace(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up, const Rect2& uv) {

@@ -54,8 +54,8 @@ private:
 class SoftwareRenderer : public Renderer {
 public:
     void BeginFrame(int width, int height, Color clear) override;
-    void DrawTriangles(const std::vector<DrawVertex>& vertices, const Texture* texture, const Material* material,
-                       const ClipRect* clip) override;
+    void DrawTriangles(const std::vector<DrawVertex>& vertices, const Texture* texture,
+                       const Material* material, const ClipRect* clip) override;
     void EndFrame() override {}
     const Texture& Target() const { return *target_; }
 
@@ -65,8 +65,8 @@ public:
 private:
     // Two triangles that make an axis-aligned rect with axis-aligned texture coordinates and a single
     // colour, drawn row by row; false when the pair is not one (then drawn as triangles).
-    bool AxisAlignedQuad(const DrawVertex* v, const Texture* texture, const Material* material, int minX, int minY,
-                         int maxX, int maxY);
+    bool AxisAlignedQuad(const DrawVertex* v, const Texture* texture, const Material* material, int minX,
+                         int minY, int maxX, int maxY);
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
                   const Material* material, int minX, int minY, int maxX, int maxY);
     std::unique_ptr<Texture> target_;

@@ -25,17 +25,20 @@ namespace {
 
 float Determinant(const Affine& a) {
     const auto& m = a.m;
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
            m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 // The pixel box covered by a node's rect, as a clip, cut by the clip above.
 ClipRect ClipOf(const Rect2& rect, const Affine& map, const ClipRect* parent) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const Vec3 p : {Vec3{rect.x, rect.y, 0}, Vec3{rect.x, rect.YMax(), 0}, Vec3{rect.XMax(), rect.YMax(), 0},
-                         Vec3{rect.XMax(), rect.y, 0}}) {
+    for (const Vec3 p : {Vec3{rect.x, rect.y, 0}, Vec3{rect.x, rect.YMax(), 0},
+                         Vec3{rect.XMax(), rect.YMax(), 0}, Vec3{rect.XMax(), rect.y, 0}}) {
         const Vec3 f = map.Apply(p);
         x0 = std::min(x0, f.x);
         y0 = std::min(y0, f.y);
@@ -117,8 +120,10 @@ void SceneRenderer::Render(int width, int height) {
             if (!mesh.vertices.empty()) {
                 Vec3 lo = mesh.vertices[0].position, hi = lo;
                 for (const auto& v : mesh.vertices) {
-                    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
-                    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+                    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y),
+                          std::min(lo.z, v.position.z)};
+                    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
+                          std::max(hi.z, v.position.z)};
                 }
                 origin = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (lo.z + hi.z) * 0.5f};
             }
@@ -135,8 +140,9 @@ void SceneRenderer::Render(int width, int height) {
     });
     for (const Item& item : seen) DrawItem(item);
 
-    std::stable_sort(overlays_.begin(), overlays_.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    std::stable_sort(overlays_.begin(), overlays_.end(), [](const auto& a, const auto& b) {
+        return a.first->sortingOrder < b.first->sortingOrder;
+    });
     for (auto& [canvas, map] : overlays_) DrawCanvas(*canvas, screenToFrame_ * map);
     Flush();
     renderer_.EndFrame();
@@ -172,7 +178,8 @@ void SceneRenderer::Collect(SceneObject& node, const Affine& world, Camera*& fir
         const Affine childWorld = world * Affine::FromTransform(t.position, t.rotation, t.scale);
         if (auto* mesh = dynamic_cast<MeshObject*>(child); mesh && mesh->enabled) {
             items_.push_back({Item::Kind::Mesh, child, childWorld, mesh->sortingOrder, 0, items_.size()});
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(child); sprite && sprite->enabled && sprite->sprite) {
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(child);
+                   sprite && sprite->enabled && sprite->sprite) {
             items_.push_back({Item::Kind::Sprite, child, childWorld, sprite->sortingOrder, 0, items_.size()});
         } else if (auto* cam = dynamic_cast<Camera*>(child); cam && !firstCamera) {
             firstCamera = cam;
@@ -199,9 +206,15 @@ void SceneRenderer::DrawItem(const Item& item) {
             const Rect2 rect{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y, size.x, size.y};
             std::vector<FlatVertex> flat;
             switch (sr.drawMode) {
-                case SpriteRenderer::DrawMode::Simple: SpriteGeometry::Simple(&sprite, rect, flat); break;
-                case SpriteRenderer::DrawMode::Sliced: SpriteGeometry::Sliced(&sprite, rect, unitsPerPixel, flat); break;
-                case SpriteRenderer::DrawMode::Tiled: SpriteGeometry::Tiled(&sprite, rect, unitsPerPixel, flat); break;
+                case SpriteRenderer::DrawMode::Simple:
+                    SpriteGeometry::Simple(&sprite, rect, flat);
+                    break;
+                case SpriteRenderer::DrawMode::Sliced:
+                    SpriteGeometry::Sliced(&sprite, rect, unitsPerPixel, flat);
+                    break;
+                case SpriteRenderer::DrawMode::Tiled:
+                    SpriteGeometry::Tiled(&sprite, rect, unitsPerPixel, flat);
+                    break;
             }
             scratch_.clear();
             for (const FlatVertex& f : flat) {
@@ -285,8 +298,8 @@ void SceneRenderer::DrawCanvas(Canvas& canvas, const Affine& frameMap) {
             if (!child->ActiveSelf() || child->IsDestroying()) continue;
             // Read through a const node: a mutable rect access counts as a layout change.
             const SceneObject& shown = *child;
-            stack.push_back({child, ChildRect(shown.Rect(), f.rect), f.map * ChildMatrix(shown, f.rect), f.alpha,
-                             f.clipped, f.clip});
+            stack.push_back({child, ChildRect(shown.Rect(), f.rect), f.map * ChildMatrix(shown, f.rect),
+                             f.alpha, f.clipped, f.clip});
         }
     };
     visit({&canvas, canvas.CanvasRect(), frameMap, 1.0f, false, {}});
@@ -310,32 +323,36 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, const Rect2& rect, const Affin
         texture = sprite ? sprite->texture.get() : nullptr;
         if (!texture && material) texture = material->GetTexture("_MainTex").get();
         const float unitsPerPixel = sprite && sprite->pixelsPerUnit > 0 ? 100 / sprite->pixelsPerUnit : 1;
-        const bool bordered = sprite && (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 ||
-                                         sprite->border[3] > 0);
+        const bool bordered = sprite && (sprite->border[0] > 0 || sprite->border[1] > 0 ||
+                                         sprite->border[2] > 0 || sprite->border[3] > 0);
         switch (image->type) {
             case Image::Type::Simple:
-                SpriteGeometry::Simple(sprite, image->preserveAspect ? SpriteGeometry::PreserveAspect(sprite, rect) : rect,
-                                       flat);
+                SpriteGeometry::Simple(
+                    sprite, image->preserveAspect ? SpriteGeometry::PreserveAspect(sprite, rect) : rect,
+                    flat);
                 break;
             case Image::Type::Sliced:
-                if (bordered) SpriteGeometry::Sliced(sprite, rect, unitsPerPixel, flat);
-                else SpriteGeometry::Simple(sprite, rect, flat);
+                if (bordered)
+                    SpriteGeometry::Sliced(sprite, rect, unitsPerPixel, flat);
+                else
+                    SpriteGeometry::Simple(sprite, rect, flat);
                 break;
             case Image::Type::Tiled:
                 SpriteGeometry::Tiled(sprite, rect, unitsPerPixel, flat);
                 break;
             case Image::Type::Filled:
-                SpriteGeometry::Filled(sprite,
-                                       image->preserveAspect ? SpriteGeometry::PreserveAspect(sprite, rect) : rect,
-                                       static_cast<SpriteGeometry::FillMethod>(image->fillMethod), image->fillOrigin,
-                                       image->fillClockwise, image->FillAmount(), flat);
+                SpriteGeometry::Filled(
+                    sprite, image->preserveAspect ? SpriteGeometry::PreserveAspect(sprite, rect) : rect,
+                    static_cast<SpriteGeometry::FillMethod>(image->fillMethod), image->fillOrigin,
+                    image->fillClockwise, image->FillAmount(), flat);
                 break;
         }
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         texture = raw->GetTexture().get();
         const Rect2& uv = raw->uvRect;
         const FlatVertex bl{rect.x, rect.y, uv.x, uv.y}, tl{rect.x, rect.YMax(), uv.x, uv.YMax()};
-        const FlatVertex tr{rect.XMax(), rect.YMax(), uv.XMax(), uv.YMax()}, br{rect.XMax(), rect.y, uv.XMax(), uv.y};
+        const FlatVertex tr{rect.XMax(), rect.YMax(), uv.XMax(), uv.YMax()},
+            br{rect.XMax(), rect.y, uv.XMax(), uv.y};
         flat = {bl, tl, tr, bl, tr, br};
     } else if (auto* meshGraphic = dynamic_cast<MeshGraphic*>(&graphic)) {
         // The quads carry their own colours; only the groups' fade applies on top.
@@ -361,11 +378,13 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, const Rect2& rect, const Affin
     Emit(scratch_, texture, material, clip);
 }
 
-void SceneRenderer::DrawText(Text& text, const Rect2& rect, const Affine& map, float alpha, const ClipRect* clip) {
+void SceneRenderer::DrawText(Text& text, const Rect2& rect, const Affine& map, float alpha,
+                             const ClipRect* clip) {
     if (!font_) return;
     const float ppu = std::hypot(map.m[0][0], map.m[1][0]);  // frame pixels per unit of the text's space
     if (ppu <= 0) return;
-    const Text::Layout layout = text.LayoutText(text.horizontalOverflow == Text::HorizontalOverflow::Wrap ? rect.width : -1);
+    const Text::Layout layout =
+        text.LayoutText(text.horizontalOverflow == Text::HorizontalOverflow::Wrap ? rect.width : -1);
     const std::string& shown = text.ShownText();
     const std::vector<TextRun> runs = text.DisplayRuns();
     const float alignX = static_cast<float>(static_cast<int>(text.alignment) % 3) * 0.5f;
@@ -379,7 +398,8 @@ void SceneRenderer::DrawText(Text& text, const Rect2& rect, const Affine& map, f
     auto pass = [&](Vec2 offset, const Color* only) {
         size_t run = 0;
         for (const Text::Line& line : layout.lines) {
-            if (text.verticalOverflow == Text::VerticalOverflow::Truncate && line.top + line.height > rect.height + 1e-3f) {
+            if (text.verticalOverflow == Text::VerticalOverflow::Truncate &&
+                line.top + line.height > rect.height + 1e-3f) {
                 break;
             }
             // The baseline of the line's largest characters, centred in the line's height.
@@ -403,7 +423,7 @@ void SceneRenderer::DrawText(Text& text, const Rect2& rect, const Affine& map, f
                 const int px = std::max(1, static_cast<int>(std::lround(sizeAt(run) * ppu)));
                 const platform::Glyph* glyph = font_->GetGlyph(cp == InvalidCodePoint ? U'\uFFFD' : cp, px);
                 if (!glyph || !glyph->bitmap) continue;
-                Color color = only ? *only
+                Color color = only                                      ? *only
                               : run < runs.size() && runs[run].hasColor ? runs[run].color
                                                                         : text.GetColor();
                 color = WithAlpha(color, alpha);
@@ -424,8 +444,8 @@ void SceneRenderer::DrawText(Text& text, const Rect2& rect, const Affine& map, f
     pass({0, 0}, nullptr);
 }
 
-void SceneRenderer::Emit(const std::vector<DrawVertex>& vertices, const Texture* texture, const Material* material,
-                         const ClipRect* clip) {
+void SceneRenderer::Emit(const std::vector<DrawVertex>& vertices, const Texture* texture,
+                         const Material* material, const ClipRect* clip) {
     if (vertices.empty()) return;
     const bool clipped = clip != nullptr;
     const bool same = batch_.texture == texture && batch_.material == material && batch_.clipped == clipped &&
@@ -443,7 +463,8 @@ void SceneRenderer::Emit(const std::vector<DrawVertex>& vertices, const Texture*
 
 void SceneRenderer::Flush() {
     if (batch_.vertices.empty()) return;
-    renderer_.DrawTriangles(batch_.vertices, batch_.texture, batch_.material, batch_.clipped ? &batch_.clip : nullptr);
+    renderer_.DrawTriangles(batch_.vertices, batch_.texture, batch_.material,
+                            batch_.clipped ? &batch_.clip : nullptr);
     ++stats_.drawCalls;
     stats_.triangles += batch_.vertices.size() / 3;
     batch_.vertices.clear();

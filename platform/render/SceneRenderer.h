@@ -45,7 +45,8 @@ private:
     struct Item {
         enum class Kind { Mesh, Sprite, Canvas } kind;
         SceneObject* node;
-        Affine world;  // the node's space into the world (a canvas: its parent's); after sorting, into the frame
+        Affine
+            world;  // the node's space into the world (a canvas: its parent's); after sorting, into the frame
         int sortingOrder = 0;
         float depth = 0;
         size_t sequence = 0;
@@ -62,7 +63,8 @@ private:
     bool ViewOf(const Camera* cam, Affine& view) const;
     void DrawItem(const Item& item);
     void DrawCanvas(Canvas& canvas, const Affine& frameMap);
-    void DrawGraphic(Graphic& graphic, const Rect2& rect, const Affine& map, float alpha, const ClipRect* clip);
+    void DrawGraphic(Graphic& graphic, const Rect2& rect, const Affine& map, float alpha,
+                     const ClipRect* clip);
     void DrawText(class Text& text, const Rect2& rect, const Affine& map, float alpha, const ClipRect* clip);
     void DrawMesh(const class MeshObject& object, const Affine& map);
     void Emit(const std::vector<DrawVertex>& vertices, const Texture* texture, const Material* material,

@@ -26,8 +26,8 @@ public:
         ClipRect clip;
     };
     void BeginFrame(int, int, Color) override { calls.clear(); }
-    void DrawTriangles(const std::vector<DrawVertex>& vertices, const Texture* texture, const Material* material,
-                       const ClipRect* clip) override {
+    void DrawTriangles(const std::vector<DrawVertex>& vertices, const Texture* texture,
+                       const Material* material, const ClipRect* clip) override {
         calls.push_back({vertices, texture, material, clip != nullptr, clip ? *clip : ClipRect{}});
     }
     void EndFrame() override {}

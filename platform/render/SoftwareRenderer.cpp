@@ -22,8 +22,8 @@ Color HueRotate(const Color& c, float degrees) {
     const float k = (1 - cosA) / 3, s = std::sqrt(1.0f / 3) * sinA;
     const float m0 = cosA + k, m1 = k - s, m2 = k + s;
     auto ch = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-    return {ch(c.r * m0 + c.g * m1 + c.b * m2), ch(c.r * m2 + c.g * m0 + c.b * m1), ch(c.r * m1 + c.g * m2 + c.b * m0),
-            c.a};
+    return {ch(c.r * m0 + c.g * m1 + c.b * m2), ch(c.r * m2 + c.g * m0 + c.b * m1),
+            ch(c.r * m1 + c.g * m2 + c.b * m0), c.a};
 }
 
 Color BlendOver(const Color& src, const Color& dst) {
@@ -33,7 +33,9 @@ Color BlendOver(const Color& src, const Color& dst) {
     return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), a};
 }
 
-float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+float Luma(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
 float Edge(float ax, float ay, float bx, float by, float px, float py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
@@ -104,7 +106,8 @@ void SoftwareRenderer::DrawTriangles(const std::vector<DrawVertex>& vertices, co
     }
     if (minX >= maxX || minY >= maxY) return;
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        if (i + 5 < vertices.size() && AxisAlignedQuad(&vertices[i], texture, material, minX, minY, maxX, maxY)) {
+        if (i + 5 < vertices.size() &&
+            AxisAlignedQuad(&vertices[i], texture, material, minX, minY, maxX, maxY)) {
             i += 3;
             continue;
         }
@@ -137,7 +140,9 @@ Tint TintOf(const Color& c) {
 }
 
 inline uint32_t Tinted(uint32_t texel, const Tint& t) {
-    auto ch = [texel](int shift, uint32_t k) { return ((((texel >> shift) & 0xffu) * k + 128) >> 8) << shift; };
+    auto ch = [texel](int shift, uint32_t k) {
+        return ((((texel >> shift) & 0xffu) * k + 128) >> 8) << shift;
+    };
     return ch(0, t.r) | ch(8, t.g) | ch(16, t.b) | ch(24, t.a);
 }
 
@@ -247,8 +252,10 @@ bool SoftwareRenderer::AxisAlignedQuad(const DrawVertex* v, const Texture* textu
         if ((solid >> 24) == 0) return true;
         for (int y = ya; y < yb; ++y) {
             uint32_t* row = frame + static_cast<size_t>(y) * stride;
-            if ((solid >> 24) == 255) std::fill(row + xa, row + xb, solid);
-            else for (int x = xa; x < xb; ++x) row[x] = Over(solid, row[x]);
+            if ((solid >> 24) == 255)
+                std::fill(row + xa, row + xb, solid);
+            else
+                for (int x = xa; x < xb; ++x) row[x] = Over(solid, row[x]);
         }
         return true;
     }
@@ -271,7 +278,8 @@ bool SoftwareRenderer::AxisAlignedQuad(const DrawVertex* v, const Texture* textu
     for (int y = ya; y < yb; ++y) {
         const float t = (static_cast<float>(y) + kOffY - Y0) / (Y1 - Y0);
         const float tv = vTop + (vBottom - vTop) * t;
-        const int ty = std::clamp(static_cast<int>(std::floor((1.0f - tv) * static_cast<float>(th))), 0, th - 1);
+        const int ty =
+            std::clamp(static_cast<int>(std::floor((1.0f - tv) * static_cast<float>(th))), 0, th - 1);
         if (ty != sourceRow) {
             sourceRow = ty;
             const uint32_t* texRow = texels + static_cast<size_t>(ty) * tw;
@@ -299,8 +307,9 @@ bool SoftwareRenderer::AxisAlignedQuad(const DrawVertex* v, const Texture* textu
     return true;
 }
 
-void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture* texture,
-                                const Material* material, int minX, int minY, int maxX, int maxY) {
+void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                                const Texture* texture, const Material* material, int minX, int minY,
+                                int maxX, int maxY) {
     const float area = Edge(a.x, a.y, b.x, b.y, c.x, c.y);
     if (std::fabs(area) < 1e-12f) return;
     const int x0 = std::max(minX, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
@@ -338,8 +347,10 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
                 continue;
             }
             const float cross = -intercept / slope - kOffX;
-            if (slope > 0) lo = std::max(lo, std::floor(cross) - 1);
-            else hi = std::min(hi, std::ceil(cross) + 2);
+            if (slope > 0)
+                lo = std::max(lo, std::floor(cross) - 1);
+            else
+                hi = std::min(hi, std::ceil(cross) + 2);
         }
         const int xa = std::max(x0, static_cast<int>(lo)), xb = std::min(x1, static_cast<int>(hi));
         uint32_t* row = frame + static_cast<size_t>(y) * stride;
@@ -357,8 +368,10 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
             const float v = a.v * w0 + b.v * w1 + c.v * w2;
             if (plain && tw > 0 && th > 0) {
                 // Nearest texel, as Texture::Sample picks it.
-                const int tx = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
-                const int ty = std::clamp(static_cast<int>(std::floor((1.0f - v) * static_cast<float>(th))), 0, th - 1);
+                const int tx =
+                    std::clamp(static_cast<int>(std::floor(u * static_cast<float>(tw))), 0, tw - 1);
+                const int ty =
+                    std::clamp(static_cast<int>(std::floor((1.0f - v) * static_cast<float>(th))), 0, th - 1);
                 PutTexel(texels[static_cast<size_t>(ty) * tw + tx], tint, row[x]);
                 continue;
             }

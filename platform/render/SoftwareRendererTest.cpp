@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 std::vector<DrawVertex> Quad(float x, float y, float w, float h, Color c = Color::White()) {
-    const DrawVertex tl{x, y, 0, 1, c}, tr{x + w, y, 1, 1, c}, br{x + w, y + h, 1, 0, c}, bl{x, y + h, 0, 0, c};
+    const DrawVertex tl{x, y, 0, 1, c}, tr{x + w, y, 1, 1, c}, br{x + w, y + h, 1, 0, c},
+        bl{x, y + h, 0, 0, c};
     return {tl, tr, br, tl, br, bl};
 }
 
@@ -37,8 +38,9 @@ TEST(SoftwareRenderer, QuadsCoverTheirPixelsOnceAndClip) {
 }
 
 TEST(SoftwareRenderer, TexturesAreSampledRightSideUp) {
-    Texture tex("t", 2, 2, {Texture::Pack({1, 0, 0, 1}), Texture::Pack({0, 1, 0, 1}), Texture::Pack({0, 0, 1, 1}),
-                            Texture::Pack({1, 1, 1, 1})});
+    Texture tex("t", 2, 2,
+                {Texture::Pack({1, 0, 0, 1}), Texture::Pack({0, 1, 0, 1}), Texture::Pack({0, 0, 1, 1}),
+                 Texture::Pack({1, 1, 1, 1})});
     SoftwareRenderer r;
     r.BeginFrame(4, 4, Color::Black());
     r.DrawTriangles(Quad(0, 0, 4, 4), &tex, nullptr, nullptr);
@@ -61,12 +63,22 @@ TEST(SoftwareRenderer, ShaderFunctionsOnKnownPixels) {
     const ShadeCase cases[] = {
         {"unlit", Shader::Unlit, {0.2f, 0.4f, 0.6f, 1}, {1, 1, 1, 1}, 1, {0.2f, 0.4f, 0.6f, 1}},
         {"monochrome", Shader::Monochrome, {1, 0, 0, 1}, {1, 1, 1, 1}, 1, {0.299f, 0.299f, 0.299f, 1}},
-        {"monochrome half faded", Shader::Monochrome, {1, 0, 0, 1}, {1, 1, 1, 1}, 0.5f, {0.6495f, 0.1495f, 0.1495f, 1}},
+        {"monochrome half faded",
+         Shader::Monochrome,
+         {1, 0, 0, 1},
+         {1, 1, 1, 1},
+         0.5f,
+         {0.6495f, 0.1495f, 0.1495f, 1}},
         {"sepia", Shader::Sepia, {1, 1, 1, 0.5f}, {1, 1, 1, 1}, 1, {1, 1, 0.937f, 0.5f}},
         {"sepia not faded in", Shader::Sepia, {0.2f, 0.4f, 0.6f, 1}, {1, 1, 1, 1}, 0, {0.2f, 0.4f, 0.6f, 1}},
         {"hue 120", Shader::HueShift, {1, 0, 0, 1}, {1, 1, 1, 1}, 1, {0, 1, 0, 1}},
-        // Vertex colour as hue, saturation, value, alpha: red turned a third to green, then greyed at half value.
-        {"hsv from the vertex", Shader::HueShift, {1, 0, 0, 1}, {1.0f / 3, 0, 0.5f, 0.5f}, 1,
+        // Vertex colour as hue, saturation, value, alpha: red turned a third to green, then greyed at half
+        // value.
+        {"hsv from the vertex",
+         Shader::HueShift,
+         {1, 0, 0, 1},
+         {1.0f / 3, 0, 0.5f, 0.5f},
+         1,
          {0.2935f, 0.2935f, 0.2935f, 0.5f}},
         {"cross-fade half", Shader::CrossFade, {1, 0, 0, 1}, {1, 1, 1, 1}, 0.5f, {0.5f, 0, 0.5f, 1}},
         {"shadow", Shader::ProjectedShadow, {0.3f, 0.9f, 0.1f, 0.5f}, {1, 1, 1, 1}, 1, {0, 0, 0, 0.25f}},
@@ -92,16 +104,21 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheShaderPathDraws) {
     // opaque, clear and half-clear texels.
     Texture tex("t", 5, 3);
     for (int i = 0; i < 15; ++i) {
-        tex.Pixels()[i] = Texture::Pack({i / 15.0f, 1 - i / 15.0f, 0.3f, i % 3 == 0 ? 1.0f : i % 3 == 1 ? 0.0f : 0.4f});
+        tex.Pixels()[i] = Texture::Pack({i / 15.0f, 1 - i / 15.0f, 0.3f,
+                                         i % 3 == 0   ? 1.0f
+                                         : i % 3 == 1 ? 0.0f
+                                                      : 0.4f});
     }
     Material shaded(Shader::CrossFade);
     shaded.SetFloat("_Blend", 0);
     auto draw = [&](const Material* m) {
         SoftwareRenderer r;
         r.BeginFrame(64, 64, {0.2f, 0.3f, 0.4f, 1});
-        const Color colours[] = {Color::White(), {1, 0.5f, 0.2f, 1}, {1, 1, 1, 0.6f}, {0.3f, 0.9f, 0.5f, 0.3f}};
+        const Color colours[] = {
+            Color::White(), {1, 0.5f, 0.2f, 1}, {1, 1, 1, 0.6f}, {0.3f, 0.9f, 0.5f, 0.3f}};
         for (int i = 0; i < 8; ++i) {
-            const float angle = i < 4 ? 0 : static_cast<float>(i) * 0.7f, cx = 10.0f + 6 * i, cy = 12.0f + 5 * i;
+            const float angle = i < 4 ? 0 : static_cast<float>(i) * 0.7f, cx = 10.0f + 6 * i,
+                        cy = 12.0f + 5 * i;
             const float dx = std::cos(angle) * (9 + i), dy = std::sin(angle) * (9 + i);
             const Color c = colours[i % 4];
             const DrawVertex p0{cx - dx + dy, cy - dy - dx, 0, 1, c}, p1{cx + dx + dy, cy + dy - dx, 1, 1, c};
@@ -114,7 +131,9 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheShaderPathDraws) {
     ASSERT_EQ(fast.size(), reference.size());
     for (size_t i = 0; i < fast.size(); ++i) {
         for (int s = 0; s < 32; s += 8) {
-            ASSERT_LE(std::abs(static_cast<int>((fast[i] >> s) & 0xff) - static_cast<int>((reference[i] >> s) & 0xff)), 1)
+            ASSERT_LE(std::abs(static_cast<int>((fast[i] >> s) & 0xff) -
+                               static_cast<int>((reference[i] >> s) & 0xff)),
+                      1)
                 << "pixel " << i;
         }
     }

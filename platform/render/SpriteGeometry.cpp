@@ -63,7 +63,8 @@ void Radial(const Rect2& r, const float uv[4], float cx, float cy, float startDe
     rim.emplace_back(span, edgePoint(startDeg + sweepDeg));
     std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const FlatVertex centre = At(r, uv, cx, cy);
-    for (size_t i = 0; i + 1 < rim.size(); ++i) out.insert(out.end(), {centre, rim[i].second, rim[i + 1].second});
+    for (size_t i = 0; i + 1 < rim.size(); ++i)
+        out.insert(out.end(), {centre, rim[i].second, rim[i + 1].second});
 }
 
 }  // namespace
@@ -71,8 +72,10 @@ void Radial(const Rect2& r, const float uv[4], float cx, float cy, float startDe
 void SpriteUv(const Sprite* sprite, float uv[4]) {
     uv[0] = uv[1] = 0;
     uv[2] = uv[3] = 1;
-    if (!sprite || !sprite->texture || sprite->texture->Width() == 0 || sprite->texture->Height() == 0) return;
-    const float w = static_cast<float>(sprite->texture->Width()), h = static_cast<float>(sprite->texture->Height());
+    if (!sprite || !sprite->texture || sprite->texture->Width() == 0 || sprite->texture->Height() == 0)
+        return;
+    const float w = static_cast<float>(sprite->texture->Width()),
+                h = static_cast<float>(sprite->texture->Height());
     uv[0] = sprite->rect[0] / w;
     uv[1] = sprite->rect[1] / h;
     uv[2] = (sprite->rect[0] + sprite->rect[2]) / w;
@@ -89,9 +92,11 @@ void Sliced(const Sprite* sprite, const Rect2& rect, float unitsPerPixel, std::v
     if (!sprite || !sprite->texture) return Simple(sprite, rect, out);
     float uv[4];
     SpriteUv(sprite, uv);
-    const float tw = static_cast<float>(sprite->texture->Width()), th = static_cast<float>(sprite->texture->Height());
+    const float tw = static_cast<float>(sprite->texture->Width()),
+                th = static_cast<float>(sprite->texture->Height());
     const float* b = sprite->border;  // left, bottom, right, top in sprite pixels
-    float l = b[0] * unitsPerPixel, bo = b[1] * unitsPerPixel, r = b[2] * unitsPerPixel, t = b[3] * unitsPerPixel;
+    float l = b[0] * unitsPerPixel, bo = b[1] * unitsPerPixel, r = b[2] * unitsPerPixel,
+          t = b[3] * unitsPerPixel;
     if (l + r > rect.width && l + r > 0) {
         const float k = rect.width / (l + r);
         l *= k;
@@ -107,12 +112,14 @@ void Sliced(const Sprite* sprite, const Rect2& rect, float unitsPerPixel, std::v
     const float us[4] = {uv[0], uv[0] + b[0] / tw, uv[2] - b[2] / tw, uv[2]};
     const float vs[4] = {uv[1], uv[1] + b[1] / th, uv[3] - b[3] / th, uv[3]};
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) Quad(out, xs[x], ys[y], xs[x + 1], ys[y + 1], us[x], vs[y], us[x + 1], vs[y + 1]);
+        for (int x = 0; x < 3; ++x)
+            Quad(out, xs[x], ys[y], xs[x + 1], ys[y + 1], us[x], vs[y], us[x + 1], vs[y + 1]);
     }
 }
 
 void Tiled(const Sprite* sprite, const Rect2& rect, float unitsPerPixel, std::vector<FlatVertex>& out) {
-    float tileW = sprite ? sprite->Width() * unitsPerPixel : 0, tileH = sprite ? sprite->Height() * unitsPerPixel : 0;
+    float tileW = sprite ? sprite->Width() * unitsPerPixel : 0,
+          tileH = sprite ? sprite->Height() * unitsPerPixel : 0;
     if (tileW <= 0 || tileH <= 0) return Simple(sprite, rect, out);
     tileW = std::max(tileW, rect.width / kMaxTilesPerAxis);
     tileH = std::max(tileH, rect.height / kMaxTilesPerAxis);
@@ -175,7 +182,8 @@ void Filled(const Sprite* sprite, const Rect2& r, FillMethod method, int origin,
 }
 
 Rect2 PreserveAspect(const Sprite* sprite, const Rect2& rect) {
-    if (!sprite || sprite->Width() <= 0 || sprite->Height() <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+    if (!sprite || sprite->Width() <= 0 || sprite->Height() <= 0 || rect.width <= 0 || rect.height <= 0)
+        return rect;
     const float aspect = sprite->Width() / sprite->Height();
     const Vec2 c = rect.Center();
     if (rect.width / rect.height > aspect) {

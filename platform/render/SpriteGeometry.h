@@ -32,8 +32,8 @@ void Tiled(const Sprite* sprite, const Rect2& rect, float unitsPerPixel, std::ve
 // The part of the simple picture that a fill of `amount` (0-1) shows. `origin` counts clockwise from the
 // left (horizontal), bottom (vertical), bottom edge (radial 180 and 360) or bottom-left corner
 // (radial 90).
-void Filled(const Sprite* sprite, const Rect2& rect, FillMethod method, int origin, bool clockwise, float amount,
-            std::vector<FlatVertex>& out);
+void Filled(const Sprite* sprite, const Rect2& rect, FillMethod method, int origin, bool clockwise,
+            float amount, std::vector<FlatVertex>& out);
 
 // Shrinks the rect to the sprite's aspect ratio about the rect's centre.
 Rect2 PreserveAspect(const Sprite* sprite, const Rect2& rect);

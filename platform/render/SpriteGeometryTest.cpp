@@ -12,7 +12,8 @@ using SpriteGeometry::FillMethod;
 float Area(const std::vector<FlatVertex>& t) {
     float area = 0;
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        area += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 1].y - t[i].y) * (t[i + 2].x - t[i].x)) /
+        area += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) -
+                          (t[i + 1].y - t[i].y) * (t[i + 2].x - t[i].x)) /
                 2;
     }
     return area;
@@ -21,7 +22,9 @@ float Area(const std::vector<FlatVertex>& t) {
 // Whether some triangle covers the point.
 bool Covers(const std::vector<FlatVertex>& t, float x, float y) {
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        auto edge = [&](const FlatVertex& a, const FlatVertex& b) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); };
+        auto edge = [&](const FlatVertex& a, const FlatVertex& b) {
+            return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+        };
         const float e0 = edge(t[i], t[i + 1]), e1 = edge(t[i + 1], t[i + 2]), e2 = edge(t[i + 2], t[i]);
         if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) return true;
     }
@@ -51,17 +54,47 @@ TEST(SpriteGeometry, FillsShowTheRightPart) {
         {"horizontal from the left", FillMethod::Horizontal, 0, true, 0.25f, 2500, {10, 50}, {40, 50}},
         {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.25f, 2500, {90, 50}, {60, 50}},
         {"vertical from the top", FillMethod::Vertical, 1, true, 0.5f, 5000, {50, 90}, {50, 10}},
-        {"radial 360 from the bottom, clockwise, a quarter", FillMethod::Radial360, 0, true, 0.25f, 2500, {20, 20},
+        {"radial 360 from the bottom, clockwise, a quarter",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.25f,
+         2500,
+         {20, 20},
          {80, 20}},
-        {"radial 360 from the top, counter-clockwise, a half", FillMethod::Radial360, 2, false, 0.5f, 5000, {20, 50},
+        {"radial 360 from the top, counter-clockwise, a half",
+         FillMethod::Radial360,
+         2,
+         false,
+         0.5f,
+         5000,
+         {20, 50},
          {80, 50}},
         {"radial 360 full", FillMethod::Radial360, 0, true, 1, 10000, {99, 99}, {101, 50}},
-        {"radial 180 from the bottom, clockwise, a half", FillMethod::Radial180, 0, true, 0.5f, 5000, {20, 50},
+        {"radial 180 from the bottom, clockwise, a half",
+         FillMethod::Radial180,
+         0,
+         true,
+         0.5f,
+         5000,
+         {20, 50},
          {80, 50}},
-        {"radial 90 from the bottom-left, clockwise, a half", FillMethod::Radial90, 0, true, 0.5f, 5000, {20, 80},
+        {"radial 90 from the bottom-left, clockwise, a half",
+         FillMethod::Radial90,
+         0,
+         true,
+         0.5f,
+         5000,
+         {20, 80},
          {80, 20}},
-        {"radial 90 from the top-right, counter-clockwise, a half", FillMethod::Radial90, 2, false, 0.5f, 5000,
-         {20, 80}, {80, 20}},
+        {"radial 90 from the top-right, counter-clockwise, a half",
+         FillMethod::Radial90,
+         2,
+         false,
+         0.5f,
+         5000,
+         {20, 80},
+         {80, 20}},
         {"nothing", FillMethod::Radial360, 0, true, 0, 0, {-1, -1}, {50, 50}},
     };
     for (const auto& c : cases) {

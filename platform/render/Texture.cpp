@@ -9,11 +9,15 @@
 namespace platform {
 
 Texture::Texture(std::string name, int width, int height)
-    : Texture(std::move(name), width, height, std::vector<uint32_t>(static_cast<size_t>(std::max(0, width)) *
-                                                                      static_cast<size_t>(std::max(0, height)))) {}
+    : Texture(std::move(name), width, height,
+              std::vector<uint32_t>(static_cast<size_t>(std::max(0, width)) *
+                                    static_cast<size_t>(std::max(0, height)))) {}
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> pixels)
-    : name_(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)) {
+    : name_(std::move(name)),
+      width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(std::move(pixels)) {
     pixels_.resize(static_cast<size_t>(width_) * height_);
 }
 

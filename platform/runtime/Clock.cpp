@@ -49,9 +49,13 @@ double ManualClock::NextFrameDelta() {
     return delta;
 }
 
-int64_t ManualClock::UnixMillis() const { return unixStart_ + static_cast<int64_t>(realTime_ * 1000.0 + 0.5); }
+int64_t ManualClock::UnixMillis() const {
+    return unixStart_ + static_cast<int64_t>(realTime_ * 1000.0 + 0.5);
+}
 
-WallTime ManualClock::LocalNow() const { return WallTimeFromUnixMillis(UnixMillis()); }
+WallTime ManualClock::LocalNow() const {
+    return WallTimeFromUnixMillis(UnixMillis());
+}
 
 WallTime WallTimeFromUnixMillis(int64_t ms) {
     // Days from civil, inverted (proleptic Gregorian calendar).

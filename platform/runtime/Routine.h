@@ -95,11 +95,17 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resumes once `seconds` of frame time have passed (never in the frame the wait began).
-inline detail::WaitAwaiter Wait(float seconds) { return {Routine::WaitKind::Time, seconds, {}}; }
+inline detail::WaitAwaiter Wait(float seconds) {
+    return {Routine::WaitKind::Time, seconds, {}};
+}
 // Resumes once `seconds` of real time have passed.
-inline detail::WaitAwaiter WaitRealtime(float seconds) { return {Routine::WaitKind::RealTime, seconds, {}}; }
+inline detail::WaitAwaiter WaitRealtime(float seconds) {
+    return {Routine::WaitKind::RealTime, seconds, {}};
+}
 // Resumes in the next frame.
-inline detail::WaitAwaiter NextFrame() { return {Routine::WaitKind::None, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {Routine::WaitKind::None, 0, {}};
+}
 // Resumes in the first later frame in which the predicate holds.
 inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
     return {Routine::WaitKind::Until, 0, std::move(predicate)};

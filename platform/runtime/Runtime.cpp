@@ -87,7 +87,9 @@ Runtime::~Runtime() {
     if (g_current) MainQueue::Install(g_current->queue_);
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+    return g_current;
+}
 
 void Runtime::Frame() {
     deltaTime_ = clock_->NextFrameDelta();
@@ -129,7 +131,9 @@ void Runtime::Frame() {
     RunStage(Stage::Render);
 }
 
-void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 
 bool Runtime::LoadScene(const std::string& name) {
     if (!scenes_.count(name)) return false;
@@ -153,7 +157,8 @@ void Runtime::RunStage(Stage stage) {
         if (h.stage == stage) ids.push_back(h.id);
     }
     for (int id : ids) {
-        auto it = std::find_if(stageHooks_.begin(), stageHooks_.end(), [id](const StageHook& h) { return h.id == id; });
+        auto it = std::find_if(stageHooks_.begin(), stageHooks_.end(),
+                               [id](const StageHook& h) { return h.id == id; });
         if (it != stageHooks_.end()) {
             auto hook = it->hook;
             hook();
@@ -161,7 +166,9 @@ void Runtime::RunStage(Stage stage) {
     }
 }
 
-void Runtime::PostAppPause(bool paused) { pauseEvents_.push_back(paused); }
+void Runtime::PostAppPause(bool paused) {
+    pauseEvents_.push_back(paused);
+}
 
 void Runtime::ReportFault(const std::string& message) {
     if (faultHandler_) {
@@ -172,7 +179,9 @@ void Runtime::ReportFault(const std::string& message) {
     std::abort();
 }
 
-Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) {
+    ++runtime_.buildDepth_;
+}
 
 Runtime::BuildScope::~BuildScope() {
     if (--runtime_.buildDepth_ > 0) return;
@@ -214,7 +223,8 @@ const std::vector<SceneObject*>& Runtime::Traversal() {
     std::vector<SceneObject*> stack;
     for (SceneObject* root : {sceneRoot_.get(), persistentRoot_.get()}) {
         // Pushed in reverse so the persistent tree comes first and children keep their order.
-        for (auto it = root->children_.rbegin(); it != root->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = root->children_.rbegin(); it != root->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     while (!stack.empty()) {
         SceneObject* obj = stack.back();
@@ -353,7 +363,8 @@ void Runtime::FlushDestroys() {
             SceneObject* obj = ref.Get();
             if (!obj) continue;
             auto& siblings = obj->parent_->children_;
-            auto it = std::find_if(siblings.begin(), siblings.end(), [obj](auto& c) { return c.get() == obj; });
+            auto it =
+                std::find_if(siblings.begin(), siblings.end(), [obj](auto& c) { return c.get() == obj; });
             auto owned = std::move(*it);
             siblings.erase(it);
             obj->parent_->MarkRectChanged();

@@ -54,8 +54,8 @@ TEST(Runtime, FrameOrderIsFixed) {
     auto* a = h.Scene().AddChild<Recorder>("a", &log);
     a->AddChild<Recorder>("a1", &log);
     h.Scene().AddChild<Recorder>("b", &log);
-    EXPECT_EQ(Take(log), (Log{"p.create", "p.shown", "a.create", "a.shown", "a1.create", "a1.shown", "b.create",
-                              "b.shown"}));
+    EXPECT_EQ(Take(log), (Log{"p.create", "p.shown", "a.create", "a.shown", "a1.create", "a1.shown",
+                              "b.create", "b.shown"}));
 
     PostToMain([&] { log.push_back("posted"); });
     a->StartRoutine([](Log* l) -> Routine {
@@ -93,7 +93,7 @@ TEST(Runtime, DestroyIsDeferredAndRunsOnce) {
     Ref<Recorder> ref(a);
     a->onFrame = [&](Recorder& self) {
         Destroy(&self);
-        Destroy(&self);  // a second call changes nothing
+        Destroy(&self);               // a second call changes nothing
         EXPECT_EQ(self.Name(), "a");  // still readable until the end of the frame
     };
     Take(log);
@@ -133,7 +133,8 @@ TEST(Runtime, VisibilityFollowsTheTree) {
     Take(log);
     d->SetParent(b);
     h.Step();
-    EXPECT_EQ(Take(log), (Log{"d.shown", "d.first", "b.frame", "c.frame", "d.frame", "b.late", "c.late", "d.late"}));
+    EXPECT_EQ(Take(log),
+              (Log{"d.shown", "d.first", "b.frame", "c.frame", "d.frame", "b.late", "c.late", "d.late"}));
 
     EXPECT_FALSE(b->SetParent(c));  // no cycles
 }
@@ -181,7 +182,12 @@ TEST(Routine, StepsFollowTheirWaits) {
         {"one frame of time", [](int* n) { return Waits(n, 1.0f / 60); }, {1, 2, 2}},
         {"three frames of time", [](int* n) { return Waits(n, 0.05f); }, {1, 1, 1, 2}},
         {"nested routines", [](int* n) { return Parent(n); }, {1, 13, 14}},
-        {"until", [](int* n) -> Routine { co_await Until([n] { return *n >= 0; }); *n = 7; }, {0, 7}},
+        {"until",
+         [](int* n) -> Routine {
+             co_await Until([n] { return *n >= 0; });
+             *n = 7;
+         },
+         {0, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +289,8 @@ TEST(Routine, AThrowingRoutineIsReportedWithItsName) {
     Routine r = obj->StartRoutine([]() -> Routine {
         co_await NextFrame();
         throw std::runtime_error("boom");
-    }().Named("Explode"));
+    }()
+                                              .Named("Explode"));
     runtime.Frame();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("Explode"), std::string::npos);

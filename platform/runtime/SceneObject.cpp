@@ -171,12 +171,13 @@ void SceneObject::StopAllRoutines() {
 
 void SceneObject::Invoke(std::function<void()> fn, float seconds, std::string tag) {
     assert(runtime_);
-    runtime_->invokes_.push_back(
-        {Ref<SceneObject>(this), std::move(fn), runtime_->frameTime_ + seconds, runtime_->frameIndex_, std::move(tag)});
+    runtime_->invokes_.push_back({Ref<SceneObject>(this), std::move(fn), runtime_->frameTime_ + seconds,
+                                  runtime_->frameIndex_, std::move(tag)});
 }
 
 void SceneObject::CancelInvoke(const std::string& tag) {
-    std::erase_if(runtime_->invokes_, [&](const auto& inv) { return inv.owner.Get() == this && inv.tag == tag; });
+    std::erase_if(runtime_->invokes_,
+                  [&](const auto& inv) { return inv.owner.Get() == this && inv.tag == tag; });
 }
 
 void SceneObject::CancelInvoke() {

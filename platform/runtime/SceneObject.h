@@ -34,7 +34,9 @@ public:
     // Tree.
     SceneObject* Parent() const { return parent_; }
     size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     size_t SiblingIndex() const;
     void SetSiblingIndex(size_t index);
     void SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }

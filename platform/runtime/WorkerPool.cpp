@@ -51,8 +51,12 @@ WorkerPool& WorkerPool::Shared() {
     return pool;
 }
 
-void RunOnWorker(std::function<void()> task) { WorkerPool::Shared().Run(std::move(task)); }
+void RunOnWorker(std::function<void()> task) {
+    WorkerPool::Shared().Run(std::move(task));
+}
 
-void WaitForWorkers() { WorkerPool::Shared().WaitIdle(); }
+void WaitForWorkers() {
+    WorkerPool::Shared().WaitIdle();
+}
 
 }  // namespace platform

@@ -25,7 +25,8 @@ constexpr int kSize = 160;
 // A picture made of four coloured quarters with a white cross, so flips and offsets show.
 std::shared_ptr<Texture> Quarters(int w, int h) {
     auto tex = std::make_shared<Texture>("quarters", w, h);
-    const Color colours[4] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.2f, 1}, {0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.8f, 0.1f, 1}};
+    const Color colours[4] = {
+        {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.2f, 1}, {0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.8f, 0.1f, 1}};
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const bool cross = std::abs(2 * x - w) < 2 || std::abs(2 * y - h) < 2;
@@ -42,7 +43,7 @@ std::shared_ptr<Sprite> Frame() {
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 24; ++x) {
             const bool edgeX = x < 8 || x >= 16, edgeY = y < 8 || y >= 16;
-            const Color c = edgeX && edgeY ? Color{0.9f, 0.5f, 0.1f, 1}
+            const Color c = edgeX && edgeY   ? Color{0.9f, 0.5f, 0.1f, 1}
                             : edgeX || edgeY ? Color{0.3f, 0.2f, 0.1f, 1}
                                              : Color{0.95f, 0.9f, 0.8f, 1};
             tex->Set(x, y, Texture::Pack(c));

@@ -52,14 +52,16 @@ const Glyph* SdlFont::GetGlyph(char32_t codePoint, int pixelSize) {
     }
     Glyph glyph;
     glyph.advance = advance;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
     if (surface) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
         if (rgba) {
             SDL_LockSurface(rgba);
             auto rowOf = [rgba](int y) {
-                return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+                return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                         y * rgba->pitch);
             };
             // The rendered surface spans the whole line height from the font's ascent and the whole
             // advance; the bitmap keeps only the box of inked pixels, so drawing skips the clear margin.
@@ -77,8 +79,9 @@ const Glyph* SdlFont::GetGlyph(char32_t codePoint, int pixelSize) {
             if (right >= left) {
                 bitmap = std::make_shared<Texture>("glyph", right - left + 1, bottom - top + 1);
                 for (int y = top; y <= bottom; ++y) {
-                    std::copy(rowOf(y) + left, rowOf(y) + right + 1,
-                              bitmap->Pixels().begin() + static_cast<std::ptrdiff_t>(y - top) * bitmap->Width());
+                    std::copy(
+                        rowOf(y) + left, rowOf(y) + right + 1,
+                        bitmap->Pixels().begin() + static_cast<std::ptrdiff_t>(y - top) * bitmap->Width());
                 }
             }
             SDL_UnlockSurface(rgba);

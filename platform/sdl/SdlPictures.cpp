@@ -19,7 +19,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name) {
     auto texture = std::make_shared<Texture>(std::move(name), rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
         std::copy(row, row + rgba->w, texture->Pixels().begin() + static_cast<std::ptrdiff_t>(y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);
@@ -37,9 +38,9 @@ std::shared_ptr<Texture> DecodePicture(const std::vector<uint8_t>& bytes, std::s
 
 bool SavePng(const Texture& texture, const std::filesystem::path& path) {
     if (texture.Width() == 0 || texture.Height() == 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(texture.Pixels().data()), texture.Width(), texture.Height(), 32, texture.Width() * 4,
-        kFormat);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(texture.Pixels().data()), texture.Width(),
+                                           texture.Height(), 32, texture.Width() * 4, kFormat);
     if (!surface) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);

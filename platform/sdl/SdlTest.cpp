@@ -13,7 +13,8 @@ namespace {
 
 TEST(SdlPictures, PngRoundTrip) {
     Texture tex("t", 3, 2);
-    for (int i = 0; i < 6; ++i) tex.Pixels()[i] = Texture::Pack({i / 6.0f, 1 - i / 6.0f, 0.5f, i % 2 ? 1.0f : 0.5f});
+    for (int i = 0; i < 6; ++i)
+        tex.Pixels()[i] = Texture::Pack({i / 6.0f, 1 - i / 6.0f, 0.5f, i % 2 ? 1.0f : 0.5f});
     const auto path = std::filesystem::temp_directory_path() / "zep52-sdl-roundtrip.png";
     ASSERT_TRUE(SavePng(tex, path));
     auto back = LoadPng(path);

@@ -32,8 +32,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int frameWi
     if (!w->window_) return nullptr;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) return nullptr;
-    w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frameWidth,
-                                    frameHeight);
+    w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                    frameWidth, frameHeight);
     if (!w->texture_) return nullptr;
     return w;
 }

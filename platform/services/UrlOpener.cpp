@@ -34,7 +34,9 @@ UrlOpener& UrlOpener::Current() {
     return installed ? *installed : desktop;
 }
 
-void UrlOpener::Install(UrlOpener* opener) { Installed().store(opener); }
+void UrlOpener::Install(UrlOpener* opener) {
+    Installed().store(opener);
+}
 
 bool UrlOpener::IsWebAddress(std::string_view url) {
     size_t rest = 0;

@@ -18,6 +18,8 @@ Vibration& Vibration::Current() {
     return installed ? *installed : desktop;
 }
 
-void Vibration::Install(Vibration* vibration) { Installed().store(vibration); }
+void Vibration::Install(Vibration* vibration) {
+    Installed().store(vibration);
+}
 
 }  // namespace platform

@@ -87,9 +87,10 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::IntrinsicLayoutSizes(int axis) cons
 
 void HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(std::vector<float>& out) const {
     LayoutGroup::AppendLayoutInputs(out);
-    out.insert(out.end(), {spacing, static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
-                           static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight),
-                           static_cast<float>(reverseArrangement)});
+    out.insert(out.end(),
+               {spacing, static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
+                static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight),
+                static_cast<float>(reverseArrangement)});
     for (const SceneObject* child : LayoutChildren()) {
         for (int axis = 0; axis < 2; ++axis) {
             const LayoutSizes s = LayoutSizesOf(*child, axis);

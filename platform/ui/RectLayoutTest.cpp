@@ -185,18 +185,32 @@ TEST(LayoutPass, LaysOutOnlyCanvasesThatChanged) {
         size_t relaid;
     };
     const Case cases[] = {
-        {"a rect", [&] { other->Rect().anchoredPosition = {600, 500}; }, 1},
-        {"a transform", [&] { rows[2]->SetLocalScale({2, 2, 1}); }, 1},
+        {"a rect",
+         [&] {
+             other->Rect().anchoredPosition = {600, 500};
+         },
+         1},
+        {"a transform",
+         [&] {
+             rows[2]->SetLocalScale({2, 2, 1});
+         },
+         1},
         {"a deactivated row", [&] { rows[1]->SetActive(false); }, 1},
         {"a group's spacing", [&] { list->spacing = 10; }, 1},
         {"a row's preferred height", [&] { rows[0]->layout.preferredHeight = 60; }, 1},
         {"a new child", [&] { list->AddChild<Image>("Row"); }, 1},
         {"a destroyed child", [&] { Destroy(rows[2]); }, 1},
-        {"the screen", [&] { ui.SetScreen({540, 960, {0, 0, 540, 960}}); }, 2},
-        {"a fade and raycast flags only", [&] {
+        {"the screen",
+         [&] {
+             ui.SetScreen({540, 960, {0, 0, 540, 960}});
+         },
+         2},
+        {"a fade and raycast flags only",
+         [&] {
              group->alpha = 0.5f;
              other->raycastTarget = false;
-         }, 0},
+         },
+         0},
     };
     for (const Case& c : cases) {
         c.apply();

@@ -176,8 +176,10 @@ std::vector<std::string> Lines(const Text& text, float wrapWidth) {
     const std::string& shown = text.ShownText();
     std::vector<std::string> out;
     for (const Text::Line& line : layout.lines) {
-        const size_t begin = line.firstGlyph < layout.glyphs.size() ? layout.glyphs[line.firstGlyph].byte : shown.size();
-        const size_t end = line.glyphEnd < layout.glyphs.size() ? layout.glyphs[line.glyphEnd].byte : shown.size();
+        const size_t begin =
+            line.firstGlyph < layout.glyphs.size() ? layout.glyphs[line.firstGlyph].byte : shown.size();
+        const size_t end =
+            line.glyphEnd < layout.glyphs.size() ? layout.glyphs[line.glyphEnd].byte : shown.size();
         out.push_back(shown.substr(begin, end - begin));
     }
     return out;

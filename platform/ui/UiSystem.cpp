@@ -316,7 +316,8 @@ bool UiSystem::Unchanged(const CanvasLayout& laid, const Affine& parentWorld) {
     // The stamp first: only while it holds are the sizers known to be alive.
     const Canvas& canvas = *laid.canvas;
     if (laid.stamp != canvas.LayoutStamp() || !SameMatrix(laid.parentWorld, parentWorld)) return false;
-    if (!SameMatrix(laid.world, canvas.CanvasMatrix(parentWorld)) || !(laid.rect == canvas.CanvasRect())) return false;
+    if (!SameMatrix(laid.world, canvas.CanvasMatrix(parentWorld)) || !(laid.rect == canvas.CanvasRect()))
+        return false;
     LayoutInputs(laid.sizers, inputs_);
     return inputs_ == laid.inputs;
 }
@@ -326,8 +327,10 @@ void UiSystem::LayoutInputs(const std::vector<Sizer>& sizers, std::vector<float>
     for (const auto& [group, source] : sizers) {
         if (group) group->AppendLayoutInputs(out);
         if (!source) continue;
-        out.insert(out.end(), {static_cast<float>(source->horizontalFit), static_cast<float>(source->verticalFit)});
-        if (source->horizontalFit == SizeFit::Unconstrained && source->verticalFit == SizeFit::Unconstrained) continue;
+        out.insert(out.end(),
+                   {static_cast<float>(source->horizontalFit), static_cast<float>(source->verticalFit)});
+        if (source->horizontalFit == SizeFit::Unconstrained && source->verticalFit == SizeFit::Unconstrained)
+            continue;
         for (int axis = 0; axis < 2; ++axis) {
             const LayoutSizes s = source->GetLayoutSizes(axis);
             out.insert(out.end(), {s.min, s.preferred, s.flexible});
@@ -409,7 +412,8 @@ void UiSystem::LayoutCanvas(CanvasLayout& laid, const Affine& parentWorld) {
 bool UiSystem::ClipContains(const CanvasLayout& laid, int clip, const Ray& ray) {
     for (; clip >= 0; clip = laid.clips[clip].parent) {
         Vec2 local;
-        if (!LocalHit(laid.clips[clip].inverse, ray, local) || !laid.clips[clip].rect.Contains(local)) return false;
+        if (!LocalHit(laid.clips[clip].inverse, ray, local) || !laid.clips[clip].rect.Contains(local))
+            return false;
     }
     return true;
 }

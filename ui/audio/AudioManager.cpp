@@ -8,7 +8,9 @@ AudioManager::AudioManager(platform::AudioDevice* device) : device_(device) {}
 
 AudioManager::~AudioManager() = default;
 
-void AudioManager::OnCreate() { MakePersistent(); }
+void AudioManager::OnCreate() {
+    MakePersistent();
+}
 
 void AudioManager::PlayButtonSE() {
     if (AudioManager* self = Instance()) self->PlayStandard(self->seButton);
@@ -22,7 +24,9 @@ void AudioManager::PlayErrorSE() {
     if (AudioManager* self = Instance()) self->PlayStandard(self->seError);
 }
 
-void AudioManager::PlayStandard(const SoundClip& sound) { PlaySE(sound.clip, sound.loop, sound.volume, 0); }
+void AudioManager::PlayStandard(const SoundClip& sound) {
+    PlaySE(sound.clip, sound.loop, sound.volume, 0);
+}
 
 void AudioManager::PlaySE(const std::shared_ptr<platform::AudioClip>& clip, bool loop, float volume,
                           float delay) {

@@ -39,7 +39,8 @@ public:
     bool forceOpenStore = false;
     MenuPopup::OnFinishDelegate onFinish;
 
-    void ShowgNetError(ClientBase::RESULTTYPE result, Protocol& protocol, MenuPopup::OnFinishDelegate onFinish);
+    void ShowgNetError(ClientBase::RESULTTYPE result, Protocol& protocol,
+                       MenuPopup::OnFinishDelegate onFinish);
     void OnClose();
 
     // The message for a result and command.

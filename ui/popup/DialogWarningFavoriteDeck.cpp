@@ -28,13 +28,16 @@ void DialogWarningFavoriteDeck::ShowNoSetCard() {
     if (noSetCardMsg) noSetCardMsg->SetActive(true);
 }
 
-void DialogWarningFavoriteDeck::ShowNoGbt(MenuPopup::OnOkDelegate onOk) { ShowOnly(noGbtMsg, std::move(onOk)); }
+void DialogWarningFavoriteDeck::ShowNoGbt(MenuPopup::OnOkDelegate onOk) {
+    ShowOnly(noGbtMsg, std::move(onOk));
+}
 
 void DialogWarningFavoriteDeck::ShowOutOfTerm(MenuPopup::OnOkDelegate onOk) {
     ShowOnly(outOfTermMsg, std::move(onOk));
 }
 
-void DialogWarningFavoriteDeck::ShowExtraDeckErrorMsg(const std::string& message, MenuPopup::OnOkDelegate onOk) {
+void DialogWarningFavoriteDeck::ShowExtraDeckErrorMsg(const std::string& message,
+                                                      MenuPopup::OnOkDelegate onOk) {
     ShowOnly(nullptr, std::move(onOk));
     errorMsg.SetMsg(message);
 }

@@ -37,8 +37,9 @@ TEST_F(DialogsTest, TwoButtonDialogsCloseThenAnswerWithTheirSound) {
         bool answer;
         const char* sound;
     };
-    for (const Case c : {Case{false, "OK", "OK", true, "button"}, Case{false, "Cancel", "キャンセル", false, "cancel"},
-                         Case{true, "OK", "はい", true, "button"}, Case{true, "Cancel", "いいえ", false, "cancel"}}) {
+    for (const Case c :
+         {Case{false, "OK", "OK", true, "button"}, Case{false, "Cancel", "キャンセル", false, "cancel"},
+          Case{true, "OK", "はい", true, "button"}, Case{true, "Cancel", "いいえ", false, "cancel"}}) {
         std::vector<std::string> answers;
         auto record = [&](bool ok) {
             answers.push_back(std::string(ok ? "true" : "false") + (Newest(true) ? " open" : " closed"));
@@ -75,7 +76,8 @@ TEST_F(DialogsTest, TheErrorDialogsMessageFollowsTheResultAndTheReply) {
         {ClientBase::API_FIALED, "", 2, 1230, def + "\n\n\nresultCode=1230"},
         {ClientBase::API_FIALED, "残高が足りません", 1, 7, "残高が足りません"},
         {ClientBase::API_FIALED, "<b>x</b>", 2, 8, "<b>x</b>\n\n\nresultCode=8"},
-        {ClientBase::WWW_TIMEOUT, "無視される", 2, 9, "ネットワークタイムアウトエラー。\n通信環境が不安定です。"},
+        {ClientBase::WWW_TIMEOUT, "無視される", 2, 9,
+         "ネットワークタイムアウトエラー。\n通信環境が不安定です。"},
         {ClientBase::WWW_FAILED, "無視される", 2, 9, def},
     };
     for (const Case& c : cases) {
@@ -137,7 +139,8 @@ TEST_F(DialogsTest, TheNextSceneTypeDecidesWhatClosingTheErrorDialogDoes) {
         TapButton(*dialog, "Panel/Close");
         EXPECT_EQ(finished, (std::vector<std::string>{"0 closed"}));
         EXPECT_EQ(Sounds(), (std::vector<std::string>{"button"}));
-        EXPECT_EQ(urls.opened, c.store ? std::vector<std::string>{protocol.storeUrl} : std::vector<std::string>{});
+        EXPECT_EQ(urls.opened,
+                  c.store ? std::vector<std::string>{protocol.storeUrl} : std::vector<std::string>{});
         PassTransition();
         EXPECT_EQ(menuLoads, c.title ? 1 : 0);
         EXPECT_EQ(game.selectScene, c.title ? TitleScene::TITLE : TitleScene::HOME);
@@ -153,8 +156,9 @@ TEST_F(DialogsTest, ACallThatEndsOnTheTitleRecordsNewerDocumentsOrResetsLocalDat
         int resultCode;
         bool kiyaku, privacy, reset;
     };
-    for (const Case c : {Case{102, true, false, false}, Case{103, false, true, false}, Case{302, false, false, true},
-                         Case{350, false, false, true}, Case{5000, false, false, false}}) {
+    for (const Case c :
+         {Case{102, true, false, false}, Case{103, false, true, false}, Case{302, false, false, true},
+          Case{350, false, false, true}, Case{5000, false, false, false}}) {
         SCOPED_TRACE(c.resultCode);
         GameData& game = GameData::Instance();
         game.Clear();
@@ -253,8 +257,9 @@ TEST_F(DialogsTest, TheDownloadSizeIsShownInMegabytesRoundedUp) {
         int64_t bytes;
         const char* shown;
     };
-    for (const Case c : {Case{1234567, "(1.3MB)"}, Case{0, "(0.0MB)"}, Case{1, "(0.1MB)"}, Case{1000000, "(1.0MB)"},
-                         Case{1000001, "(1.1MB)"}, Case{25000000000, "(25000.0MB)"}}) {
+    for (const Case c :
+         {Case{1234567, "(1.3MB)"}, Case{0, "(0.0MB)"}, Case{1, "(0.1MB)"}, Case{1000000, "(1.0MB)"},
+          Case{1000001, "(1.1MB)"}, Case{25000000000, "(25000.0MB)"}}) {
         EXPECT_EQ(DialogDownLoadComf::CapacityText("({0})", c.bytes), c.shown) << c.bytes;
     }
     std::optional<bool> answer;
@@ -294,7 +299,8 @@ TEST_F(DialogsTest, AShowOperationWithoutItsTemplateDoesNothing) {
     popups->dialogOK = platform::Template();
     popups->dialogNetError = platform::Template();
     bool called = false;
-    popups->ShowDialogOK("", "x", [&] { called = true; }, false);
+    popups->ShowDialogOK(
+        "", "x", [&] { called = true; }, false);
     Protocol protocol("cmd");
     popups->ShowAPIErrorDialog(ClientBase::WWW_FAILED, protocol, [&](int) { called = true; });
     harness.Step();
@@ -304,9 +310,9 @@ TEST_F(DialogsTest, AShowOperationWithoutItsTemplateDoesNothing) {
 }
 
 TEST_F(DialogsTest, ASceneMayReplaceAStandardTemplateThroughTheRegistry) {
-    harness.GetRuntime().Templates().Register(MenuPopup::kDialogOK, platform::Template([](platform::SceneObject& p) {
-        return p.AddChild<DialogOK>("SceneDialogOK");
-    }));
+    harness.GetRuntime().Templates().Register(
+        MenuPopup::kDialogOK,
+        platform::Template([](platform::SceneObject& p) { return p.AddChild<DialogOK>("SceneDialogOK"); }));
     auto* other = canvas->AddChild<MenuPopup>("Second");  // refused: one manager per scene
     harness.Step();
     EXPECT_EQ(MenuPopup::Instance(), popups);
@@ -331,11 +337,11 @@ TEST(UrlOpener, OnlyWebAddressesAreHandedToTheBrowser) {
         const char* url;
         bool opened;
     };
-    for (const Case c : {Case{"https://store.example.test/app?id=1", true}, Case{"HTTP://example.test", true},
-                         Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                         Case{"https://", false}, Case{"https:///path", false},
-                         Case{"https://example.test/a b", false}, Case{"https://example.test/\n--x", false},
-                         Case{"", false}, Case{"--help", false}}) {
+    for (const Case c :
+         {Case{"https://store.example.test/app?id=1", true}, Case{"HTTP://example.test", true},
+          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"https://", false},
+          Case{"https:///path", false}, Case{"https://example.test/a b", false},
+          Case{"https://example.test/\n--x", false}, Case{"", false}, Case{"--help", false}}) {
         EXPECT_EQ(platform::UrlOpener::IsWebAddress(c.url), c.opened) << c.url;
     }
 }

@@ -50,7 +50,8 @@ constexpr Kind kKinds[] = {
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {
-    return std::any_of(stack.begin(), stack.end(), [popup](const auto& entry) { return entry.Get() == popup; });
+    return std::any_of(stack.begin(), stack.end(),
+                       [popup](const auto& entry) { return entry.Get() == popup; });
 }
 
 // Drops the entries whose popup no longer exists.
@@ -130,7 +131,8 @@ void MenuPopup::CloseAll() {
     DestroyAll(baseLayerItems, baseLayer);
 }
 
-void MenuPopup::ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol, OnFinishDelegate onFinish) {
+void MenuPopup::ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol,
+                                   OnFinishDelegate onFinish) {
     if (protocol.resultCode == 5) {
         ShowMaintenanceDialog();
         return;
@@ -140,7 +142,8 @@ void MenuPopup::ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& prot
     }
 }
 
-void MenuPopup::ShowDialogOK(const std::string& title, const std::string& text, OnOkDelegate onOK, bool topmost) {
+void MenuPopup::ShowDialogOK(const std::string& title, const std::string& text, OnOkDelegate onOK,
+                             bool topmost) {
     if (auto* dialog = AddChild<DialogOK>(dialogOK, topmost)) dialog->Show(title, text, std::move(onOK));
 }
 
@@ -153,14 +156,17 @@ void MenuPopup::ShowDialogOKCancel(const std::string& title, const std::string& 
 
 void MenuPopup::ShowDialogYesNo(const std::string& title, const std::string& text, OnOkCancelDelegate onYesNo,
                                 bool topmost) {
-    if (auto* dialog = AddChild<DialogOKCancel>(dialogYesNo, topmost)) dialog->Show(title, text, std::move(onYesNo));
+    if (auto* dialog = AddChild<DialogOKCancel>(dialogYesNo, topmost))
+        dialog->Show(title, text, std::move(onYesNo));
 }
 
 void MenuPopup::ShowMaintenanceDialog() {
     if (auto* dialog = AddMaintenanceDialog()) dialog->Show(nullptr);
 }
 
-DialogMaintenance* MenuPopup::AddMaintenanceDialog() { return AddChild<DialogMaintenance>(dialogMaintenance, true); }
+DialogMaintenance* MenuPopup::AddMaintenanceDialog() {
+    return AddChild<DialogMaintenance>(dialogMaintenance, true);
+}
 
 void MenuPopup::ShowBanErrorDialog(const std::string& message) {
     if (auto* dialog = AddChild<DialogBan>(dialogBan, false)) dialog->Show(message);
@@ -173,7 +179,8 @@ void MenuPopup::ShowDialogDownLoadComf(int64_t size, OnOkCancelDelegate onOkCanc
 }
 
 void MenuPopup::ShowNoSetCard() {
-    if (auto* dialog = AddChild<DialogWarningFavoriteDeck>(dialogWarningFavoriteDeck, false)) dialog->ShowNoSetCard();
+    if (auto* dialog = AddChild<DialogWarningFavoriteDeck>(dialogWarningFavoriteDeck, false))
+        dialog->ShowNoSetCard();
 }
 
 void MenuPopup::ShowNoGbt(OnOkDelegate onOk) {

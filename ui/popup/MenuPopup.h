@@ -96,7 +96,8 @@ public:
 
     // The maintenance dialog for result code 5 (onFinish is then never called), otherwise the network
     // error dialog on the top layer. Virtual so that the transport does not need the dialogs to link.
-    virtual void ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol, OnFinishDelegate onFinish);
+    virtual void ShowAPIErrorDialog(ClientBase::RESULTTYPE result, Protocol& protocol,
+                                    OnFinishDelegate onFinish);
     void ShowDialogOK(const std::string& title, const std::string& text, OnOkDelegate onOK, bool topmost);
     void ShowDialogOKCancel(const std::string& title, const std::string& text, OnOkCancelDelegate onOkCancel,
                             bool topmost);

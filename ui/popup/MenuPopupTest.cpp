@@ -134,9 +134,9 @@ TEST_F(MenuPopupTest, APopupDestroyedBehindTheManagersBackDropsOutOfItsStack) {
 
 TEST_F(MenuPopupTest, ADialogClosesItselfFromItsButtonBeforeTheCallbackRuns) {
     std::vector<std::string> seen;
-    popups->ShowDialogOK("title", "本文", [&] {
-        seen.push_back(popups->baseLayerItems.empty() ? "closed" : "still open");
-    }, false);
+    popups->ShowDialogOK(
+        "title", "本文", [&] { seen.push_back(popups->baseLayerItems.empty() ? "closed" : "still open"); },
+        false);
     auto* dialog = dynamic_cast<DialogOK*>(Newest(false));
     ASSERT_NE(dialog, nullptr);
     harness.Step();

@@ -103,7 +103,8 @@ platform::Template PopupTemplates::DialogNetError() {
         morvane::DialogNetError* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogNetError", dialog);
         dialog->msg = AddText(panel, "Message", "", kBody);
-        dialog->buttonClose = AddButton(panel, *dialog, "Close", "閉じる", 0, &morvane::DialogNetError::OnClose);
+        dialog->buttonClose =
+            AddButton(panel, *dialog, "Close", "閉じる", 0, &morvane::DialogNetError::OnClose);
         // Retry and cancel are part of the layout but never offered.
         using None = void (morvane::DialogNetError::*)();
         dialog->buttonRetry = AddButton(panel, *dialog, "Retry", "リトライ", -200, None{});
@@ -139,7 +140,8 @@ platform::Template PopupTemplates::DialogDownLoadComf() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogDownLoadComf* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogDownLoadComf", dialog);
-        AddText(panel, "Body", "追加データをダウンロードします。\nよろしいですか？", Centered(0, 140, 820, 240));
+        AddText(panel, "Body", "追加データをダウンロードします。\nよろしいですか？",
+                Centered(0, 140, 820, 240));
         dialog->txtCapacity = AddText(panel, "Capacity", "", Centered(0, -40, 820, 100));
         AddButton(panel, *dialog, "OK", "OK", -200, &morvane::DialogDownLoadComf::OnOK);
         AddButton(panel, *dialog, "Cancel", "キャンセル", 200, &morvane::DialogDownLoadComf::OnCancel);
@@ -151,7 +153,8 @@ platform::Template PopupTemplates::DialogReview() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogReview* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogReview", dialog);
-        AddText(panel, "Body", "いつも遊んでいただきありがとうございます。\nアプリの評価をお願いできますか？", kBody);
+        AddText(panel, "Body", "いつも遊んでいただきありがとうございます。\nアプリの評価をお願いできますか？",
+                kBody);
         AddButton(panel, *dialog, "OK", "評価する", -200, &morvane::DialogReview::OnOK);
         AddButton(panel, *dialog, "Cancel", "あとで", 200, &morvane::DialogReview::OnCancel);
         return dialog;

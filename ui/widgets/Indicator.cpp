@@ -4,9 +4,9 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Template.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -94,7 +94,8 @@ platform::Template Indicator::Standard() {
         auto* label = cancel->AddChild<platform::Text>("Label", "キャンセル");
         label->Rect() = SceneChanger::kFullScreen;
         label->raycastTarget = false;
-        cancel->onClick.AddListener(platform::Guard(overlay->RefAs<Indicator>(), [](Indicator& i) { i.OnCancel(); }));
+        cancel->onClick.AddListener(
+            platform::Guard(overlay->RefAs<Indicator>(), [](Indicator& i) { i.OnCancel(); }));
         overlay->mask = blocker;
         overlay->indicator = spinner;
         overlay->btnCancel = cancel;

@@ -8,7 +8,9 @@
 
 namespace morvane {
 
-void SceneChanger::OnFrame() { Step(GetRuntime()->DeltaTime()); }
+void SceneChanger::OnFrame() {
+    Step(GetRuntime()->DeltaTime());
+}
 
 void SceneChanger::Step(float dt) {
     rotation += dt * rotationSpeed;

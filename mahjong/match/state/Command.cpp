@@ -4,6 +4,8 @@
 
 namespace morvane::mahjong {
 
-void NoticeSyukyoku::Execute(GameController& controller) { controller.SyukyokuWithResult(*this); }
+void NoticeSyukyoku::Execute(GameController& controller) {
+    controller.SyukyokuWithResult(*this);
+}
 
 }  // namespace morvane::mahjong
