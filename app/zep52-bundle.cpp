@@ -13,9 +13,11 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("-o,--output", output, "the bundle file to write")->required();
     CLI11_PARSE(cli, argc, argv);
-    const std::string error = zep52::BuildBundleFromFolder(folder, output);
-    if (!error.empty()) {
-        std::fprintf(stderr, "zep52-bundle: %s\n", error.c_str());
+    const zep52::BundleBuildResult result = zep52::BuildBundleFromFolder(folder, output);
+    for (const std::string& line : result.skipped)
+        std::fprintf(stderr, "zep52-bundle: skipped %s\n", line.c_str());
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "zep52-bundle: %s\n", result.error.c_str());
         return 1;
     }
     return 0;

@@ -1,35 +1,14 @@
 // Runs the stand-in game, content and match servers on loopback for local play and writes the client
 // settings file that points at them. The secrets in that file are generated for this run and are never
 // printed; the file is readable by its owner only.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
+#include "standin/PrivateFile.h"
 #include "standin/Standins.h"
-
-namespace {
-
-bool WritePrivateFile(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0;  // an existing file keeps its old mode otherwise
-    size_t done = 0;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Stand-in game, content and match servers on loopback"};
@@ -53,8 +32,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zep52-standin: the servers could not start\n");
         return 1;
     }
-    if (!WritePrivateFile(configOut, standins->ClientSettings().dump(2) + "\n")) {
-        std::fprintf(stderr, "zep52-standin: cannot write %s\n", configOut.c_str());
+    if (const std::string error =
+            standin::WritePrivateFile(configOut, standins->ClientSettings().dump(2) + "\n");
+        !error.empty()) {
+        std::fprintf(stderr, "zep52-standin: %s\n", error.c_str());
         return 1;
     }
     const auto& s = standins->Settings();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -35,6 +36,15 @@ struct Options {
     std::string openUrl;
 };
 
+// Without a display server to talk to, a window would run where nobody sees it.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +59,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     if (!o.screenshot.empty()) o.headless = true;
     if (o.headless && o.frames <= 0) o.frames = 1;
+    if (!o.headless && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "zep52: no display (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless\n");
+        return 1;
+    }
 
     platform::Settings settings;
     const auto configPath =
@@ -123,8 +138,8 @@ int main(int argc, char** argv) {
     }
 
     auto window = platform::SdlWindow::Open("ZEP52", kFrameWidth, kFrameHeight);
-    if (!window) {
-        std::fprintf(stderr, "zep52: no display; run with --headless\n");
+    if (!window || !window->IsOnScreen()) {
+        std::fprintf(stderr, "zep52: no display to show the window on; run with --headless\n");
         return 1;
     }
     bool running = true;

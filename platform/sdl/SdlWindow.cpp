@@ -38,6 +38,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int frameWi
     return w;
 }
 
+bool SdlWindow::IsOnScreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+}
+
 bool SdlWindow::ToFrame(int wx, int wy, float& fx, float& fy) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);

@@ -29,6 +29,8 @@ public:
 
     void PollEvents(const Handlers& handlers);
     void Present(const Texture& frame);
+    // Whether the window is shown on a screen: false under SDL's dummy and offscreen video drivers.
+    bool IsOnScreen() const;
 
 private:
     SdlWindow() = default;
