@@ -20,6 +20,9 @@
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/UiSystem.h"
+#ifdef ZEP52_WITH_STANDINS
+#include "standin/Standins.h"
+#endif
 
 namespace {
 
@@ -34,6 +37,8 @@ struct Options {
     std::string screenshot;
     int frames = 0;
     std::string openUrl;
+    bool local = false;
+    std::string worldDir;
 };
 
 // Without a display server to talk to, a window would run where nobody sees it.
@@ -56,6 +61,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file (headless)");
     cli.add_option("--frames", o.frames, "run this many frames, then quit");
     cli.add_option("--open-url", o.openUrl, "a launch link, as if it had opened the program");
+#ifdef ZEP52_WITH_STANDINS
+    cli.add_flag("--local", o.local, "play on the local world: the stand-in servers run in this program");
+    cli.add_option("--world-dir", o.worldDir,
+                   "the local world's lasting state (default $XDG_DATA_HOME/zep52-standin)");
+#endif
     CLI11_PARSE(cli, argc, argv);
     if (!o.screenshot.empty()) o.headless = true;
     if (o.headless && o.frames <= 0) o.frames = 1;
@@ -76,6 +86,26 @@ int main(int argc, char** argv) {
                          configPath->c_str());
         }
     }
+#ifdef ZEP52_WITH_STANDINS
+    // The local world: the three stand-ins on loopback with their lasting state, and the client's
+    // settings pointed at them (in memory only; the secrets stay in the world's folder).
+    std::unique_ptr<standin::Standins> world;
+    if (o.local) {
+        if (o.worldDir.empty()) o.worldDir = standin::Standins::DefaultDataDir();
+        world = standin::Standins::Start({.contentDir = ZEP52_WORLD_CONTENT_DIR,
+                                          .dataDir = o.worldDir,
+                                          .fixtureFile = ZEP52_FIXTURE_FILE});
+        if (!world) {
+            std::fprintf(stderr, "zep52: the local world in %s could not start\n", o.worldDir.c_str());
+            return 1;
+        }
+        const nlohmann::json clientSettings = world->ClientSettings();
+        for (const auto& [key, value] : clientSettings.items()) {
+            if (value.is_string()) settings.SetString(key, value.get<std::string>());
+            if (value.is_number_integer()) settings.SetInt(key, value.get<int>());
+        }
+    }
+#endif
     const auto dataRoot =
         o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
     auto dataFolder = dataRoot ? platform::DataFolder::Open(*dataRoot) : std::nullopt;

@@ -2,17 +2,70 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
+#include "standin/Fixture.h"
+#include "standin/PrivateFile.h"
 #include "standin/TextCipher.h"
 
 namespace standin {
+namespace {
+
+constexpr char kSecretsFile[] = "secrets.json";
+
+// The world's folder, owned by this user alone; a link in its place is refused.
+bool MakePrivateFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || std::filesystem::is_symlink(dir, ec) || !std::filesystem::is_directory(dir, ec)) return false;
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    return !ec;
+}
+
+// The world's secrets: read from its folder, or made now and stored there.
+bool LoadOrMakeSecrets(const std::string& dir, StandinSettings& st) {
+    const std::string path = (std::filesystem::path(dir) / kSecretsFile).string();
+    if (const auto text = ReadPrivateFile(path)) {
+        const nlohmann::json s = nlohmann::json::parse(*text, nullptr, false);
+        if (s.is_object()) {
+            st.serverPassPhrase = s.value("serverPassPhrase", "");
+            st.cipherIV = s.value("cipherIV", "");
+            st.matchKeyText = s.value("matchKeyText", "");
+            st.localFilePassword = s.value("localFilePassword", "");
+        }
+        return st.cipherIV.size() == 16 && !st.serverPassPhrase.empty() && !st.matchKeyText.empty() &&
+               !st.localFilePassword.empty();
+    }
+    st.serverPassPhrase = RandomText(34);
+    st.cipherIV = RandomText(16);
+    st.matchKeyText = RandomText(2);
+    st.localFilePassword = RandomText(34);
+    const nlohmann::json s = {{"serverPassPhrase", st.serverPassPhrase},
+                              {"cipherIV", st.cipherIV},
+                              {"matchKeyText", st.matchKeyText},
+                              {"localFilePassword", st.localFilePassword}};
+    return st.cipherIV.size() == 16 && WritePrivateFile(path, s.dump(2) + "\n").empty();
+}
+
+}  // namespace
+
+std::string Standins::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/zep52-standin";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/zep52-standin";
+    return {};
+}
 
 std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     std::unique_ptr<Standins> s(new Standins());
     std::error_code ec;
-    std::string work = options.workDir;
-    if (work.empty()) {
+    std::string work = options.dataDir.empty() ? options.workDir : options.dataDir;
+    if (!options.dataDir.empty()) {
+        if (!MakePrivateFolder(work) || !LoadOrMakeSecrets(work, s->settings_)) return nullptr;
+    } else if (work.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path(ec) / "zep52-standin-XXXXXX").string();
         if (ec || mkdtemp(pattern.data()) == nullptr) return nullptr;
         work = pattern;
@@ -29,12 +82,16 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
 
     StandinSettings& st = s->settings_;
     st.caFile = (std::filesystem::path(work) / "ca.pem").string();
-    st.matchKeyText = RandomText(2);
-    st.localFilePassword = RandomText(34);
+    if (options.dataDir.empty()) {
+        st.matchKeyText = RandomText(2);
+        st.localFilePassword = RandomText(34);
+    }
     if (st.matchKeyText.empty() || st.localFilePassword.empty()) return nullptr;
 
     GameServer::Options game;
     game.caFile = st.caFile;
+    game.passPhrase = st.serverPassPhrase;
+    game.iv = st.cipherIV;
     s->game_ = std::make_unique<GameServer>(game);
     s->content_ = std::make_unique<ContentServer>(content);
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});
@@ -47,6 +104,17 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     st.matchPort = s->match_->Port();
     st.serverPassPhrase = s->game_->PassPhrase();
     st.cipherIV = s->game_->Iv();
+
+    if (!options.dataDir.empty()) {
+        std::shared_ptr<Fixture> fixture = Fixture::Load(options.fixtureFile);
+        if (!fixture) return nullptr;
+        // The client finds the content server through the URL table.
+        fixture->SetUrl(100, st.contentBase);
+        s->world_ = GameWorld::Open(
+            {.fixture = fixture, .databaseFile = (std::filesystem::path(work) / "world.sqlite").string()});
+        if (!s->world_) return nullptr;
+        s->world_->Attach(*s->game_);
+    }
     return s;
 }
 
@@ -54,6 +122,7 @@ Standins::~Standins() {
     if (match_) match_->Stop();
     if (content_) content_->Stop();
     if (game_) game_->Stop();
+    world_.reset();  // after the game server, whose handlers use it
     if (!ownedDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(ownedDir_, ec);

@@ -8,6 +8,11 @@
 //   // s.gameServerHost "127.0.0.1:P", s.contentBase "http://127.0.0.1:Q/", s.matchHost, s.matchPort,
 //   // s.serverPassPhrase, s.cipherIV, s.matchKeyText, s.caFile, s.localFilePassword
 //   standins->Game().On("login", ...);  standins->Match().AddSession({...});
+//
+// With a data folder the stand-ins are a lasting local world: the game server answers every command
+// from the fixture and the database in that folder, and the secrets are made once and kept there (in a
+// file readable by its owner only), so the client's enciphered files stay readable from run to run.
+//   auto world = standin::Standins::Start({.contentDir = content, .dataDir = dir, .fixtureFile = fixture});
 #include <memory>
 #include <string>
 
@@ -15,6 +20,7 @@
 
 #include "standin/ContentServer.h"
 #include "standin/GameServer.h"
+#include "standin/GameWorld.h"
 #include "standin/MatchServer.h"
 
 namespace standin {
@@ -22,6 +28,9 @@ namespace standin {
 struct StandinOptions {
     std::string contentDir;  // served by the content server; empty: an empty folder of the work dir
     std::string workDir;     // where the CA file goes; empty: a fresh temporary folder, removed at the end
+    std::string
+        dataDir;  // the lasting world's folder (made 0700); empty: no world, handlers come from the test
+    std::string fixtureFile;  // the world's master data and rules; needed with dataDir
 };
 
 // What a client needs to reach the stand-ins; the secrets are generated per start.
@@ -39,6 +48,8 @@ struct StandinSettings {
 
 class Standins {
 public:
+    // $XDG_DATA_HOME/zep52-standin, or $HOME/.local/share/zep52-standin; empty without either.
+    static std::string DefaultDataDir();
     // Null when a server cannot start or the work dir cannot be made.
     static std::unique_ptr<Standins> Start(StandinOptions options);
     ~Standins();
@@ -48,6 +59,8 @@ public:
     GameServer& Game() { return *game_; }
     ContentServer& Content() { return *content_; }
     MatchServer& Match() { return *match_; }
+    // Null without a data folder.
+    GameWorld* World() { return world_.get(); }
     const StandinSettings& Settings() const { return settings_; }
     // The client settings file's content: keys "gameServerHost", "contentBase", "serverPassPhrase",
     // "cipherIV", "matchKeyText", "caFile", "localFilePassword", "matchHost", "matchPort".
@@ -58,6 +71,7 @@ private:
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<ContentServer> content_;
     std::unique_ptr<MatchServer> match_;
+    std::unique_ptr<GameWorld> world_;
     StandinSettings settings_;
     std::string ownedDir_;  // removed at destruction when the work dir was made here
 };

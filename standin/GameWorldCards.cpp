@@ -1,0 +1,403 @@
+// Cards, decks, items, gacha, presents, missions, the exchange, notices and the shop of the local world.
+#include <algorithm>
+
+#include "standin/GameWorldImpl.h"
+
+namespace standin {
+namespace {
+
+constexpr int NORMAL_DECK = 1;
+
+// The player's cards whose master record passes the test, as card records.
+json CardsWhere(GameWorld::Impl& w, int64_t userId, const std::function<bool(const Fixture::Card&)>& test) {
+    auto st = w.db->Prepare("SELECT cardSerialNo, cardId FROM card WHERE userId = ?1 ORDER BY cardSerialNo");
+    st.Bind(1, userId);
+    std::vector<int64_t> serials;
+    while (st.Step()) {
+        const Fixture::Card* card = w.fixture->FindCard(static_cast<int>(st.Int(1)));
+        if (card && test(*card)) serials.push_back(st.Int(0));
+    }
+    json out = json::array();
+    for (int64_t s : serials) out.push_back(w.CardJson(s));
+    return out;
+}
+
+// A card serial number that names one of the player's cards, or 0.
+int64_t OwnCard(GameWorld::Impl& w, int64_t userId, int64_t serial, bool zeroAllowed) {
+    if (serial == 0 && zeroAllowed) return 0;
+    if (!w.db->QueryInt("SELECT 1 FROM card WHERE cardSerialNo = ?1 AND userId = ?2", {serial, userId}))
+        throw Refusal{GameWorld::NOT_FOUND, "カードが見つかりません。"};
+    return serial;
+}
+
+bool Owns(GameWorld::Impl& w, int64_t userId, Owned kind, int64_t itemId) {
+    return w.db
+        ->QueryInt("SELECT 1 FROM owned WHERE userId = ?1 AND kind = ?2 AND itemId = ?3 AND cnt > 0",
+                   {userId, static_cast<int>(kind), itemId})
+        .has_value();
+}
+
+}  // namespace
+
+json GameWorld::Impl::getIdolCardList(Call& call) {
+    const int memberId = call.req.Int("memberId");
+    return {{"userIdolCardList",
+             CardsWhere(*this, call.userId, [&](const Fixture::Card& c) { return c.memberId == memberId; })}};
+}
+
+json GameWorld::Impl::getRarityCardList(Call& call) {
+    const int rarity = call.req.Int("rarityType");
+    return {{"userIdolCardList",
+             CardsWhere(*this, call.userId, [&](const Fixture::Card& c) { return c.rarityType == rarity; })}};
+}
+
+json GameWorld::Impl::getCollectionInfoList(Call& call) {
+    // For each rarity, each member's cards held and in the master.
+    std::map<std::pair<int, int>, int> held, master;
+    std::set<int> distinct;
+    auto st = db->Prepare("SELECT cardId FROM card WHERE userId = ?1");
+    st.Bind(1, call.userId);
+    while (st.Step()) {
+        const Fixture::Card* card = fixture->FindCard(static_cast<int>(st.Int(0)));
+        if (!card) continue;
+        ++held[{card->rarityType, card->memberId}];
+        distinct.insert(card->cardId);
+    }
+    for (const Fixture::Card& c : fixture->Cards()) ++master[{c.rarityType, c.memberId}];
+    std::map<int, json> byRarity;
+    for (const auto& [key, count] : master) {
+        byRarity[key.first].push_back(
+            {{"memberId", key.second}, {"userCardCnt", held[key]}, {"mstCardCnt", count}, {"isNew", false}});
+    }
+    json list = json::array();
+    for (auto& [rarity, members] : byRarity)
+        list.push_back({{"rarityType", rarity}, {"userCardCntList", members}});
+    return {{"deckMsg", ""}, {"archiveCardCnt", distinct.size()}, {"userCollectionList", list}};
+}
+
+json GameWorld::Impl::getAutoSelectDeckList(Call& call) {
+    const int deckId = call.req.Int("setCardDeckId");
+    const int64_t oshi = OwnCard(*this, call.userId, call.req.Long("setCardSerialNo"), true);
+    // The strongest card of each tier, one slot per tier.
+    json best[5];
+    for (const json& card : CardsWhere(*this, call.userId, [](const Fixture::Card&) { return true; })) {
+        const Fixture::Card* master = fixture->FindCard(card.value("cardId", 0));
+        const int tier = (master->rarityType - 1) / 2;
+        if (best[tier].is_null() || card.value("suicidePctg", 0) > best[tier].value("suicidePctg", 0))
+            best[tier] = card;
+    }
+    json slots = json::array(), cards = json::array();
+    for (const json& card : best) {
+        slots.push_back(card.is_null() ? json{{"cardSerialNo", 0}} : card);
+        if (!card.is_null()) cards.push_back(card);
+    }
+    const json deck = {{"cardDeckId", deckId},
+                       {"deckType", NORMAL_DECK},
+                       {"oshiCardSerialNo", oshi},
+                       {"userIdolCardList", slots}};
+    return {{"userIdolCardDeckList", json::array({deck})}, {"userIdolCardList", cards}};
+}
+
+json GameWorld::Impl::setIdolCardDeck(Call& call) {
+    const int use = call.req.Int("setCardDeckId");
+    if (call.req.Json().contains("userIdolCardDeckList")) {
+        const char* slotKeys[] = {"cardSerialNoN", "cardSerialNoR", "cardSerialNoSR", "cardSerialNoUR",
+                                  "cardSerialNoSEC"};
+        for (const json& deckJson : call.req.Array("userIdolCardDeckList")) {
+            const RequestReader deck(deckJson);
+            const int deckId = deck.Int("cardDeckId");
+            if (!db->QueryInt("SELECT 1 FROM cardDeck WHERE userId = ?1 AND cardDeckId = ?2",
+                              {call.userId, deckId}))
+                throw Refusal{1230, "デッキが見つかりません。"};
+            const int64_t oshi = OwnCard(*this, call.userId, deck.Long("cardSerialNo"), true);
+            std::set<int64_t> seen;
+            for (int slot = 0; slot < 5; ++slot) {
+                const int64_t serial = OwnCard(*this, call.userId, deck.Long(slotKeys[slot]), true);
+                if (serial != 0 && !seen.insert(serial).second)
+                    throw Refusal{1231, "同じカードは1枚までです。"};
+                db->Run(
+                    "UPDATE cardDeck SET cardSerialNo = ?4, oshiCardSerialNo = ?5 "
+                    "WHERE userId = ?1 AND cardDeckId = ?2 AND slot = ?3",
+                    {call.userId, deckId, slot, serial, oshi});
+            }
+        }
+    }
+    if (!db->QueryInt("SELECT 1 FROM cardDeck WHERE userId = ?1 AND cardDeckId = ?2", {call.userId, use}))
+        throw Refusal{1230, "デッキが見つかりません。"};
+    db->Run("UPDATE player SET cardDeckId = ?2 WHERE userId = ?1", {call.userId, use});
+    return json::object();
+}
+
+json GameWorld::Impl::setIngameItemDeck(Call& call) {
+    const struct {
+        const char* useKey;
+        const char* listKey;
+        const char* idKey;
+        const char* slotKey;
+        DeckKind kind;
+        Owned owned;
+        const char* column;
+    } kinds[] = {{"stampDeckId", "userStampDeckList", "deckId", "stampId", DeckKind::Stamp, Owned::Stamp,
+                  "stampDeckId"},
+                 {"cyalumeDeckId", "userCyalumeDeckList", "cyalumeDeckId", "cyalumeId", DeckKind::Cyalume,
+                  Owned::Cyalume, "cyalumeDeckId"}};
+    for (const auto& k : kinds) {
+        const int use = call.req.Int(k.useKey);
+        for (const json& deckJson : call.req.Array(k.listKey)) {
+            const RequestReader deck(deckJson);
+            const int deckId = deck.Int(k.idKey);
+            if (deckId < 1 || deckId > 3) throw Refusal{BAD_REQUEST, k.idKey};
+            for (int slot = 1; slot <= 5; ++slot) {
+                const int item = deck.Int((std::string(k.slotKey) + std::to_string(slot)).c_str());
+                if (item != 0 && !Owns(*this, call.userId, k.owned, item))
+                    throw Refusal{UNKNOWN_ITEM, "アイテムがありません。"};
+                db->Run(
+                    "INSERT INTO itemDeck (userId, kind, deckId, slot, itemId) VALUES (?1, ?2, ?3, ?4, ?5) "
+                    "ON CONFLICT DO UPDATE SET itemId = ?5",
+                    {call.userId, static_cast<int>(k.kind), deckId, slot, item});
+            }
+        }
+        if (use < 1 || use > 3) throw Refusal{BAD_REQUEST, k.useKey};
+        db->Run(std::string("UPDATE player SET ") + k.column + " = ?2 WHERE userId = ?1", {call.userId, use});
+    }
+    return json::object();
+}
+
+json GameWorld::Impl::changeOshiIdolCard(Call& call) {
+    const int64_t serial = OwnCard(*this, call.userId, call.req.Long("cardSerialNo"), false);
+    db->Run("UPDATE player SET oshiCardSerialNo = ?2 WHERE userId = ?1", {call.userId, serial});
+    return json::object();
+}
+
+json GameWorld::Impl::changeHomeLockCard(Call& call) {
+    const int64_t serial = OwnCard(*this, call.userId, call.req.Long("cardSerialNo"), true);
+    db->Run("UPDATE player SET homeLockSerialNo = ?2 WHERE userId = ?1", {call.userId, serial});
+    return json::object();
+}
+
+json GameWorld::Impl::changeIcon(Call& call) {
+    const int icon = call.req.Int("iconId");
+    if (!Owns(*this, call.userId, Owned::Icon, icon)) throw Refusal{UNKNOWN_ITEM, "アイコンがありません。"};
+    db->Run("UPDATE player SET iconId = ?2 WHERE userId = ?1", {call.userId, icon});
+    return json::object();
+}
+
+json GameWorld::Impl::changeSyogo(Call& call) {
+    const int title = call.req.Int("syogoId");
+    if (title != 0 && !Owns(*this, call.userId, Owned::Syogo, title))
+        throw Refusal{UNKNOWN_ITEM, "称号がありません。"};
+    db->Run("UPDATE player SET syogoId = ?2 WHERE userId = ?1", {call.userId, title});
+    return json::object();
+}
+
+json GameWorld::Impl::resetNewFlg(Call& call) {
+    const auto types = call.req.Numbers("targetTypes"), ids = call.req.Numbers("targetIds");
+    if (types.size() != ids.size()) throw Refusal{BAD_REQUEST, "targetIds"};
+    // Mark kinds: 1 cards (by member), 2 icons, 3 titles, 4 stamps, 5 friends, 6 friend requests, 7 glow
+    // sticks.
+    const std::map<int64_t, Owned> owned = {
+        {2, Owned::Icon}, {3, Owned::Syogo}, {4, Owned::Stamp}, {7, Owned::Cyalume}};
+    for (size_t i = 0; i < types.size(); ++i) {
+        const int64_t type = types[i], id = ids[i];
+        if (type == 1) {
+            auto st = db->Prepare("SELECT cardSerialNo, cardId FROM card WHERE userId = ?1 AND isNew = 1");
+            st.Bind(1, call.userId);
+            std::vector<int64_t> clear;
+            while (st.Step()) {
+                const Fixture::Card* card = fixture->FindCard(static_cast<int>(st.Int(1)));
+                if (id == 0 || (card && card->memberId == id)) clear.push_back(st.Int(0));
+            }
+            for (int64_t serial : clear)
+                db->Run("UPDATE card SET isNew = 0 WHERE cardSerialNo = ?1", {serial});
+        } else if (owned.contains(type)) {
+            db->Run("UPDATE owned SET isNew = 0 WHERE userId = ?1 AND kind = ?2 AND (?3 = 0 OR itemId = ?3)",
+                    {call.userId, static_cast<int>(owned.at(type)), id});
+        } else if (type != 5 && type != 6) {
+            throw Refusal{BAD_REQUEST, "targetTypes"};
+        }
+    }
+    return json::object();
+}
+
+json GameWorld::Impl::gacha(Call& call) {
+    const int gachaId = call.req.Int("gachaId"), memberId = call.req.Int("memberId");
+    const Fixture::GachaLine* line = fixture->FindGacha(gachaId);
+    if (!line) throw Refusal{NOT_FOUND, "ガチャが見つかりません。"};
+    if (line->tutorial) {
+        if (Column(call.userId, "isEndTutorialGacha") != 0)
+            throw Refusal{NOT_FOUND, "このガチャは引けません。"};
+        db->Run("UPDATE player SET isEndTutorialGacha = 1 WHERE userId = ?1", {call.userId});
+    }
+    Spend(call.userId, "coin", line->cost, NOT_ENOUGH_COIN);
+    std::vector<std::pair<int, int>> weights;  // rarity, weight
+    int total = 0;
+    for (const auto& [rarity, weight] : fixture->Rules().at("gachaRates").items()) {
+        weights.emplace_back(std::stoi(rarity), weight.get<int>());
+        total += weight.get<int>();
+    }
+    json prizes = json::array();
+    for (int i = 0; i < line->lotCnt; ++i) {
+        int pick = static_cast<int>(random() % static_cast<uint64_t>(std::max(1, total))), rarity = 1;
+        for (const auto& [r, weight] : weights) {
+            if (pick < weight) {
+                rarity = r;
+                break;
+            }
+            pick -= weight;
+        }
+        // The chosen member's cards of the drawn rarity when there are any, else every member's; when no
+        // card has that rarity, the nearest lower one.
+        std::vector<int> pool;
+        for (int r = rarity; r >= 1 && pool.empty(); --r) {
+            for (int pass = 0; pass < 2 && pool.empty(); ++pass) {
+                for (const Fixture::Card& c : fixture->Cards())
+                    if (c.rarityType == r && (pass == 1 || c.memberId == memberId)) pool.push_back(c.cardId);
+            }
+        }
+        if (pool.empty()) throw Refusal{NOT_FOUND, "カードがありません。"};
+        const int cardId = pool[random() % pool.size()];
+        const bool isNew =
+            !db->QueryInt("SELECT 1 FROM card WHERE userId = ?1 AND cardId = ?2", {call.userId, cardId});
+        GiveCard(call.userId, cardId);
+        prizes.push_back({{"prizeId", cardId}, {"isNew", isNew}, {"expectationType", 0}});
+    }
+    db->Run(
+        "INSERT INTO counter (userId, name, value) VALUES (?1, 'mission2', 1) ON CONFLICT DO UPDATE SET "
+        "value = value + 1",
+        {call.userId});
+    return {{"prizeType", 1},
+            {"winPrizeList", prizes},
+            {"getKiramekiPt", 0},
+            {"omakeList", json::array()},
+            {"cardLevelUpInfoList", json::array()}};
+}
+
+json GameWorld::Impl::getGachaInfo(Call& call) {
+    const int memberId = call.req.Int("memberId");
+    const bool tutorialDone = Column(call.userId, "isEndTutorialGacha") != 0;
+    json groups = json::array();
+    for (const json& group : fixture->Raw("gachaGroups")) {
+        json g = group;
+        json lines = json::array();
+        for (json line : group.at("mstGachaList")) {
+            if (line.value("tutorial", false) && tutorialDone) continue;
+            line.erase("tutorial");
+            lines.push_back(line);
+        }
+        if (lines.empty()) continue;
+        g["mstGachaList"] = lines;
+        groups.push_back(g);
+    }
+    return {{"cardGachaTicketCnt", 0},
+            {"memberId", memberId},
+            {"remainCnt", 0},
+            {"masterDataInfo", {{"mstGachaGroupList", groups}}}};
+}
+
+// The unreceived presents of one box.
+static json PresentList(GameWorld::Impl& w, int64_t userId, int boxType) {
+    auto st = w.db->Prepare(
+        "SELECT presentSeq, rewardType, rewardId, rewardCnt, title, body FROM present "
+        "WHERE userId = ?1 AND boxType = ?2 AND received = 0 ORDER BY presentSeq");
+    st.Bind(1, userId).Bind(2, boxType);
+    json list = json::array();
+    while (st.Step()) {
+        list.push_back({{"presentSeq", st.Int(0)},
+                        {"rewardType", st.Int(1)},
+                        {"rewardId", st.Int(2)},
+                        {"rewardCnt", st.Int(3)},
+                        {"title", st.Text(4)},
+                        {"body", st.Text(5)}});
+    }
+    return list;
+}
+
+json GameWorld::Impl::getPresentBoxInfo(Call& call) {
+    call.req.Long("presentSeq");
+    return {{"userPresentBoxList", PresentList(*this, call.userId, 1)},
+            {"userFriendPresentBoxList", PresentList(*this, call.userId, 2)}};
+}
+
+json GameWorld::Impl::receivePresentBox(Call& call) {
+    const int box = call.req.Int("presentBoxType");
+    const int bulk = call.req.Int("isBulk");  // 1 or 0, a number on the wire
+    const int64_t seq = call.req.Long("presentSeq");
+    if ((box != 1 && box != 2) || (bulk != 0 && bulk != 1)) throw Refusal{BAD_REQUEST, "presentBoxType"};
+    auto st = db->Prepare(
+        "SELECT presentSeq, rewardType, rewardId, rewardCnt FROM present "
+        "WHERE userId = ?1 AND boxType = ?2 AND received = 0 AND (?3 = 1 OR presentSeq = ?4)");
+    st.Bind(1, call.userId).Bind(2, box).Bind(3, bulk).Bind(4, seq);
+    std::vector<std::array<int64_t, 4>> presents;
+    while (st.Step()) presents.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3)});
+    if (presents.empty() && bulk == 0) throw Refusal{NOT_FOUND, "プレゼントが見つかりません。"};
+    for (const auto& p : presents) {
+        Grant(call.userId, static_cast<int>(p[1]), static_cast<int>(p[2]), static_cast<int>(p[3]));
+        db->Run("UPDATE present SET received = 1 WHERE presentSeq = ?1", {p[0]});
+    }
+    return {{"resultMsg", std::to_string(presents.size()) + "件のプレゼントを受け取りました。"},
+            {"isDispSyogoDialog", false},
+            {"cardLevelUpInfoList", json::array()},
+            {"userPresentBoxList", PresentList(*this, call.userId, 1)},
+            {"userFriendPresentBoxList", PresentList(*this, call.userId, 2)}};
+}
+
+json GameWorld::Impl::getMissionInfo(Call& call) {
+    const int type = call.req.Int("type");
+    if (type != 1 && type != 2) throw Refusal{BAD_REQUEST, "type"};
+    // The local world runs no event missions.
+    return {{"mstMissionEventList", json::array()}};
+}
+
+json GameWorld::Impl::receiveMissionReward(Call& call) {
+    call.req.Numbers("missionSeqs");
+    call.req.Numbers("eventMissionIds");
+    const json info = UserInfo(call.userId);
+    for (int64_t id : call.req.Numbers("missionIds")) {
+        const auto reward = fixture->MissionReward(static_cast<int>(id));
+        if (!reward) throw Refusal{NOT_FOUND, "ミッションが見つかりません。"};
+        bool done = false;
+        for (const json& m : info.at("userMissionNormalList"))
+            done = done || (m.at("missionId") == id && m.at("status") == 2);
+        if (!done) throw Refusal{NOT_FOUND, "このミッションの報酬はまだ受け取れません。"};
+        Grant(call.userId, reward->rewardType, reward->rewardId, reward->rewardCnt);
+        db->Run(
+            "INSERT INTO mission (userId, missionId, received) VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE SET "
+            "received = 1",
+            {call.userId, id});
+    }
+    return json::object();
+}
+
+json GameWorld::Impl::getExchangeInfo(Call& call) {
+    return {{"holdCardList", UserInfo(call.userId).at("holdCardList")},
+            {"masterDataInfo", {{"mstExchangeList", fixture->Raw("exchanges")}}}};
+}
+
+json GameWorld::Impl::exchange(Call& call) {
+    const Fixture::Goods* goods = fixture->FindGoods(call.req.Int("goodsId"));
+    if (!goods) throw Refusal{NOT_FOUND, "交換品が見つかりません。"};
+    Spend(call.userId, "coin", goods->cost, NOT_ENOUGH_COIN);
+    Grant(call.userId, goods->rewardType, goods->rewardId, goods->rewardCnt);
+    return json::object();
+}
+
+json GameWorld::Impl::getMstNotice(Call&) {
+    return {{"mstNoticeList", fixture->Raw("notices")}};
+}
+
+json GameWorld::Impl::getMstEventNotice(Call& call) {
+    const int eventId = call.req.Int("eventId");
+    json list = json::array();
+    for (const json& n : fixture->Raw("eventNotices"))
+        if (n.value("eventId", 0) == eventId) list.push_back(n);
+    return {{"mstEventNoticeList", list}};
+}
+
+json GameWorld::Impl::getMstShop(Call&) {
+    json reply = fixture->Raw("shop").is_object() ? fixture->Raw("shop") : json::object();
+    reply["affiliateBannerUrl"] = nullptr;
+    reply["affiliateUrl"] = nullptr;
+    return reply;
+}
+
+}  // namespace standin

@@ -1,0 +1,192 @@
+// Friends, the member message board and rankings of the local world. Other players are the stand-in
+// accounts of the fixture (they accept a friend request at once) and every player of this world.
+#include "standin/GameWorldImpl.h"
+
+namespace standin {
+namespace {
+
+constexpr int ALREADY = 1107;
+
+// The user id of the player a request names by public id, never the asking player.
+int64_t Target(GameWorld::Impl& w, const GameWorld::Impl::Call& call) {
+    const std::string id = call.req.Text("targetUserId");
+    auto st = w.db->Prepare("SELECT userId FROM player WHERE encryptUserId = ?1");
+    st.Bind(1, id);
+    if (!st.Step() || st.Int(0) == call.userId)
+        throw Refusal{GameWorld::NOT_FOUND, "プレイヤーが見つかりません。"};
+    return st.Int(0);
+}
+
+int State(GameWorld::Impl& w, int64_t userId, int64_t otherId) {
+    return static_cast<int>(
+        w.db->QueryInt("SELECT state FROM friendship WHERE userId = ?1 AND otherId = ?2", {userId, otherId})
+            .value_or(0));
+}
+
+void SetPair(GameWorld::Impl& w, int64_t a, int64_t b, int stateOfA, int stateOfB) {
+    const char* sql =
+        "INSERT INTO friendship (userId, otherId, state) VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET state "
+        "= ?3";
+    w.db->Run(sql, {a, b, stateOfA});
+    w.db->Run(sql, {b, a, stateOfB});
+}
+
+void DropPair(GameWorld::Impl& w, int64_t a, int64_t b) {
+    w.db->Run("DELETE FROM friendship WHERE (userId = ?1 AND otherId = ?2) OR (userId = ?2 AND otherId = ?1)",
+              {a, b});
+}
+
+void Require(bool ok, const char* message) {
+    if (!ok) throw Refusal{GameWorld::NOT_FOUND, message};
+}
+
+}  // namespace
+
+json GameWorld::Impl::getFriendInfo(Call& call) {
+    const int type = call.req.Int("type");
+    if (type < 1 || type > 4) throw Refusal{BAD_REQUEST, "type"};
+    if (type != 4) return json::object();
+    // Proposed players: those of this world who are not yet friends or asked.
+    auto st = db->Prepare(
+        "SELECT userId FROM player WHERE userId <> ?1 AND userId NOT IN "
+        "(SELECT otherId FROM friendship WHERE userId = ?1) ORDER BY isStandin DESC, userId LIMIT 10");
+    st.Bind(1, call.userId);
+    std::vector<int64_t> ids;
+    while (st.Step()) ids.push_back(st.Int(0));
+    json list = json::array();
+    for (int64_t id : ids) list.push_back(Summary(id));
+    return {{"userInfo", {{"recommendedFriendList", list}}}};
+}
+
+json GameWorld::Impl::searchFriend(Call& call) {
+    const std::string id = call.req.Text("targetUserId");
+    auto st = db->Prepare("SELECT userId FROM player WHERE encryptUserId = ?1 AND userId <> ?2");
+    st.Bind(1, id).Bind(2, call.userId);
+    if (!st.Step()) return {{"isSuccessSearch", false}};
+    json result = Summary(st.Int(0));
+    result["status"] = State(*this, call.userId, st.Int(0));
+    return {{"isSuccessSearch", true}, {"searchResult", result}};
+}
+
+json GameWorld::Impl::applyFriend(Call& call) {
+    const int64_t other = Target(*this, call);
+    if (State(*this, call.userId, other) != 0) throw Refusal{ALREADY, "すでに申請済みかフレンドです。"};
+    const bool standin = Column(other, "isStandin") != 0;
+    // A stand-in account says yes at once.
+    SetPair(*this, call.userId, other, standin ? FRIEND : APPLIED, standin ? FRIEND : PENDING);
+    return json::object();
+}
+
+json GameWorld::Impl::replyFriend(Call& call) {
+    const int64_t other = Target(*this, call);
+    const bool accept = call.req.Bool("isAccept");
+    Require(State(*this, call.userId, other) == PENDING, "フレンド申請が見つかりません。");
+    if (accept)
+        SetPair(*this, call.userId, other, FRIEND, FRIEND);
+    else
+        DropPair(*this, call.userId, other);
+    return json::object();
+}
+
+json GameWorld::Impl::breakFriend(Call& call) {
+    const int64_t other = Target(*this, call);
+    Require(State(*this, call.userId, other) == FRIEND, "フレンドではありません。");
+    DropPair(*this, call.userId, other);
+    return json::object();
+}
+
+json GameWorld::Impl::cancelApplyFriend(Call& call) {
+    const int64_t other = Target(*this, call);
+    Require(State(*this, call.userId, other) == APPLIED, "フレンド申請が見つかりません。");
+    DropPair(*this, call.userId, other);
+    return json::object();
+}
+
+json GameWorld::Impl::checkSendFriendHeart(Call& call) {
+    const int64_t other = Target(*this, call);
+    Require(State(*this, call.userId, other) == FRIEND, "フレンドではありません。");
+    const auto day = db->QueryInt("SELECT heartDay FROM friendship WHERE userId = ?1 AND otherId = ?2",
+                                  {call.userId, other});
+    if (day.value_or(0) == now() / 86400) throw Refusal{ALREADY, "今日はもうハートを送りました。"};
+    return json::object();
+}
+
+json GameWorld::Impl::sendFriendHeart(Call& call) {
+    checkSendFriendHeart(call);
+    const int64_t other = Target(*this, call);
+    call.req.Int("type");
+    db->Run("UPDATE friendship SET heartDay = ?3 WHERE userId = ?1 AND otherId = ?2",
+            {call.userId, other, now() / 86400});
+    Present(other, 2, 10, 0, 1, TextColumn(call.userId, "playerName") + "さんからのハート");
+    return json::object();
+}
+
+json GameWorld::Impl::createSnsInviteUrl(Call& call) {
+    return {
+        {"urlMessage", "ローカルの世界で一緒に遊ぼう！ 招待ID: " + TextColumn(call.userId, "encryptUserId")}};
+}
+
+json GameWorld::Impl::getSnsFriendInviteInfo(Call& call) {
+    const std::string inviter = call.req.Text("inviteUserId");
+    call.req.Text("inviteTransactionId");
+    auto st = db->Prepare("SELECT userId FROM player WHERE encryptUserId = ?1 AND userId <> ?2");
+    st.Bind(1, inviter).Bind(2, call.userId);
+    if (!st.Step()) return {{"inviteFriendMsg", "招待したプレイヤーが見つかりません。"}};
+    return {{"inviteFriend", Summary(st.Int(0))}, {"inviteFriendMsg", ""}};
+}
+
+json GameWorld::Impl::postMessage(Call& call) {
+    const auto words = call.req.Numbers("wordIds");
+    if (words.empty()) throw Refusal{BAD_REQUEST, "wordIds"};
+    for (int64_t id : words) {
+        bool known = false;
+        for (const json& w : fixture->Raw("messageWords")) known = known || w.value("wordId", 0) == id;
+        if (!known) throw Refusal{BAD_REQUEST, "wordIds"};
+    }
+    auto st = db->Prepare("INSERT INTO message (userId, wordIds) VALUES (?1, ?2)");
+    st.Bind(1, call.userId).Bind(2, call.req.Text("wordIds")).Step();
+    return json::object();
+}
+
+json GameWorld::Impl::reviewMessage(Call& call) {
+    const int id = call.req.Int("messageId");
+    Require(db->QueryInt("SELECT 1 FROM message WHERE messageId = ?1", {id}).has_value(),
+            "メッセージが見つかりません。");
+    db->Run("UPDATE message SET goodCnt = goodCnt + 1 WHERE messageId = ?1", {id});
+    return json::object();
+}
+
+json GameWorld::Impl::getGameRanking(Call& call) {
+    const int type = call.req.Int("rankingType");
+    call.req.Int("memberId");
+    // One ranking: the single-match ranking points of every player of this world.
+    auto st = db->Prepare(
+        "SELECT p.userId, COALESCE(r.rankingPoint, 0) AS point FROM player p "
+        "LEFT JOIN record r ON r.userId = p.userId AND r.gameType = 1 ORDER BY point DESC, p.userId LIMIT "
+        "100");
+    std::vector<std::pair<int64_t, int64_t>> rows;
+    while (st.Step()) rows.emplace_back(st.Int(0), st.Int(1));
+    json top = json::array(), own = json::array();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const json s = Summary(rows[i].first);
+        json entry = {{"ranking", i + 1},
+                      {"userId", rows[i].first},
+                      {"playerName", s.value("playerName", "")},
+                      {"userType", 1},
+                      {"iconId", s.value("iconId", 0)},
+                      {"syogoId", s.value("syogoId", 0)},
+                      {"syogoCnt", 1},
+                      {"memberId", s.value("memberId", 0)},
+                      {"point", rows[i].second}};
+        if (rows[i].first == call.userId) own.push_back(entry);
+        top.push_back(std::move(entry));
+    }
+    json reply = {
+        {"currentNormalRanking", {{"pointType", 0}, {"top100List", top}, {"containsOwnList", own}}}};
+    if (type == 0)
+        reply["canRequestRankingTypeList"] =
+            json::array({{{"rankingType", 100}, {"eventName", "シングル対局"}}});
+    return reply;
+}
+
+}  // namespace standin

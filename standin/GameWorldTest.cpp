@@ -1,0 +1,257 @@
+// The local world's rules, asked directly as the game server asks them: the login road, the state each
+// command group changes, refusals, lasting state and a kill in the middle of a command.
+#include "standin/GameWorld.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "standin/Fixture.h"
+#include "standin/TestFolder.h"
+#include "standin/WorldStore.h"
+
+namespace standin {
+namespace {
+
+using nlohmann::json;
+
+class GameWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture = Fixture::Load(ZEP52_FIXTURE_FILE);
+        ASSERT_TRUE(fixture);
+        Reopen();
+    }
+    void Reopen() {
+        world.reset();
+        world = GameWorld::Open({.fixture = fixture,
+                                 .databaseFile = folder.File("world.sqlite"),
+                                 .clock = [this] { return now; }});
+        ASSERT_TRUE(world);
+    }
+    json Ask(const std::string& command, json keys) {
+        json request = {
+            {"userId", userId}, {"encryptUserId", "-"}, {"deviceKey", deviceKey}, {"token", token}};
+        request.update(keys);
+        return world->Handle(command, request);
+    }
+    // A new player, logged in.
+    void NewPlayer() {
+        deviceKey = Ask("createDeviceKey", {{"clientDeviceKey", "device-1"}}).at("deviceKey");
+        const json user = Ask("createUser", {{"playerName", "テスト"}, {"deviceName", "PC"}});
+        ASSERT_EQ(user.at("resultType"), 0);
+        userId = user.at("userId");
+        LogIn();
+    }
+    void LogIn() {
+        const json login =
+            Ask("login", {{"clientDeviceKey", "device-1"}, {"contractVerId", 1}, {"privacyPolicyVerId", 1}});
+        ASSERT_EQ(login.at("resultType"), 0) << login.dump();
+        token = login.at("token");
+    }
+    json Data() { return Ask("timeProc", json::object()).at("userData"); }
+    json Info() { return Ask("timeProc", json::object()).at("userInfo"); }
+
+    TestFolder folder;
+    std::shared_ptr<Fixture> fixture;
+    std::unique_ptr<GameWorld> world;
+    int64_t now = 1'800'000'000;
+    int64_t userId = 0;
+    std::string deviceKey, token;
+};
+
+TEST_F(GameWorldTest, TheLoginRoadMakesOnePlayerAndListsStaleMasterGroups) {
+    NewPlayer();
+    // Asked again with the same device, the player stays the one made first.
+    EXPECT_EQ(Ask("createUser", {{"playerName", "別名"}, {"deviceName", "PC"}}).at("userId"), userId);
+    const json login =
+        Ask("login", {{"clientDeviceKey", "device-1"}, {"contractVerId", 1}, {"privacyPolicyVerId", 1}});
+    ASSERT_EQ(login.at("masterGroupIdList"), json::parse(R"([{"groupId":1},{"groupId":2}])"));
+    token = login.at("token");
+    const json group =
+        Ask("getMasterData", {{"groupId", 1}, {"tableNames", "all"}, {"masterVerList", json::array()}});
+    EXPECT_EQ(group.at("masterDataInfo").at("mstIdolMemberList").size(), 6u);
+    EXPECT_FALSE(group.at("masterDataInfo").contains("mstCyalumeList"));
+    json versions = group.at("masterVerList");
+    // Group 2 still reads as missing, so a client holding these versions asks for group 2 alone.
+    const json again = Ask("login", {{"clientDeviceKey", "device-1"},
+                                     {"contractVerId", 1},
+                                     {"privacyPolicyVerId", 1},
+                                     {"masterVerList", versions}});
+    EXPECT_EQ(again.at("masterGroupIdList"), json::parse(R"([{"groupId":2}])"));
+    token = again.at("token");
+    EXPECT_EQ(Data().at("playerName"), "テスト");
+    EXPECT_EQ(Info().at("userIdolCardDeckList").size(), 3u);
+}
+
+TEST_F(GameWorldTest, RefusesWrongTokensAndMalformedRequests) {
+    NewPlayer();
+    const std::string mine = token;
+    const int64_t me = userId;
+    deviceKey = Ask("createDeviceKey", {{"clientDeviceKey", "device-2"}}).at("deviceKey");
+    userId = Ask("createUser", {{"playerName", "二人目"}, {"deviceName", "PC"}}).at("userId");
+    LogIn();
+    const std::string theirs = token;
+    const int64_t theirId = userId;
+    // Another player's token, a stale one and none are an invalid login.
+    for (const std::string& t : {mine, std::string("stale"), std::string()}) {
+        token = t;
+        EXPECT_EQ(Ask("changeName", {{"playerName", "乗っ取り"}}).at("resultCode"), GameWorld::INVALID_LOGIN);
+    }
+    token = theirs;
+    userId = me;  // their token with my user id
+    EXPECT_EQ(Ask("changeName", {{"playerName", "乗っ取り"}}).at("resultCode"), GameWorld::INVALID_LOGIN);
+
+    const struct {
+        const char* command;
+        json keys;
+    } bad[] = {
+        {"changeName", {{"playerName", 5}}},
+        {"changeName", {{"playerName", ""}}},
+        {"changeIcon", json::object()},
+        {"changeIcon", {{"iconId", "1"}}},
+        {"changeIcon", {{"iconId", 5000000000}}},
+        {"resetNewFlg", {{"targetTypes", "1|x"}, {"targetIds", "0|0"}}},
+        {"resetNewFlg", {{"targetTypes", "1|2"}, {"targetIds", "0"}}},
+        {"receivePresentBox", {{"presentBoxType", 1}, {"isBulk", true}, {"presentSeq", 0}}},
+        {"setIdolCardDeck", {{"setCardDeckId", 1}, {"userIdolCardDeckList", {{{"cardDeckId", 1}}}}}},
+        {"endSingleGame", {{"gameTransactionId", 1}, {"isRetry", false}}},
+        {"noSuchCommand", json::object()},
+    };
+    token = theirs;
+    userId = theirId;
+    for (const auto& c : bad) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.keys.dump());
+        const json reply = Ask(c.command, c.keys);
+        EXPECT_EQ(reply.at("resultType"), 1);
+        EXPECT_FALSE(reply.contains("userData"));
+    }
+    EXPECT_EQ(world->Handle("login", json::array()).at("resultType"), 1);
+}
+
+TEST_F(GameWorldTest, SingleMatchesSpendHeartsPayOnceAndHeartsRecover) {
+    NewPlayer();
+    const int coins = Data().at("coin"), hearts = Data().at("heart");
+    const json begin = Ask("beginSingleGame", {{"heartCnt", 2},
+                                               {"coinUpTicketId", 1},
+                                               {"cardExpUpTicketId", 0},
+                                               {"cardDeckId", 1},
+                                               {"isRetry", false},
+                                               {"issuiryoku", 0},
+                                               {"tsumikomiId", 0},
+                                               {"seatIndex", 0}});
+    ASSERT_EQ(begin.at("resultType"), 0) << begin.dump();
+    ASSERT_EQ(begin.at("seatList").size(), 4u);
+    EXPECT_EQ(begin.at("seatList").at(0).at("playerId"), 0);
+    EXPECT_EQ(begin.at("userData").at("heart"), hearts - 2);
+    EXPECT_EQ(begin.at("userInfo").at("userCoinUpTicketList").size(), 0u);  // the one ticket was spent
+
+    json end = {{"gameTransactionId", begin.at("gameTransactionId")},
+                {"isRetry", false},
+                {"tonPoint", 40000},
+                {"nanPoint", 30000},
+                {"shaPoint", 20000},
+                {"peiPoint", 10000},
+                {"yakuList", json::array()},
+                {"consumeCyalumeList", json::array()}};
+    for (const char* k :
+         {"kyokuCnt",          "reachAgariCnt",    "tsumoAgariCnt",    "ronAgariCnt",      "agariDoraCnt",
+          "agariHanCnt",       "agariJunmeCnt",    "houjuCnt",         "rearchCnt",        "tobiCnt",
+          "furoCnt",           "ryukokuCnt",       "maxDoraCnt",       "renchanCnt",       "machihaiCnt",
+          "tenpaiCnt",         "manganCnt",        "hanemanCnt",       "baimanCnt",        "sanbaimanCnt",
+          "yakumanCnt",        "doubleYakumanCnt", "tripleYakumanCnt", "yonbaiYakumanCnt", "gobaiYakumanCnt",
+          "rokubaiYakumanCnt", "kazoeYakumanCnt"})
+        end[k] = 0;
+    const json first = Ask("endSingleGame", end);
+    ASSERT_EQ(first.at("resultType"), 0) << first.dump();
+    // First place with two hearts and the coin ticket's 100 % more.
+    EXPECT_EQ(first.at("getCoin"), 300 * 2 * 2);
+    EXPECT_EQ(first.at("userData").at("coin"), coins + 1200);
+    EXPECT_EQ(Ask("endSingleGame", end).at("resultCode"), GameWorld::GAME_ALREADY_ENDED);
+    end["isRetry"] = true;  // the same end sent again after a lost reply answers the same result
+    EXPECT_EQ(Ask("endSingleGame", end).at("getCoin"), 1200);
+    EXPECT_EQ(Data().at("coin"), coins + 1200);
+
+    EXPECT_EQ(Ask("beginSingleGame", {{"heartCnt", 9},
+                                      {"coinUpTicketId", 0},
+                                      {"cardExpUpTicketId", 0},
+                                      {"cardDeckId", 1},
+                                      {"isRetry", false},
+                                      {"issuiryoku", 0},
+                                      {"tsumikomiId", 0},
+                                      {"seatIndex", 0}})
+                  .at("resultCode"),
+              GameWorld::NOT_ENOUGH_HEART);
+    now += 600;
+    EXPECT_EQ(Data().at("heart"), hearts - 1);
+    now += 6000;
+    EXPECT_EQ(Data().at("heart"), hearts);
+    EXPECT_EQ(Data().at("remainSecH"), 0);
+}
+
+TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLists) {
+    NewPlayer();
+    const int coins = Data().at("coin");
+    const size_t cards = Ask("getRarityCardList", {{"rarityType", 1}}).at("userIdolCardList").size();
+    const json draw = Ask("gacha", {{"gachaId", 102}, {"memberId", 3}});
+    ASSERT_EQ(draw.at("resultType"), 0) << draw.dump();
+    EXPECT_EQ(draw.at("winPrizeList").size(), 10u);
+    EXPECT_EQ(draw.at("userData").at("coin"), coins - 3000);
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 102}, {"memberId", 3}}).at("resultCode"), GameWorld::NOT_ENOUGH_COIN);
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 201}, {"memberId", 0}}).at("resultType"),
+              0);  // the first free draw, once
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 201}, {"memberId", 0}}).at("resultType"), 1);
+    EXPECT_GE(Ask("getRarityCardList", {{"rarityType", 1}}).at("userIdolCardList").size(), cards);
+
+    const json box = Ask("getPresentBoxInfo", {{"presentSeq", 0}}).at("userPresentBoxList");
+    ASSERT_EQ(box.size(), 2u);  // the welcome coins and the day's login heart item
+    const int items = Data().at("heartItemCnt");
+    const json received = Ask("receivePresentBox", {{"presentBoxType", 1}, {"isBulk", 1}, {"presentSeq", 0}});
+    EXPECT_EQ(received.at("userPresentBoxList").size(), 0u);
+    EXPECT_EQ(received.at("userData").at("heartItemCnt"), items + 1);
+
+    const json proposed = Ask("getFriendInfo", {{"type", 4}}).at("userInfo").at("recommendedFriendList");
+    ASSERT_FALSE(proposed.empty());
+    const std::string other = proposed.at(0).at("userId");
+    EXPECT_EQ(Ask("applyFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 1u);
+    EXPECT_EQ(Ask("applyFriend", {{"targetUserId", other}}).at("resultType"), 1);
+    EXPECT_EQ(Ask("sendFriendHeart", {{"targetUserId", other}, {"type", 1}}).at("resultType"), 0);
+    EXPECT_EQ(Ask("checkSendFriendHeart", {{"targetUserId", other}}).at("resultType"), 1);  // once a day
+    EXPECT_EQ(Ask("breakFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 0u);
+}
+
+TEST_F(GameWorldTest, StateLastsAcrossARestart) {
+    NewPlayer();
+    ASSERT_EQ(Ask("changeName", {{"playerName", "残る名前"}}).at("resultType"), 0);
+    Reopen();
+    EXPECT_EQ(Data().at("playerName"), "残る名前");  // the token lasts too
+}
+
+TEST_F(GameWorldTest, AKillInTheMiddleOfACommandLosesOnlyThatCommand) {
+    NewPlayer();
+    world.reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A command that never ends: its first change is written to the journal, then the process dies.
+        auto store = WorldStore::Open(folder.File("world.sqlite"));
+        auto tx = store->Begin();
+        store->Run("UPDATE player SET coin = 0 WHERE userId = ?1", {userId});
+        store->Run("DELETE FROM card WHERE userId = ?1", {userId});
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Reopen();
+    EXPECT_EQ(Data().at("coin"), fixture->Rule("startCoin"));
+    EXPECT_EQ(Info().at("holdCardList").size(), 6u);
+    auto store = WorldStore::Open(folder.File("world.sqlite") + "-check");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->SchemaVersion(), WorldStore::kSchemaVersion);
+}
+
+}  // namespace
+}  // namespace standin
