@@ -1,6 +1,6 @@
 // Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
-// their characters, a tile back, playing cards and a card back, digit pictures and a generic
-// placeholder. Run at build time; nothing here is copied from anywhere.
+// their characters, a tile back, playing cards and a card back, digit pictures, a generic
+// placeholder and the screen kit's frames. Run at build time; nothing here is copied from anywhere.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/render/TextPainter.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
+#include "ui/kit/ThemePicture.h"
 
 namespace {
 
@@ -128,6 +129,19 @@ void Digits(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     out.Save(r, "placeholder");
 }
 
+// The screen kit's frames, as the kit draws them, so that packaged screens can load them by name.
+bool ThemePictures(const std::filesystem::path& folder) {
+    bool ok = true;
+    for (int i = 0; i < static_cast<int>(morvane::ThemePicture::Count); ++i) {
+        const auto picture = static_cast<morvane::ThemePicture>(i);
+        const auto sprite = morvane::DrawThemePicture(picture);
+        ok = platform::SavePng(*sprite->texture,
+                               folder / (std::string(morvane::ThemePictureName(picture)) + ".png")) &&
+             ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +164,6 @@ int main(int argc, char** argv) {
     Tiles(renderer, text, out);
     Cards(renderer, text, out);
     Digits(renderer, text, out);
-    return out.Ok() ? 0 : 1;
+    const bool kit = ThemePictures(folder);
+    return out.Ok() && kit ? 0 : 1;
 }

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "ui/kit/Kit.h"
 #include "ui/popup/DialogBan.h"
 #include "ui/popup/DialogDownLoadComf.h"
 #include "ui/popup/DialogMaintenance.h"
@@ -17,63 +15,41 @@ namespace morvane {
 namespace {
 
 using platform::SceneObject;
+using Style = Kit::ButtonStyle;
 
-constexpr platform::RectData kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+// Where a dialog's buttons sit: alone in the middle, or the going-on button left and the going-back
+// button right.
+constexpr float kButtonY = -250;
+constexpr float kAlone = 0, kLeft = -200, kRight = 200;
 
-// A rect of the given size centred at (x, y) from the centre of its parent.
-platform::RectData Centered(float x, float y, float width, float height) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
-}
+const platform::RectData kBody = Kit::Centered(0, 80, 820, 420);
 
-// A text shown exactly as written: messages come from the server and are never markup.
-platform::Text* AddText(SceneObject& parent, const char* name, std::string text, platform::RectData rect) {
-    auto* label = parent.AddChild<platform::Text>(name, std::move(text));
-    label->Rect() = rect;
-    label->richText = false;
-    label->raycastTarget = false;
-    label->fontSize = 40;
-    label->alignment = platform::TextAnchor::MiddleCenter;
-    label->SetColor(platform::Color::Black());
-    return label;
-}
-
-template <class D, class Handler>
-platform::Button* AddButton(SceneObject& panel, D& dialog, const char* name, const char* label, float x,
-                            Handler handler) {
-    auto* button = panel.AddChild<platform::Button>(name);
-    button->Rect() = Centered(x, -250, 340, 120);
-    AddText(*button, "Label", label, kFullScreen);
-    if (handler) {
-        button->onClick.AddListener(
-            platform::Guard(dialog.template RefAs<D>(), [handler](D& self) { (self.*handler)(); }));
-    }
-    return button;
-}
-
-// The dialog's root over the whole screen, a blocker that keeps touches from what lies beneath, and
+// The dialog's root over the whole screen, the blocker that keeps touches from what lies beneath, and
 // the panel that holds the dialog's contents.
 template <class D>
 SceneObject& Frame(SceneObject& parent, const char* name, D*& dialog) {
-    dialog = parent.AddChild<D>(name);
-    dialog->Rect() = kFullScreen;
-    auto* blocker = dialog->template AddChild<platform::Image>("Blocker");
-    blocker->Rect() = kFullScreen;
-    blocker->SetColor({0, 0, 0, 0.5f});
-    auto* panel = dialog->template AddChild<platform::Image>("Panel");
-    panel->Rect() = Centered(0, 0, 900, 700);
-    return *panel;
+    dialog = Kit::Root<D>(parent, name);
+    Kit::Blocker(*dialog);
+    return *Kit::Panel(*dialog, "Panel", Kit::Centered(0, 0, Theme::kDialogSize));
 }
 
-const platform::RectData kBody = Centered(0, 80, 820, 420);
+template <class D, class B>
+platform::Button* AddButton(SceneObject& panel, D& dialog, const char* name, const char* label, float x,
+                            void (B::*handler)(), Style style = Style::Primary) {
+    auto* button =
+        Kit::LabelledButton(panel, name, label, Kit::Centered(x, kButtonY, Theme::kButtonSize), style);
+    if (handler) Kit::OnClick(*button, dialog, handler);
+    return button;
+}
 
 template <class D>
 platform::Template TwoButtons(const char* name, const char* ok, const char* cancel) {
     return platform::Template([=](SceneObject& parent) -> SceneObject* {
         D* dialog = nullptr;
         SceneObject& panel = Frame(parent, name, dialog);
-        dialog->text_body = AddText(panel, "Body", "", kBody);
-        AddButton(panel, *dialog, "OK", ok, -200, &D::OnOK);
-        AddButton(panel, *dialog, "Cancel", cancel, 200, &D::OnCancel);
+        dialog->text_body = Kit::Label(panel, "Body", "", kBody);
+        AddButton(panel, *dialog, "OK", ok, kLeft, &D::OnOK);
+        AddButton(panel, *dialog, "Cancel", cancel, kRight, &D::OnCancel, Style::Secondary);
         return dialog;
     });
 }
@@ -84,8 +60,8 @@ platform::Template PopupTemplates::DialogOK() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogOK* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogOK", dialog);
-        dialog->text_body = AddText(panel, "Body", "", kBody);
-        AddButton(panel, *dialog, "OK", "OK", 0, &morvane::DialogOK::OnOK);
+        dialog->text_body = Kit::Label(panel, "Body", "", kBody);
+        AddButton(panel, *dialog, "OK", "OK", kAlone, &morvane::DialogOK::OnOK);
         return dialog;
     });
 }
@@ -102,13 +78,14 @@ platform::Template PopupTemplates::DialogNetError() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogNetError* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogNetError", dialog);
-        dialog->msg = AddText(panel, "Message", "", kBody);
-        dialog->buttonClose =
-            AddButton(panel, *dialog, "Close", "閉じる", 0, &morvane::DialogNetError::OnClose);
+        dialog->msg = Kit::Label(panel, "Message", "", kBody);
+        dialog->buttonClose = AddButton(panel, *dialog, "Close", "閉じる", kAlone,
+                                        &morvane::DialogNetError::OnClose, Style::Secondary);
         // Retry and cancel are part of the layout but never offered.
         using None = void (morvane::DialogNetError::*)();
-        dialog->buttonRetry = AddButton(panel, *dialog, "Retry", "リトライ", -200, None{});
-        dialog->buttonCancel = AddButton(panel, *dialog, "Cancel", "キャンセル", 200, None{});
+        dialog->buttonRetry = AddButton(panel, *dialog, "Retry", "リトライ", kLeft, None{});
+        dialog->buttonCancel =
+            AddButton(panel, *dialog, "Cancel", "キャンセル", kRight, None{}, Style::Secondary);
         dialog->buttonRetry->SetActive(false);
         dialog->buttonCancel->SetActive(false);
         return dialog;
@@ -119,9 +96,10 @@ platform::Template PopupTemplates::DialogMaintenance() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogMaintenance* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogMaintenance", dialog);
-        AddText(panel, "Body", "ただいまメンテナンス中です。\nしばらくお待ちください。", kBody);
-        AddButton(panel, *dialog, "Close", "閉じる", -200, &morvane::DialogMaintenance::OnClose);
-        AddButton(panel, *dialog, "Twitter", "お知らせ", 200, &morvane::DialogMaintenance::OnTwitter);
+        Kit::Label(panel, "Body", "ただいまメンテナンス中です。\nしばらくお待ちください。", kBody);
+        AddButton(panel, *dialog, "Close", "閉じる", kLeft, &morvane::DialogMaintenance::OnClose,
+                  Style::Secondary);
+        AddButton(panel, *dialog, "Twitter", "お知らせ", kRight, &morvane::DialogMaintenance::OnTwitter);
         return dialog;
     });
 }
@@ -130,8 +108,8 @@ platform::Template PopupTemplates::DialogBan() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogBan* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogBan", dialog);
-        dialog->txtMessage = AddText(panel, "Message", "", kBody);
-        AddButton(panel, *dialog, "OK", "OK", 0, &morvane::DialogBan::OnOk);
+        dialog->txtMessage = Kit::Label(panel, "Message", "", kBody);
+        AddButton(panel, *dialog, "OK", "OK", kAlone, &morvane::DialogBan::OnOk);
         return dialog;
     });
 }
@@ -140,11 +118,12 @@ platform::Template PopupTemplates::DialogDownLoadComf() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogDownLoadComf* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogDownLoadComf", dialog);
-        AddText(panel, "Body", "追加データをダウンロードします。\nよろしいですか？",
-                Centered(0, 140, 820, 240));
-        dialog->txtCapacity = AddText(panel, "Capacity", "", Centered(0, -40, 820, 100));
-        AddButton(panel, *dialog, "OK", "OK", -200, &morvane::DialogDownLoadComf::OnOK);
-        AddButton(panel, *dialog, "Cancel", "キャンセル", 200, &morvane::DialogDownLoadComf::OnCancel);
+        Kit::Label(panel, "Body", "追加データをダウンロードします。\nよろしいですか？",
+                   Kit::Centered(0, 140, 820, 240));
+        dialog->txtCapacity = Kit::Label(panel, "Capacity", "", Kit::Centered(0, -40, 820, 100));
+        AddButton(panel, *dialog, "OK", "OK", kLeft, &morvane::DialogDownLoadComf::OnOK);
+        AddButton(panel, *dialog, "Cancel", "キャンセル", kRight, &morvane::DialogDownLoadComf::OnCancel,
+                  Style::Secondary);
         return dialog;
     });
 }
@@ -153,10 +132,11 @@ platform::Template PopupTemplates::DialogReview() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogReview* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogReview", dialog);
-        AddText(panel, "Body", "いつも遊んでいただきありがとうございます。\nアプリの評価をお願いできますか？",
-                kBody);
-        AddButton(panel, *dialog, "OK", "評価する", -200, &morvane::DialogReview::OnOK);
-        AddButton(panel, *dialog, "Cancel", "あとで", 200, &morvane::DialogReview::OnCancel);
+        Kit::Label(panel, "Body",
+                   "いつも遊んでいただきありがとうございます。\nアプリの評価をお願いできますか？", kBody);
+        AddButton(panel, *dialog, "OK", "評価する", kLeft, &morvane::DialogReview::OnOK);
+        AddButton(panel, *dialog, "Cancel", "あとで", kRight, &morvane::DialogReview::OnCancel,
+                  Style::Secondary);
         return dialog;
     });
 }
@@ -165,16 +145,17 @@ platform::Template PopupTemplates::DialogWarningFavoriteDeck() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
         morvane::DialogWarningFavoriteDeck* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogWarningFavoriteDeck", dialog);
-        dialog->noSetCardMsg = AddText(panel, "NoSetCard", "デッキにカードがセットされていません。", kBody);
-        dialog->noGbtMsg = AddText(panel, "NoGbt", "ゴールデンベットタイムではありません。", kBody);
-        dialog->outOfTermMsg = AddText(panel, "OutOfTerm", "使用期間外のカードがあります。", kBody);
-        auto* error = panel.AddChild<SceneObject>("ErrorMsg");
-        error->Rect() = kBody;
+        dialog->noSetCardMsg =
+            Kit::Label(panel, "NoSetCard", "デッキにカードがセットされていません。", kBody);
+        dialog->noGbtMsg = Kit::Label(panel, "NoGbt", "ゴールデンベットタイムではありません。", kBody);
+        dialog->outOfTermMsg = Kit::Label(panel, "OutOfTerm", "使用期間外のカードがあります。", kBody);
+        auto* error = Kit::Node(panel, "ErrorMsg", kBody);
         dialog->errorMsg.node = error;
-        dialog->errorMsg.txtMsg = AddText(*error, "Text", "", kFullScreen);
-        AddButton(panel, *dialog, "Collection", "コレクションへ", -200,
+        dialog->errorMsg.txtMsg = Kit::Label(*error, "Text", "", Kit::Fill());
+        AddButton(panel, *dialog, "Collection", "コレクションへ", kLeft,
                   &morvane::DialogWarningFavoriteDeck::OnCollection);
-        AddButton(panel, *dialog, "Close", "閉じる", 200, &morvane::DialogWarningFavoriteDeck::OnClose);
+        AddButton(panel, *dialog, "Close", "閉じる", kRight, &morvane::DialogWarningFavoriteDeck::OnClose,
+                  Style::Secondary);
         return dialog;
     });
 }
