@@ -149,7 +149,7 @@ TEST_F(ImageNumberTest, DrawsOneQuadPerGlyphWithItsPivotOnThePenAndItsAtlasCell)
     EXPECT_FLOAT_EQ(quads[0][0].position.x, 9 - 5 - 5);  // the 7, bottom-left corner
     EXPECT_FLOAT_EQ(quads[0][0].position.y, -10);
     EXPECT_FLOAT_EQ(quads[0][2].uv[0], 80.0f / 170);  // right edge of cell 7
-    EXPECT_FLOAT_EQ(quads[1][0].position.x, -10);  // the minus: advance 8, centred at -5, picture 10 wide
+    EXPECT_FLOAT_EQ(quads[1][0].position.x, -10);     // the minus: advance 8, centred at -5, picture 10 wide
     EXPECT_EQ(quads[1][0].color, number->color);
     EXPECT_EQ(number->MainTexture(), number->spr_numbers[0]->texture);
 }
