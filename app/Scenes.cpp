@@ -8,6 +8,7 @@
 #include "core/Utility.h"
 #include "data/MasterData.h"
 #include "mahjong/rules/CardMemberLookup.h"
+#include "match/net/SocketClientBase.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshObject.h"
 #include "platform/sdl/SdlPictures.h"
@@ -71,6 +72,7 @@ void ConfigureSystem(AppContext& context) {
     morvane::ConstDefine::Configure({s.GetString(Keys::GameServerHost, ""), s.GetString(Keys::TextHost, ""),
                                      s.GetString(Keys::SupportMail, ""), "", "", "", ""});
     morvane::Client::ConfigureFrom(s);
+    morvane::SocketClientBase::Configure(s.GetString(Keys::MatchKeyText, ""));
     // The seats find a card's member in the master card table.
     morvane::mahjong::SetCardMemberLookup([](int cardId, int& memberId) {
         const auto& cards = morvane::MasterData::Instance().mstIdolCardList;

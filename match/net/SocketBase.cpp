@@ -38,7 +38,7 @@ bool SocketBase::Connect(const std::string& host, int port) {
         std::lock_guard lock(mutex_);
         if (opening_) retired_.push_back(std::move(opening_));
     }
-    socketClientHandler_->OnConectedFailed();
+    Queue({Entry::Kind::ConnectFailed, {}, {}});
     return false;
 }
 
@@ -54,10 +54,10 @@ void SocketBase::OnConnect(StateObject* state, bool opened) {
         }
     }
     if (!opened) {
-        socketClientHandler_->OnConectedFailed();
+        Queue({Entry::Kind::ConnectFailed, {}, {}});
         return;
     }
-    socketClientHandler_->OnConected();
+    Queue({Entry::Kind::Connected, {}, {}});
     StartRead(state);
 }
 
@@ -82,7 +82,7 @@ void SocketBase::ReadCallback(StateObject* state, platform::TcpReadResult read) 
     const bool framed = state->cutter.Append(state->buffer.data(), read.bytes, frames);
     if (!frames.empty()) {
         std::lock_guard lock(queueMutex_);
-        for (auto& frame : frames) queueRecieves_.push_back(std::move(frame));
+        for (auto& frame : frames) queueRecieves_.push_back({Entry::Kind::Frame, std::move(frame), {}});
     }
     if (!framed) {
         OnDisconnect(SocketDisconnectType::Unknown);
@@ -91,18 +91,42 @@ void SocketBase::ReadCallback(StateObject* state, platform::TcpReadResult read) 
     StartRead(state);
 }
 
-void SocketBase::Update() {
-    FreeRetired();
-    std::deque<ByteBuffer> frames;
+void SocketBase::Queue(Entry entry) {
+    std::lock_guard lock(queueMutex_);
+    queueRecieves_.push_back(std::move(entry));
+}
+
+void SocketBase::HandOver() {
+    std::deque<Entry> entries;
     {
         std::lock_guard lock(queueMutex_);
-        frames.swap(queueRecieves_);
+        entries.swap(queueRecieves_);
     }
-    for (auto& frame : frames) socketClientHandler_->OnReciveMessage(frame);
+    for (auto& entry : entries) {
+        switch (entry.kind) {
+            case Entry::Kind::Frame:
+                socketClientHandler_->OnReciveMessage(entry.frame);
+                break;
+            case Entry::Kind::Connected:
+                socketClientHandler_->OnConected();
+                break;
+            case Entry::Kind::ConnectFailed:
+                socketClientHandler_->OnConectedFailed();
+                break;
+            case Entry::Kind::Disconnected:
+                socketClientHandler_->OnDisconected(entry.type);
+                break;
+        }
+    }
+}
 
+void SocketBase::Update() {
+    FreeRetired();
+    HandOver();
     if (!connected_) return;
     if (!platform::Reachability::IsReachable()) {
         OnDisconnect(SocketDisconnectType::NotReachable);
+        HandOver();
         return;
     }
     bool clientConnected = true;
@@ -110,7 +134,10 @@ void SocketBase::Update() {
         std::lock_guard lock(mutex_);
         if (stateObject_) clientConnected = stateObject_->tcpClient.Connected();
     }
-    if (!clientConnected) OnDisconnect(SocketDisconnectType::NotConnected);
+    if (!clientConnected) {
+        OnDisconnect(SocketDisconnectType::NotConnected);
+        HandOver();
+    }
 }
 
 void SocketBase::Send(const ByteBuffer& buffer) {
@@ -145,7 +172,7 @@ void SocketBase::OnDisconnect(SocketDisconnectType type) {
         }
         if (closing_) return;
     }
-    socketClientHandler_->OnDisconected(type);
+    Queue({Entry::Kind::Disconnected, {}, type});
 }
 
 void SocketBase::FreeRetired() {

@@ -20,8 +20,10 @@ namespace morvane {
 
 // One TCP connection to the match server: connects on a thread of its own, reads on the I/O thread,
 // cuts the stream into frames and queues them, and hands them to the handler in Update on the main
-// thread. Used for one connection; Update, Send and Disconnect are main-thread calls, and it is never
-// destroyed from inside one of its own reports.
+// thread. The connection's reports (connected, failed, disconnected) travel through the same queue as
+// control entries, so every report reaches the handler on the main thread, in order with the frames.
+// Used for one connection; Update, Send and Disconnect are main-thread calls, and it is never destroyed
+// from inside one of its own reports.
 class SocketBase {
 public:
     static constexpr int BufferSize = 1024;
@@ -35,20 +37,21 @@ public:
     SocketBase& operator=(const SocketBase&) = delete;
 
     // False when connected, or a connection exists or is being opened. Otherwise opens the connection on
-    // a thread and reports OnConected or OnConectedFailed from there; when that thread cannot start,
-    // reports OnConectedFailed at once and returns false.
+    // a thread, which queues OnConected or OnConectedFailed; when that thread cannot start, queues
+    // OnConectedFailed and returns false.
     virtual bool Connect(const std::string& host, int port);
-    // Hands every queued frame to the handler, in order, then checks the network and the TCP client.
+    // Hands every queued frame and report to the handler, in order, then checks the network and the TCP
+    // client (a disconnect found there is handed over before Update returns).
     void Update();
     void Send(const ByteBuffer& buffer);
     // Writes and flushes the first length bytes; errors are swallowed.
     void Send(const uint8_t* bytes, int32_t length);
-    // When connected, ends the connection and reports Normal.
+    // When connected, ends the connection and queues the report Normal.
     void Disconnect();
     bool connected() const { return connected_; }
 
 protected:
-    // Ends the connection and reports type, exactly once per connection from any thread.
+    // Ends the connection and queues the report type, exactly once per connection, from any thread.
     void OnDisconnect(SocketDisconnectType type);
     SocketClientHandler* socketClientHandler() const { return socketClientHandler_; }
 
@@ -60,7 +63,17 @@ private:
         platform::TcpClient tcpClient;
     };
 
+    // A received frame, or one of the connection's reports.
+    struct Entry {
+        enum class Kind { Frame, Connected, ConnectFailed, Disconnected };
+        Kind kind = Kind::Frame;
+        ByteBuffer frame;
+        SocketDisconnectType type = SocketDisconnectType::Normal;
+    };
+
     void OnConnect(StateObject* state, bool opened);
+    void Queue(Entry entry);
+    void HandOver();
     void StartRead(StateObject* state);
     void ReadCallback(StateObject* state, platform::TcpReadResult read);
     // Shuts down and frees connections that have ended; main thread only.
@@ -78,7 +91,7 @@ private:
     std::vector<std::unique_ptr<StateObject>> retired_;
 
     std::mutex queueMutex_;
-    std::deque<ByteBuffer> queueRecieves_;
+    std::deque<Entry> queueRecieves_;
 };
 
 }  // namespace morvane

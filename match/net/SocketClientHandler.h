@@ -7,9 +7,8 @@
 
 namespace morvane {
 
-// What a match connection reports to its owner. OnConected and OnConectedFailed arrive on the connect
-// thread, OnDisconected on the I/O thread or the main thread, OnReciveMessage on the main thread
-// inside SocketBase::Update.
+// What a match connection reports to its owner. Every report arrives on the main thread inside
+// SocketBase::Update, in the order the connection made them.
 class SocketClientHandler {
 public:
     virtual ~SocketClientHandler() = default;

@@ -210,6 +210,8 @@ TEST_F(SocketClientFixture, OwnDisconnectIsReportedOnceEvenWhenTheHandlerDisconn
     recorder.onDisconnect = [&] { client.Disconnect(); };
     client.Disconnect();
     client.Disconnect();
+    EXPECT_TRUE(recorder.Disconnects().empty());  // handed over in the next Update
+    client.Update();
     EXPECT_EQ(recorder.Disconnects(), std::vector{SocketDisconnectType::Normal});
     EXPECT_TRUE(server.WaitFinished(5s));
     EXPECT_EQ(server.Failures(), std::vector<std::string>{});
@@ -243,11 +245,17 @@ TEST_F(SocketClientFixture, FrameLongerThanTheBufferEndsTheConnectionCleanly) {
 TEST_F(SocketClientFixture, ConnectFailsOnceAndRefusesWhileConnected) {
     SocketClient refused{&recorder, kKeyText, 2s};
     ASSERT_TRUE(refused.Connect("127.0.0.1", 1));
-    ASSERT_TRUE(Pump([&] { return recorder.connectFailed == 1; }));
+    ASSERT_TRUE(Pump([&] {
+        refused.Update();
+        return recorder.connectFailed == 1;
+    }));
     EXPECT_FALSE(refused.connected());
 
+    // Even a failure found at once reaches the handler only in Update.
     SocketClient badPort{&recorder, kKeyText, 2s};
     EXPECT_FALSE(badPort.Connect("127.0.0.1", 70000));
+    EXPECT_EQ(recorder.connectFailed, 1);
+    badPort.Update();
     EXPECT_EQ(recorder.connectFailed, 2);
 
     Open({S::Silence(10s)});

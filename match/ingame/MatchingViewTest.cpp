@@ -1,0 +1,72 @@
+#include "match/ingame/MatchingView.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/popup/PopupTestWorld.h"
+
+namespace morvane {
+namespace {
+
+class MatchingViewTest : public testing::PopupTestWorld {
+protected:
+    MatchingView* Open(int gameType, bool gbt) {
+        GameData::Instance().enableGBT = gbt;
+        auto* view = popups->AddChild<MatchingView>(MatchingView::Standard(), false);
+        view->Show(gameType, [this] { ++cancels; });
+        harness.Step();
+        return view;
+    }
+    int cancels = 0;
+};
+
+TEST_F(MatchingViewTest, ShowsTheCountAndCancelsOnce) {
+    MatchingView* view = Open(1, false);
+    EXPECT_EQ(view->text_entry_num->GetText(), "<color=#FFE000>0</color><color=#FFFFFF> / 4</color>");
+    view->SetEntry(3, 4);
+    EXPECT_EQ(view->text_entry_num->GetText(), "<color=#FFE000>3</color><color=#FFFFFF> / 4</color>");
+    view->SetEntry(2, 0);
+    EXPECT_EQ(view->text_entry_num->GetText(), "");
+
+    TapButton(*view, "Panel/btn_cancel");
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"cancel"});
+    view->OnBtnCancel();
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(MatchingViewTest, CompleteMatchingHidesTheCancelButton) {
+    MatchingView* view = Open(2, false);
+    view->MachingComplete();
+    harness.Step();
+    EXPECT_FALSE(view->btn_cancel->ActiveSelf());
+    view->OnBtnCancel();
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(MatchingViewTest, CancelButtonStandsWhereTheGameAndGoldenBetTimeSay) {
+    struct Case {
+        int gameType;
+        bool gbt;
+        size_t slot;
+    };
+    for (const Case c : {Case{1, false, 0}, Case{1, true, 1}, Case{2, false, 2}, Case{2, true, 3}}) {
+        MatchingView* view = Open(c.gameType, c.gbt);
+        EXPECT_EQ(view->btn_cancel->LocalTransform().position.y, view->vecCancel[c.slot].y) << c.slot;
+        view->Close();
+        harness.Step();
+    }
+    MatchingView* other = Open(3, true);
+    EXPECT_EQ(other->btn_cancel->LocalTransform().position.y, 0);
+}
+
+TEST_F(MatchingViewTest, SpinnerTurnsClockwiseByFrameTime) {
+    MatchingView* view = Open(1, false);
+    harness.Advance(1.0);
+    EXPECT_LT(view->image_indicator->LocalTransform().rotation.z, -39.0f);
+}
+
+}  // namespace
+}  // namespace morvane
