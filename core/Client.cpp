@@ -99,7 +99,6 @@ Client::~Client() {
 }
 
 void Client::OnCreate() {
-    ClientBase::OnCreate();
     if (_instance && _instance != this) {
         platform::Destroy(this);
         return;

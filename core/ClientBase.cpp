@@ -48,15 +48,11 @@ void ClientBase::API::OnParseFinish() {
     Finish(result);
 }
 
-ClientBase::ClientBase() = default;
+ClientBase::ClientBase()
+    : serverURL(ConstDefine::API_SERVERURL()),
+      http_(std::make_unique<platform::HttpClient>(Configured().caFile)) {}
 
 ClientBase::~ClientBase() = default;
-
-void ClientBase::OnCreate() {
-    queueAPI.clear();
-    serverURL = ConstDefine::API_SERVERURL();
-    http_ = std::make_unique<platform::HttpClient>(Configured().caFile);
-}
 
 bool ClientBase::RequestAPI(std::shared_ptr<Protocol> protocol, OnResultDelegate onResult) {
     // A command whose request was never built cannot be sent; nothing is queued for it.
@@ -135,7 +131,8 @@ platform::Routine ClientBase::RequestPost(std::string address, std::string body)
     const platform::HttpHeader header{"content-type", std::string(ConstDefine::CONTENT_TYPE)};
     // A time-out below one second would read as "none" in whole seconds.
     const int timeout = std::max(1, static_cast<int>(TimeoutSec));
-    std::unique_ptr<platform::HttpRequest> request = http_->Post(address, std::move(body), header, timeout);
+    std::unique_ptr<platform::HttpRequest> request =
+        http_->Post(address, std::move(body), header, timeout, kMaxReplyBytes);
     platform::HttpRequest* transfer = request.get();
     co_await platform::Until([transfer] { return transfer->IsDone(); });
 

@@ -68,6 +68,8 @@ public:
     static const Settings& Configured();
 
     static constexpr std::string_view kDefaultVersion = "1.0.0";
+    // A reply above this size fails as WWW_FAILED before it is read whole.
+    static constexpr uint64_t kMaxReplyBytes = 8 * 1024 * 1024;
 
     ClientBase();
     ~ClientBase() override;
@@ -82,7 +84,8 @@ public:
     // built.
     bool RequestWWW(const std::string& name, const std::string& text);
 
-    // The game server: host, optional port and the path "mjg"; replaced by a redirect.
+    // The game server: host, optional port and the path "mjg", from the settings when the client is
+    // made; replaced by a redirect.
     std::string serverURL;
     std::string version{kDefaultVersion};
     float TimeoutSec = 10.0f;
@@ -97,7 +100,6 @@ public:
 
 protected:
     virtual std::string PassKey() const = 0;
-    void OnCreate() override;
     void OnFrame() override;
 
 private:

@@ -100,6 +100,13 @@ TEST_F(ClientBaseTest, TransferAndReplyFailuresReachTheCallback) {
         {"a reply that is not an object",
          [](GameServer& s) { s.On("cmd", [](const nlohmann::json&) { return nlohmann::json("text"); }); },
          ClientBase::API_FIALED},
+        {"a reply above the size limit",
+         [](GameServer& s) {
+             s.On("cmd", [](const nlohmann::json&) {
+                 return nlohmann::json{{"pad", std::string(ClientBase::kMaxReplyBytes, 'x')}};
+             });
+         },
+         ClientBase::WWW_FAILED},
     };
     client->TimeoutSec = 1;
     for (const Case& c : cases) {

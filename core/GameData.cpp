@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "core/Utility.h"
 #include "data/MasterData.h"
@@ -35,6 +36,15 @@ GameData::GameData()
       _userInfo(std::make_shared<userInfo>()),
       _cardLevelUpInfoList(std::make_shared<cardLevelUpInfoList>()) {
     if (auto folder = Utility::DataFolder()) prefs_ = std::make_unique<platform::Preferences>(*folder);
+    // Said once, at the start: the account binding of a damaged store is in the kept copy.
+    if (auto damaged = prefs_ ? prefs_->TakeDamageReport() : std::nullopt) {
+        if (damaged->empty()) {
+            std::fprintf(stderr, "the preferences file cannot be read; it is left in place and not saved\n");
+        } else {
+            std::fprintf(stderr, "the preferences file cannot be read; it was kept as %s\n",
+                         damaged->c_str());
+        }
+    }
     Load();
 }
 

@@ -64,7 +64,9 @@ void DownLoadJsonManager::DownLoadMaster(OnDownLoadFinish onFinish) {
     for (const std::string& url : *mstLists) {
         JsonDownLoad download;
         download.handler = std::make_unique<JsonFileDownloadHandler>(kReceiveBufferSize);
-        download.request = http_->GetStream(url, *download.handler, download.handler->BufferSize());
+        // The address list announces no sizes, so a file may bring at most the client's ceiling.
+        download.request = http_->GetStream(url, *download.handler, download.handler->BufferSize(), 0,
+                                            platform::HttpClient::kMaxBodyBytes);
         download.downLoadingTime = now;
         downloadMasters[TableName(url)] = std::move(download);
     }

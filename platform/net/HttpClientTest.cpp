@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -262,6 +265,115 @@ TEST(HttpClient, MalformedHeaderFailsOnTheNextStepAndClosingDisposesRunningReque
     client.reset();
     EXPECT_EQ(running->Result().state, HttpState::Disposed);
     EXPECT_EQ(running->Result().status, -1);
+}
+
+// A plain HTTP peer that misbehaves on purpose: redirects, bodies above the limit, a length that lies.
+class HostilePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Get(R"(/hop/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const int left = std::stoi(request.matches[1]);
+            if (left == 0) {
+                response.set_content("arrived", "text/plain");
+            } else {
+                response.set_redirect(Url("hop/" + std::to_string(left - 1)));
+            }
+        });
+        server.Post("/command.mvk", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/elsewhere.mvk");
+        });
+        server.Post("/elsewhere.mvk", [this](const httplib::Request&, httplib::Response& response) {
+            ++elsewhereHits;
+            response.set_content("taken", "text/plain");
+        });
+        server.Get("/sized", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(4096, 'a'), "application/octet-stream");
+        });
+        // Chunked, so no length is announced and only the bytes themselves show the size.
+        server.Get("/unannounced", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= 64 * 1024) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::string chunk(1024, 'b');
+                                                      return sink.write(chunk.data(), chunk.size());
+                                                  });
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    void TearDown() override {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + "/" + path;
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> elsewhereHits{0};
+    HttpClient client;
+};
+
+TEST_F(HostilePeer, APostIsNeverRedirectedAndAGetFollowsAtMostThreeHops) {
+    auto post =
+        client.Post(Url("command.mvk"), "enciphered", {"content-type", "application-mahjong/json"}, 5);
+    ASSERT_TRUE(Finish(client, *post));
+    EXPECT_EQ(post->Result().state, HttpState::Failed);
+    EXPECT_EQ(post->Result().status, 302);
+    EXPECT_TRUE(post->Result().body.empty());
+    EXPECT_EQ(elsewhereHits.load(), 0);
+
+    struct Case {
+        int hops;
+        HttpState state;
+    };
+    for (const Case c : {Case{3, HttpState::Done}, Case{4, HttpState::Failed}}) {
+        auto get = client.GetText(Url("hop/" + std::to_string(c.hops)), 5);
+        ASSERT_TRUE(Finish(client, *get)) << c.hops;
+        EXPECT_EQ(get->Result().state, c.state) << c.hops;
+        EXPECT_EQ(get->Result().body, c.state == HttpState::Done ? "arrived" : "") << c.hops;
+    }
+}
+
+TEST_F(HostilePeer, ABodyAboveItsLimitFailsWhetherAnnouncedOrNot) {
+    struct Case {
+        const char* path;
+        uint64_t limit;
+        HttpState state;
+    };
+    const Case cases[] = {
+        {"sized", 4096, HttpState::Done},
+        {"sized", 4095, HttpState::Failed},
+        {"unannounced", 64 * 1024, HttpState::Done},
+        {"unannounced", 10 * 1024, HttpState::Failed},
+    };
+    for (const Case& c : cases) {
+        auto text = client.GetText(Url(c.path), 5, c.limit);
+        Recorder recorder;
+        auto stream = client.GetStream(Url(c.path), recorder, 0, 5, c.limit);
+        ASSERT_TRUE(StepUntil(client, [&] { return text->IsDone() && stream->IsDone(); })) << c.path;
+        EXPECT_EQ(text->Result().state, c.state) << c.path << " " << c.limit;
+        EXPECT_EQ(stream->Result().state, c.state) << c.path << " " << c.limit;
+        if (c.state == HttpState::Failed) {
+            EXPECT_TRUE(text->Result().body.empty());
+            EXPECT_EQ(text->Result().error, "the reply is larger than allowed");
+            EXPECT_LE(recorder.bytes.size(), c.limit);
+            EXPECT_EQ(recorder.failed, 1);
+        }
+    }
+}
+
+TEST(HttpClient, DownloadLimitAddsTheMarginWithinTheCeiling) {
+    EXPECT_EQ(HttpClient::DownloadLimit(0), HttpClient::kDownloadMargin);
+    EXPECT_EQ(HttpClient::DownloadLimit(10 * HttpClient::kMiB), 11 * HttpClient::kMiB);
+    EXPECT_EQ(HttpClient::DownloadLimit(64 * HttpClient::kMiB), HttpClient::kMaxBodyBytes);
+    EXPECT_EQ(HttpClient::DownloadLimit(UINT64_MAX), HttpClient::kMaxBodyBytes);
 }
 
 }  // namespace

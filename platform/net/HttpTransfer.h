@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/net/HttpRequest.h"
@@ -14,6 +15,10 @@ struct HttpTransfer {
     curl_slist* headers = nullptr;
     std::string postBody;
     HttpReceiver* receiver = nullptr;
+    // The body limit and the bytes of the body seen so far.
+    uint64_t maxBodyBytes = 0;
+    uint64_t received = 0;
+    bool tooLarge = false;
     bool lengthReported = false;
     bool receiverRefused = false;
     // Set while curl is inside one of our callbacks, where a handle must not be removed.

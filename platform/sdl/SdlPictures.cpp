@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace platform {
 namespace {
 
@@ -42,7 +44,13 @@ bool SavePng(const Texture& texture, const std::filesystem::path& path) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(texture.Pixels().data()), texture.Width(),
                                            texture.Height(), 32, texture.Width() * 4, kFormat);
     if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Written beside the target and renamed over it, so a picture being compared is never half-written.
+    const bool ok = AtomicFile::WriteWith(
+        path,
+        [surface](const std::filesystem::path& temporary) {
+            return IMG_SavePNG(surface, temporary.c_str()) == 0;
+        },
+        0644);
     SDL_FreeSurface(surface);
     return ok;
 }

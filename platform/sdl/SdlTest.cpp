@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -22,6 +26,25 @@ TEST(SdlPictures, PngRoundTrip) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Pixels(), tex.Pixels());
     EXPECT_EQ(DecodePicture({1, 2, 3}), nullptr);
+}
+
+TEST(SdlPictures, AScreenshotReplacesTheFileWholeAndNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("zep52-sdl-shot-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path elsewhere = folder / "elsewhere.txt";
+    { std::ofstream(elsewhere) << "keep"; }
+    fs::create_symlink(elsewhere, folder / "shot.png");
+
+    Texture tex("t", 2, 2);
+    ASSERT_TRUE(SavePng(tex, folder / "shot.png"));
+    std::ifstream kept(elsewhere);
+    const std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep");
+    EXPECT_FALSE(fs::is_symlink(folder / "shot.png"));
+    EXPECT_NE(LoadPng(folder / "shot.png"), nullptr);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);  // no leftovers
+    fs::remove_all(folder);
 }
 
 TEST(SdlFont, RendersJapanese) {

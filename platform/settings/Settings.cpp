@@ -25,7 +25,7 @@ Settings::LoadResult Settings::Load(const fs::path& path) {
     values_ = JsonValue::MakeObject();
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) return LoadResult::Missing;
-    const auto text = AtomicFile::Read(path);
+    const auto text = AtomicFile::Read(path, kMaxFileBytes);
     if (!text) return LoadResult::Unreadable;
     auto document = JsonValue::Parse(*text);
     if (!document || !document->IsObject()) return LoadResult::Malformed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     static constexpr const char* CaFile = "caFile";
 
     enum class LoadResult { Loaded, Missing, Unreadable, Malformed };
+    // A larger file is Unreadable: a settings file is a few lines.
+    static constexpr uint64_t kMaxFileBytes = 1024 * 1024;
 
     // $XDG_CONFIG_HOME/zep52/client.json, or $HOME/.config/zep52/client.json when XDG_CONFIG_HOME is
     // unset or not absolute; none without an absolute HOME.

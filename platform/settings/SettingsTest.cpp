@@ -70,6 +70,10 @@ TEST(Settings, MissingOrBadFilesLeaveTheDefaults) {
     Settings settings;
     EXPECT_EQ(settings.Load(scratch.Path() / "absent.json"), Settings::LoadResult::Missing);
     EXPECT_EQ(settings.Load(scratch.Path()), Settings::LoadResult::Unreadable);  // a folder
+    // Huge and sparse: refused before a byte is read.
+    ASSERT_TRUE(AtomicFile::Write(path, "{}"));
+    fs::resize_file(path, 8ull << 30);
+    EXPECT_EQ(settings.Load(path), Settings::LoadResult::Unreadable);
     EXPECT_FALSE(settings.Has(Settings::TextHost));
 }
 

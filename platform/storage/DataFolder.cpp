@@ -1,5 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -104,6 +106,7 @@ std::optional<DataFolder> DataFolder::Open(const fs::path& root) {
     if (ec || root.empty() || !MakeFolders(absolute)) return std::nullopt;
     fs::path real = fs::canonical(absolute, ec);
     if (ec) return std::nullopt;
+    AtomicFile::RemoveLeftovers(real, true);
     return DataFolder(std::move(real), absolute);
 }
 
@@ -113,10 +116,10 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view path) const {
     return located->real;
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view path) const {
+std::optional<std::string> DataFolder::ReadText(std::string_view path, uint64_t maxBytes) const {
     const auto full = Resolve(path);
     if (!full) return std::nullopt;
-    return AtomicFile::Read(*full);
+    return AtomicFile::Read(*full, maxBytes);
 }
 
 std::optional<std::vector<uint8_t>> DataFolder::ReadBytes(std::string_view path) const {
@@ -146,6 +149,15 @@ bool DataFolder::ExistsFolder(std::string_view path) const {
     const auto full = Resolve(path);
     std::error_code ec;
     return full && fs::is_directory(*full, ec);
+}
+
+bool DataFolder::RenameFile(std::string_view from, std::string_view to) const {
+    const auto source = Locate(root_, givenRoot_, from);
+    const auto target = Locate(root_, givenRoot_, to);
+    if (!source || !target || source->real == root_ || !fs::path(to).has_filename()) return false;
+    // RENAME_NOREPLACE: another file that appeared under the target name is never overwritten.
+    return ::renameat2(AT_FDCWD, source->lexical.c_str(), AT_FDCWD, target->lexical.c_str(),
+                       RENAME_NOREPLACE) == 0;
 }
 
 bool DataFolder::DeleteFile(std::string_view path) const {

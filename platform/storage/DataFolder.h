@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ public:
     // none without an absolute HOME.
     static std::optional<std::filesystem::path> DefaultRoot();
     // Opens the folder at root, creating it (and missing parents) when needed; the data folder itself
-    // is created with mode 0700. None when it cannot be created or is not a folder.
+    // is created with mode 0700. None when it cannot be created or is not a folder. The temporary files
+    // that writes interrupted by a crash left anywhere in it are deleted.
     static std::optional<DataFolder> Open(const std::filesystem::path& root);
 
     // The root with symbolic links resolved.
@@ -29,7 +31,9 @@ public:
     // The full path of a relative path inside the root; none when the path leaves the root.
     std::optional<std::filesystem::path> Resolve(std::string_view path) const;
 
-    std::optional<std::string> ReadText(std::string_view path) const;
+    // maxBytes: a larger file reads as none without being read.
+    std::optional<std::string> ReadText(std::string_view path,
+                                        uint64_t maxBytes = std::numeric_limits<uint64_t>::max()) const;
     std::optional<std::vector<uint8_t>> ReadBytes(std::string_view path) const;
     // Atomic replacing writes (temporary file, flush, fsync, rename); the file gets `mode`. The folder
     // must exist already.
@@ -38,6 +42,9 @@ public:
 
     bool ExistsFile(std::string_view path) const;
     bool ExistsFolder(std::string_view path) const;
+    // Renames a file (or whatever entry is there) to a name that nothing holds yet; false, touching
+    // nothing, when the target exists or either path leaves the root.
+    bool RenameFile(std::string_view from, std::string_view to) const;
     // Makes a read-only file writable and deletes it; false when there was no file to delete.
     bool DeleteFile(std::string_view path) const;
     // Creates the folder and its missing parents (mode 0700); true when it exists afterwards.

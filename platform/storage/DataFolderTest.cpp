@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/ScopedEnv.h"
 #include "platform/storage/ScratchFolder.h"
 
@@ -199,6 +201,60 @@ TEST(DataFolderPattern, MatchesStarsAndQuestionMarks) {
     for (const auto& [name, pattern, matches] : cases) {
         EXPECT_EQ(DataFolder::MatchesPattern(name, pattern), matches) << name << " ~ " << pattern;
     }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(DataFolderTest, OpeningRemovesWhatInterruptedWritesLeftBehind) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    ASSERT_TRUE(folder_->CreateFolder("bundles/deep"));
+    const fs::path root = folder_->Root();
+    const std::string leftovers[] = {"." + std::string("preferences.json.") + ended + "-0.tmp",
+                                     "bundles/deep/.b1." + ended + "-12.tmp"};
+    const std::string kept[] = {"." + std::string("preferences.json.") + running + "-3.tmp",  // under way
+                                "notes.tmp", ".hidden.tmp", "bundles/.b1.x-1.tmp", "keep.json"};
+    for (const auto& name : leftovers) WriteOutside(root / name, "part");
+    for (const auto& name : kept) WriteOutside(root / name, "keep");
+    fs::create_symlink(scratch_.Path() / "outside", root / "link");
+    WriteOutside(scratch_.Path() / "outside" / (".x." + ended + "-1.tmp"), "not ours");
+
+    ASSERT_TRUE(DataFolder::Open(root));
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(root / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(root / name)) << name;
+    EXPECT_TRUE(fs::exists(scratch_.Path() / "outside" / (".x." + ended + "-1.tmp")));
+}
+
+TEST_F(DataFolderTest, RenameNeverReplacesAndAWriterFillsOnlyItsOwnTemporaryFile) {
+    ASSERT_TRUE(folder_->WriteText("a", "first"));
+    ASSERT_TRUE(folder_->WriteText("b", "second"));
+    EXPECT_FALSE(folder_->RenameFile("a", "b"));
+    EXPECT_FALSE(folder_->RenameFile("a", "../outside/a"));
+    EXPECT_TRUE(folder_->RenameFile("a", "c"));
+    EXPECT_EQ(folder_->ReadText("c"), "first");
+    EXPECT_EQ(folder_->ReadText("b"), "second");
+
+    const fs::path target = folder_->Root() / "shot.png";
+    EXPECT_TRUE(AtomicFile::WriteWith(target, [](const fs::path& temporary) {
+        std::ofstream(temporary) << "picture";
+        return true;
+    }));
+    EXPECT_EQ(folder_->ReadText("shot.png"), "picture");
+    EXPECT_EQ(ModeOf(target), 0600u);
+    // A writer that fails leaves the old file and no temporary file.
+    EXPECT_FALSE(AtomicFile::WriteWith(target, [](const fs::path& temporary) {
+        std::ofstream(temporary) << "half";
+        return false;
+    }));
+    EXPECT_EQ(folder_->ReadText("shot.png"), "picture");
+    EXPECT_EQ(folder_->ListFiles("", "*.tmp")->size(), 0u);
+    EXPECT_EQ(folder_->ReadText("shot.png", 6), std::nullopt);  // above the given limit
 }
 
 TEST_F(DataFolderTest, ReportsFreeSpace) {

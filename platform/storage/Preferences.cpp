@@ -1,6 +1,8 @@
 #include "platform/storage/Preferences.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "platform/storage/JsonValue.h"
@@ -12,12 +14,47 @@ Preferences::Preferences(DataFolder folder, std::string fileName)
     Reload();
 }
 
+namespace {
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+void Preferences::SetAside() {
+    const std::string base = fileName_ + ".damaged-" + UtcStamp();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        if (folder_.RenameFile(fileName_, name)) {
+            blocked_ = false;
+            damageReport_ = name;
+            return;
+        }
+        if (!folder_.ExistsFile(name)) break;  // failed for another reason than a taken name
+    }
+    blocked_ = true;
+    damageReport_ = std::string();
+}
+
 void Preferences::Reload() {
     values_.clear();
-    const auto text = folder_.ReadText(fileName_);
-    if (!text) return;
-    const auto document = JsonValue::Parse(*text);
-    if (!document || !document->IsObject()) return;
+    blocked_ = false;
+    const auto text = folder_.ReadText(fileName_, kMaxFileBytes);
+    const auto document = text ? JsonValue::Parse(*text) : std::nullopt;
+    if (!document || !document->IsObject()) {
+        const auto path = folder_.Resolve(fileName_);
+        std::error_code ec;
+        if (path &&
+            std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found && !ec)
+            SetAside();
+        return;
+    }
     // Values the store cannot have written (other types, out of range) are skipped one by one.
     for (const auto& [key, value] : document->GetMembers()) {
         switch (value.GetType()) {
@@ -85,7 +122,14 @@ void Preferences::DeleteAll() {
     values_.clear();
 }
 
+std::optional<std::string> Preferences::TakeDamageReport() {
+    auto report = std::move(damageReport_);
+    damageReport_.reset();
+    return report;
+}
+
 bool Preferences::Save() const {
+    if (blocked_) return false;
     JsonValue document = JsonValue::MakeObject();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {

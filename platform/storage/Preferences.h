@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -10,12 +12,15 @@ namespace platform {
 
 // Typed key-value preferences (32-bit int, float, text) kept in one JSON file of the data folder.
 // Changes stay in memory until Save, which replaces the file atomically with mode 0600, so a crash at
-// any moment leaves either the previous store or the new one. A store that is missing or does not read
-// loads as empty. A key holds one type at a time; reading it as another type gives the default.
-// Main thread only.
+// any moment leaves either the previous store or the new one. A missing store loads as empty. A store
+// that exists but does not read (not a JSON object, unreadable, above kMaxFileBytes) also loads as
+// empty, but is first moved aside to "<file>.damaged-<UTC time>", so what it held (the player's device
+// key and user id) is never overwritten by an empty store; when it cannot be moved aside, Save refuses.
+// A key holds one type at a time; reading it as another type gives the default. Main thread only.
 class Preferences {
 public:
     static constexpr const char* DefaultFileName = "preferences.json";
+    static constexpr uint64_t kMaxFileBytes = 1024 * 1024;
 
     explicit Preferences(DataFolder folder, std::string fileName = DefaultFileName);
 
@@ -37,12 +42,21 @@ public:
     // Reads the store from the file again, dropping unsaved changes.
     void Reload();
 
+    // After a load that found the store damaged: the name (relative to the data folder) it was moved
+    // to, or empty when it could not be moved and stays where it was. Reported once: taking it clears it.
+    std::optional<std::string> TakeDamageReport();
+
 private:
     using Value = std::variant<int, float, std::string>;
+
+    void SetAside();
 
     DataFolder folder_;
     std::string fileName_;
     std::map<std::string, Value> values_;
+    // The damaged store is still in place: saving would overwrite it.
+    bool blocked_ = false;
+    std::optional<std::string> damageReport_;
 };
 
 }  // namespace platform

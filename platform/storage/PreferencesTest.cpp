@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <vector>
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/ScratchFolder.h"
@@ -120,6 +122,7 @@ TEST_F(PreferencesTest, DamagedStoresLoadAsEmptyOrSkipWhatTheyCannotHold) {
     for (const char* text : damaged) {
         ASSERT_TRUE(AtomicFile::Write(StorePath(), text));
         EXPECT_FALSE(Fresh().HasKey("userId0")) << text;
+        EXPECT_FALSE(std::filesystem::exists(StorePath())) << text;  // moved aside, see below
     }
     ASSERT_TRUE(AtomicFile::Write(
         StorePath(), R"({"int": 3, "big": 5000000000, "float": 0.5, "huge": 1e300, "flag": true,)"
@@ -132,9 +135,62 @@ TEST_F(PreferencesTest, DamagedStoresLoadAsEmptyOrSkipWhatTheyCannotHold) {
 
     // A store that cannot be written reports it and leaves the file alone.
     std::filesystem::remove(StorePath());
+    std::filesystem::remove(StorePath());
     std::filesystem::create_directory(StorePath());
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(std::filesystem::is_directory(StorePath()));
+}
+
+std::vector<std::string> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(std::string(Preferences::DefaultFileName) + ".damaged-")) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideBeforeAnEmptyOneReplacesIt) {
+    const std::string damaged = R"({"deviceKey": "key-of-the-player", "userId0": 4321)";  // cut short
+    ASSERT_TRUE(AtomicFile::Write(StorePath(), damaged));
+
+    Preferences prefs = Fresh();
+    EXPECT_FALSE(prefs.HasKey("userId0"));
+    const auto report = prefs.TakeDamageReport();
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(prefs.TakeDamageReport());  // reported once
+    const auto copies = DamagedCopies(scratch_.Path());
+    ASSERT_EQ(copies, std::vector<std::string>{*report});
+    EXPECT_EQ(*AtomicFile::Read(scratch_.Path() / *report), damaged);
+
+    prefs.SetInt("userId0", 0);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(*AtomicFile::Read(scratch_.Path() / *report), damaged);
+    // A second damaged store in the same second gets a name of its own.
+    ASSERT_TRUE(AtomicFile::Write(StorePath(), "garbage"));
+    Preferences again = Fresh();
+    EXPECT_TRUE(again.TakeDamageReport());
+    EXPECT_EQ(DamagedCopies(scratch_.Path()).size(), 2u);
+    // A sound store and a missing one report nothing.
+    ASSERT_TRUE(again.Save());
+    EXPECT_FALSE(Fresh().TakeDamageReport());
+    std::filesystem::remove(StorePath());
+    EXPECT_FALSE(Fresh().TakeDamageReport());
+}
+
+TEST_F(PreferencesTest, AHugeOrSparseStoreIsRefusedUnread) {
+    { std::ofstream(StorePath()) << "{}"; }
+    // Sparse: 8 GiB on paper, nothing on disk; reading it whole would exhaust memory.
+    std::filesystem::resize_file(StorePath(), 8ull << 30);
+    Preferences prefs = Fresh();
+    EXPECT_TRUE(prefs.TakeDamageReport());
+    EXPECT_EQ(DamagedCopies(scratch_.Path()).size(), 1u);
+
+    // Just under the limit still reads.
+    std::string padded = "{\"userId0\": 7}";
+    padded.resize(Preferences::kMaxFileBytes, ' ');
+    ASSERT_TRUE(AtomicFile::Write(StorePath(), padded));
+    EXPECT_EQ(Fresh().GetInt("userId0"), 7);
 }
 
 }  // namespace
