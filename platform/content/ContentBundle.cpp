@@ -12,8 +12,9 @@ namespace platform {
 namespace {
 
 constexpr const char* kManifest = "manifest.json";
-// A manifest or asset larger than this is refused rather than read into memory.
-constexpr zip_uint64_t kMaxFileBytes = 256ull << 20;
+// Unpacked bytes are read this much at a time, so memory follows the bytes that really arrive rather
+// than the size a header claims.
+constexpr size_t kReadChunk = 64 * 1024;
 
 const char* TypeName(AssetType type) {
     switch (type) {
@@ -34,19 +35,51 @@ std::optional<AssetType> TypeFromName(const std::string& name) {
     return std::nullopt;
 }
 
+// The whole bundle within the limits: sizes summed over every file of the archive, the packed sizes
+// no larger than the archive itself.
+bool WithinLimits(zip* archive, const std::filesystem::path& path, const ContentBundle::Limits& limits) {
+    std::error_code ec;
+    const uint64_t archiveBytes = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    uint64_t total = 0;
+    uint64_t packed = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
+            return false;
+        if (st.size > limits.maxTotalBytes - total || st.comp_size > archiveBytes - packed) return false;
+        total += st.size;
+        packed += st.comp_size;
+    }
+    return total <= limits.ratioFloorBytes || total / std::max<uint64_t>(packed, 1) <= limits.maxRatio;
+}
+
+// The file's bytes, read to the end of its stream so that the checksum is checked; none when it
+// unpacks to more or fewer bytes than its size field gives, or fails its checksum.
 std::optional<std::vector<uint8_t>> ReadZipFile(zip* archive, const std::string& file) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archive, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-        st.size > kMaxFileBytes) {
-        return std::nullopt;
-    }
+    if (zip_stat(archive, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
     zip_file_t* f = zip_fopen(archive, file.c_str(), 0);
     if (!f) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(st.size));
-    const zip_int64_t n = bytes.empty() ? 0 : zip_fread(f, bytes.data(), bytes.size());
+    std::vector<uint8_t> bytes;
+    bool ok = true;
+    while (ok && bytes.size() < st.size) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(kReadChunk, st.size - bytes.size()));
+        const size_t at = bytes.size();
+        bytes.resize(at + want);
+        const zip_int64_t n = zip_fread(f, bytes.data() + at, want);
+        ok = n > 0;
+        bytes.resize(at + static_cast<size_t>(std::max<zip_int64_t>(n, 0)));
+    }
+    // One more read must find the end: more bytes mean the size field lied, an error a bad checksum.
+    uint8_t extra = 0;
+    ok = ok && bytes.size() == st.size && zip_fread(f, &extra, 1) == 0;
     zip_fclose(f);
-    if (n != static_cast<zip_int64_t>(bytes.size())) return std::nullopt;
+    if (!ok) return std::nullopt;
     return bytes;
 }
 
@@ -106,12 +139,13 @@ ContentBundle::~ContentBundle() {
     if (archive_) zip_discard(archive_);
 }
 
-std::shared_ptr<ContentBundle> ContentBundle::LoadFromFile(const std::filesystem::path& path) {
+std::shared_ptr<ContentBundle> ContentBundle::LoadFromFile(const std::filesystem::path& path, Limits limits) {
     int error = 0;
     zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
     if (!archive) return nullptr;
     std::shared_ptr<ContentBundle> bundle(new ContentBundle());
     bundle->archive_ = archive;
+    if (!WithinLimits(archive, path, limits)) return nullptr;
     auto manifest = ReadZipFile(archive, kManifest);
     auto entries = manifest ? ParseManifest(*manifest) : std::nullopt;
     if (!entries) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,17 @@
 struct zip;
 
 namespace platform {
+
+// What one bundle may hold once its files are unpacked: a zip's size fields come from outside and
+// are checked before anything is unpacked, and again as the bytes arrive.
+struct ContentBundleLimits {
+    // All files together, unpacked.
+    uint64_t maxTotalBytes = 256ull << 20;
+    // Unpacked bytes per packed byte over the whole bundle, once it unpacks to more than
+    // ratioFloorBytes (a few small files of zeros pack tighter than any picture or sound).
+    uint64_t maxRatio = 100;
+    uint64_t ratioFloorBytes = 1ull << 20;
+};
 
 // A content bundle: a zip archive with a manifest.json that lists its assets
 // ({"assets": [{"name", "type": "sprite" | "audio" | "data", "file", "rect": [x, y, w, h], "pivot": [x, y],
@@ -27,10 +39,13 @@ public:
         float pixelsPerUnit;
     };
 
+    using Limits = ContentBundleLimits;
+
     ~ContentBundle();
 
-    // Null when the file is missing, not a zip archive, or its manifest is missing or malformed.
-    static std::shared_ptr<ContentBundle> LoadFromFile(const std::filesystem::path& path);
+    // Null when the file is missing, not a zip archive, beyond the limits, or its manifest is missing
+    // or malformed.
+    static std::shared_ptr<ContentBundle> LoadFromFile(const std::filesystem::path& path, Limits limits = {});
     // Loads on a worker; the request is done on a later frame of the main thread.
     static std::shared_ptr<LoadRequest<ContentBundle>> LoadFromFileAsync(const std::filesystem::path& path);
 
@@ -38,7 +53,8 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
     bool Contains(const std::string& name) const;
 
-    // Null when no asset of that name and type exists or the bundle is unloaded.
+    // Null when no asset of that name and type exists, the bundle is unloaded, or its file does not
+    // unpack to exactly the size its entry gives with a matching checksum.
     std::shared_ptr<ContentAsset> LoadAsset(const std::string& name, AssetType type);
     std::shared_ptr<LoadRequest<ContentAsset>> LoadAssetAsync(const std::string& name, AssetType type);
 

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "platform/content/ContentBundle.h"
 #include "platform/content/ContentName.h"
@@ -99,6 +102,90 @@ TEST_F(ContentBundleTest, RefusesBrokenBundles) {
                  0);
     zip_close(archive);
     EXPECT_EQ(ContentBundle::LoadFromFile(dir_ / "evil.bundle"), nullptr);
+}
+
+// A bundle written file by file with libzip, so a test can choose the packing and then damage bytes.
+class CraftedBundle {
+public:
+    CraftedBundle(const fs::path& path, const std::string& blob, zip_int32_t method) : path_(path) {
+        const std::string manifest = R"({"assets":[{"name":"blob","type":"data","file":"blob.bin"}]})";
+        int error = 0;
+        zip* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        zip_file_add(archive, "manifest.json",
+                     zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
+        const zip_int64_t index =
+            zip_file_add(archive, "blob.bin", zip_source_buffer(archive, blob.data(), blob.size(), 0), 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
+        zip_close(archive);
+        std::ifstream in(path, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Sets the unpacked size of blob.bin in its local header and in the central directory.
+    void SetSizeField(uint32_t size) {
+        Patch("PK\x03\x04", 30, 22, size);
+        Patch("PK\x01\x02", 46, 24, size);
+    }
+    void FlipByteOf(const std::string& text) { bytes_[bytes_.find(text)] ^= 0x01; }
+    void Save() const { std::ofstream(path_, std::ios::binary) << bytes_; }
+
+private:
+    // Every header of the given signature whose name (at nameAt) is blob.bin gets `value` at `at`.
+    void Patch(const std::string& signature, size_t nameAt, size_t at, uint32_t value) {
+        for (size_t pos = bytes_.find(signature); pos != std::string::npos;
+             pos = bytes_.find(signature, pos + 1)) {
+            if (bytes_.compare(pos + nameAt, 8, "blob.bin") != 0) continue;
+            for (int i = 0; i < 4; ++i) bytes_[pos + at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    }
+    fs::path path_;
+    std::string bytes_;
+};
+
+std::string Pattern(size_t size) {
+    std::string text(size, '\0');
+    for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (i * 7 + i / 26) % 26);
+    return text;
+}
+
+TEST_F(ContentBundleTest, AFileIsReadToItsEndAndMustMatchItsSizeAndChecksum) {
+    const std::string blob = Pattern(100);
+    {
+        CraftedBundle sound(dir_ / "sound.bundle", blob, ZIP_CM_STORE);
+        sound.Save();
+        auto bundle = ContentBundle::LoadFromFile(dir_ / "sound.bundle");
+        ASSERT_NE(bundle, nullptr);
+        auto asset = bundle->LoadAsset("blob", AssetType::Data);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(std::string(asset->bytes.begin(), asset->bytes.end()), blob);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(CraftedBundle&)> damage;
+    };
+    const Case cases[] = {
+        {"a byte changed", [&](CraftedBundle& b) { b.FlipByteOf(blob.substr(40, 20)); }},
+        {"a size field that claims less", [](CraftedBundle& b) { b.SetSizeField(10); }},
+        {"a size field that claims more", [](CraftedBundle& b) { b.SetSizeField(150); }},
+        {"a size field that claims far more", [](CraftedBundle& b) { b.SetSizeField(200u << 20); }},
+    };
+    for (const Case& c : cases) {
+        CraftedBundle damaged(dir_ / "damaged.bundle", blob, ZIP_CM_STORE);
+        c.damage(damaged);
+        damaged.Save();
+        auto bundle = ContentBundle::LoadFromFile(dir_ / "damaged.bundle");
+        EXPECT_EQ(bundle ? bundle->LoadAsset("blob", AssetType::Data) : nullptr, nullptr) << c.what;
+    }
+}
+
+TEST_F(ContentBundleTest, ABundleBeyondItsUnpackedSizeOrRatioIsRefused) {
+    // Two MiB of one letter pack into a few KiB: far beyond any picture or sound.
+    CraftedBundle bomb(dir_ / "bomb.bundle", std::string(2u << 20, 'z'), ZIP_CM_DEFLATE);
+    EXPECT_EQ(ContentBundle::LoadFromFile(dir_ / "bomb.bundle"), nullptr);
+    EXPECT_NE(ContentBundle::LoadFromFile(dir_ / "bomb.bundle", {.maxRatio = 10000}), nullptr);
+
+    const uint64_t total = fs::file_size(path_);  // packed size is a bound on the small test bundle's
+    EXPECT_NE(ContentBundle::LoadFromFile(path_, {.maxTotalBytes = 4 * total}), nullptr);
+    EXPECT_EQ(ContentBundle::LoadFromFile(path_, {.maxTotalBytes = 8}), nullptr);
 }
 
 TEST(ContentName, OnlyPlainNamesPass) {
