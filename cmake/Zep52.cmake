@@ -41,11 +41,16 @@ function(zep52_ensure_sources target)
     endif()
 endfunction()
 
-# zep52_tests(<name> SOURCES ... [LIBS ...]): one GoogleTest executable registered with CTest.
+# zep52_tests(<name> SOURCES ... [LIBS ...]): one GoogleTest executable registered with CTest. Tests of
+# platform/ link the platform alone, so a platform test cannot come to depend on the system.
 function(zep52_tests name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} morvane platform_testing GTest::gtest GTest::gmock GTest::gtest_main)
+    set(system morvane)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/platform(/|$)")
+        set(system platform)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${system} platform_testing GTest::gtest GTest::gmock GTest::gtest_main)
     zep52_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)

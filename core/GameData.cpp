@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/Client.h"
 #include "core/Utility.h"
 #include "data/MasterData.h"
+#include "platform/services/DeviceFacts.h"
 #include "platform/storage/Preferences.h"
 
 namespace morvane {
@@ -35,6 +37,7 @@ GameData::GameData()
     : _userData(std::make_unique<userData>()),
       _userInfo(std::make_shared<userInfo>()),
       _cardLevelUpInfoList(std::make_shared<cardLevelUpInfoList>()) {
+    osVer = platform::DeviceFacts::OsDescription();
     if (auto folder = Utility::DataFolder()) prefs_ = std::make_unique<platform::Preferences>(*folder);
     // Said once, at the start: the account binding of a damaged store is in the kept copy.
     if (auto damaged = prefs_ ? prefs_->TakeDamageReport() : std::nullopt) {
@@ -49,6 +52,11 @@ GameData::GameData()
 }
 
 GameData::~GameData() = default;
+
+std::string GameData::appVer() {
+    const Client* client = Client::Instance();
+    return client ? client->version : std::string(ClientBase::kDefaultVersion);
+}
 
 void GameData::Load() {
     if (!prefs_) return;

@@ -47,6 +47,8 @@ public:
     // the master data.
     void Clear();
 
+    // The application version sent with every request: the client's, or the default before one exists.
+    static std::string appVer();
     bool checkDeviceKey() const { return deviceKey.size() > 10; }
     bool IsShowMembers(int /*team*/) const { return true; }
     void SetShowMembersFlg(int team, bool show);
@@ -69,6 +71,7 @@ public:
     std::string deviceId;
     std::string token;  // never stored
     int32_t osType = 2;
+    // The device's operating system, as the platform describes it.
     std::string osVer;
 
     // Documents and start-up notices.

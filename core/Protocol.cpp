@@ -30,13 +30,12 @@ Protocol::~Protocol() = default;
 
 bool Protocol::Create() {
     const GameData& game = GameData::Instance();
-    const Client* client = Client::Instance();
     auto jo = std::make_unique<JSONObject>(JSONObject::Type::OBJECT);
-    const bool built =
-        jo->AddField("userId", game.userId) && jo->AddField("encryptUserId", game.encryptUserId) &&
-        jo->AddField("deviceKey", game.deviceKey) && jo->AddField("token", game.token) &&
-        jo->AddField("appVer", client ? client->version : std::string(ClientBase::kDefaultVersion)) &&
-        jo->AddField("osType", game.osType) && jo->AddField("osVer", game.osVer);
+    const bool built = jo->AddField("userId", game.userId) &&
+                       jo->AddField("encryptUserId", game.encryptUserId) &&
+                       jo->AddField("deviceKey", game.deviceKey) && jo->AddField("token", game.token) &&
+                       jo->AddField("appVer", GameData::appVer()) && jo->AddField("osType", game.osType) &&
+                       jo->AddField("osVer", game.osVer);
     if (!built) return false;
     MasterData::Instance().SetVersionList(*jo);
     joRequest = std::move(jo);

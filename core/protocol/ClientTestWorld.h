@@ -12,6 +12,7 @@
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
 #include "core/TestSettings.h"
+#include "platform/services/DeviceFacts.h"
 #include "platform/testing/Harness.h"
 #include "standin/GameServer.h"
 #include "standin/TestFolder.h"
@@ -23,6 +24,18 @@ namespace morvane::testing {
 inline const ScratchDataFolder& ProcessDataFolder() {
     static ScratchDataFolder folder;
     return folder;
+}
+
+// A request text as the client sends it from this device: "@osVer" stands for the envelope's JSON
+// text of the operating system's description.
+inline std::string Sent(std::string text) {
+    std::string quoted = "\"";
+    JSONObject::EncodeJsString(platform::DeviceFacts::OsDescription(), quoted);
+    quoted += '"';
+    for (size_t at = text.find("@osVer"); at != std::string::npos;
+         at = text.find("@osVer", at + quoted.size()))
+        text.replace(at, 6, quoted);
+    return text;
 }
 
 // The results a callback received, in order.
@@ -51,7 +64,9 @@ protected:
         GameData& game = GameData::Instance();
         game.Clear();
         game.deviceId = "device-id-0001";
-        game.osVer = "TestOS 1.0";
+        // What production sends, never a value of the test's own.
+        EXPECT_EQ(game.osVer, platform::DeviceFacts::OsDescription());
+        EXPECT_FALSE(game.osVer.empty());
 
         standin::GameServer::Options options;
         options.caFile = folder.File("ca.pem");

@@ -42,24 +42,28 @@ protected:
     }
 };
 
-std::string Seats(int n) {
+// A seat list with these player ids, in order.
+std::string Seats(std::vector<int> ids) {
     std::string seats = R"({"seatList":[)";
-    for (int i = 0; i < n; ++i)
-        seats += std::string(i ? "," : "") + R"({"playerId":)" + std::to_string(i) + "}";
+    for (size_t i = 0; i < ids.size(); ++i)
+        seats += std::string(i ? "," : "") + R"({"playerId":)" + std::to_string(ids[i]) + "}";
     return seats + "]}";
 }
 
-TEST_F(CommandRepliesTest, ABeginReplyIsAcceptedOnlyWithFourSeats) {
+TEST_F(CommandRepliesTest, ABeginReplyNeedsFourSeatsHoldingThePlayers) {
     struct Case {
         std::string reply;
         bool accepted;
     };
     const Case cases[] = {
         {"{}", false},
-        {Seats(0), false},
-        {Seats(3), false},
-        {Seats(4), true},
-        {Seats(5), false},
+        {Seats({}), false},
+        {Seats({0, 1, 2}), false},
+        {Seats({0, 1, 2, 3}), true},
+        {Seats({3, 9, 0, 4}), true},
+        {Seats({1, 2, 3, 4}), false},     // no local seat
+        {Seats({0, 1, 2, 3, 4}), true},   // the first four are played
+        {Seats({1, 2, 3, 4, 0}), false},  // the local seat would not be played
         {R"({"seatList":{"a":1,"b":2,"c":3,"d":4}})", false},
         {R"({"seatList":null})", false},
         // A seat of the wrong kind reads as an empty seat: still four.
@@ -71,6 +75,10 @@ TEST_F(CommandRepliesTest, ABeginReplyIsAcceptedOnlyWithFourSeats) {
         beginSingleOldMaid oldMaid;
         EXPECT_EQ(oldMaid.Parse(Reply(c.reply)), c.accepted) << c.reply;
     }
+    beginSingleGame five;
+    ASSERT_TRUE(five.Parse(Reply(Seats({7, 0, 8, 9, 6}))));
+    EXPECT_EQ(five.seatList.size(), 5u);
+    EXPECT_EQ(five.seatList[1].playerId, 0);
     beginSingleGame wrongKinds;
     ASSERT_TRUE(wrongKinds.Parse(Reply(R"({"seatList":[{"playerId":0,"playerName":5},7,null,{}]})")));
     EXPECT_EQ(wrongKinds.seatList[0].playerName, "");

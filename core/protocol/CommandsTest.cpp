@@ -46,13 +46,14 @@ namespace morvane::protocol {
 namespace {
 
 using morvane::testing::Calls;
+using morvane::testing::Sent;
 
 constexpr char kFreshEnvelope[] =
-    R"({"userId":0,"encryptUserId":"-","deviceKey":"","token":"","appVer":"1.0.0","osType":2,"osVer":"TestOS 1.0",)"
+    R"({"userId":0,"encryptUserId":"-","deviceKey":"","token":"","appVer":"1.0.0","osType":2,"osVer":@osVer,)"
     R"("masterVerList":[])";
 constexpr char kLoggedInEnvelope[] =
     R"({"userId":77,"encryptUserId":"-","deviceKey":"device-key-0001","token":"token-0001","appVer":"1.0.0",)"
-    R"("osType":2,"osVer":"TestOS 1.0","masterVerList":[])";
+    R"("osType":2,"osVer":@osVer,"masterVerList":[])";
 
 // A check of what a command of type T read from its reply.
 template <class T>
@@ -108,7 +109,8 @@ protected:
             const auto requests = server->Requests();
             ASSERT_EQ(requests.size(), 1u);
             EXPECT_EQ(requests[0].command, c.command);
-            EXPECT_EQ(requests[0].text, (c.guarded ? kLoggedInEnvelope : kFreshEnvelope) + c.keys + "}");
+            EXPECT_EQ(requests[0].text,
+                      Sent((c.guarded ? kLoggedInEnvelope : kFreshEnvelope) + c.keys + "}"));
             ASSERT_EQ(calls.list[0].result, ClientBase::SUCCESS);
             ASSERT_EQ(calls.list[0].protocol->name(), c.command);
             if (c.reads) c.reads(*calls.list[0].protocol);

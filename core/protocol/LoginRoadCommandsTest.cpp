@@ -13,13 +13,14 @@ namespace morvane::protocol {
 namespace {
 
 using morvane::testing::Calls;
+using morvane::testing::Sent;
 
 constexpr char kFreshEnvelope[] =
-    R"({"userId":0,"encryptUserId":"-","deviceKey":"","token":"","appVer":"1.0.0","osType":2,"osVer":"TestOS 1.0",)"
+    R"({"userId":0,"encryptUserId":"-","deviceKey":"","token":"","appVer":"1.0.0","osType":2,"osVer":@osVer,)"
     R"("masterVerList":[])";
 constexpr char kLoggedInEnvelope[] =
     R"({"userId":77,"encryptUserId":"AB12","deviceKey":"device-key-0001","token":"token-0001","appVer":"1.0.0",)"
-    R"("osType":2,"osVer":"TestOS 1.0","masterVerList":[{"tableName":"mstIconList","version":3}])";
+    R"("osType":2,"osVer":@osVer,"masterVerList":[{"tableName":"mstIconList","version":3}])";
 
 class LoginRoadCommandsTest : public morvane::testing::ClientTestWorld {
 protected:
@@ -49,7 +50,7 @@ TEST_F(LoginRoadCommandsTest, EachCommandSendsTheEnvelopeThenItsOwnKeys) {
         {"createUser with a Japanese name", [] { GameData::Instance().deviceKey = "device-key-0001"; },
          [](Client& c, auto cb) { return c.CreateUser("テスト\"1", 0, cb); },
          R"({"userId":0,"encryptUserId":"-","deviceKey":"device-key-0001","token":"","appVer":"1.0.0","osType":2,)"
-         R"("osVer":"TestOS 1.0","masterVerList":[],"deviceName":"TestDevice 1","playerName":"\u30C6\u30B9\u30C8\"1"})"},
+         R"("osVer":@osVer,"masterVerList":[],"deviceName":"TestDevice 1","playerName":"\u30C6\u30B9\u30C8\"1"})"},
         {"login carries the token held before",
          [] {
              LogInWithVersions();
@@ -87,7 +88,7 @@ TEST_F(LoginRoadCommandsTest, EachCommandSendsTheEnvelopeThenItsOwnKeys) {
         ASSERT_TRUE(WaitFor(calls, 1)) << c.what;
         const auto requests = server->Requests();
         ASSERT_EQ(requests.size(), 1u) << c.what;
-        EXPECT_EQ(requests[0].text, c.expected) << c.what;
+        EXPECT_EQ(requests[0].text, Sent(c.expected)) << c.what;
     }
 }
 
@@ -109,13 +110,15 @@ TEST_F(LoginRoadRepliesTest, LoginFillsTheSessionAndItsGroupList) {
     ASSERT_TRUE(
         withAll.Parse(Reply(R"({"token":"t-123456","needDispLoginBonus":true,"needDispSsLoginBonus":true,
         "needDispSpecialLoginBonus":true,"needDispBirthdayLoginBonus":true,"needDistEventReward":true,
-        "graduateMsg":"g","costumeUpSuicidePctg":12,"masterGroupIdList":[{"groupId":3},{"groupId":1}]})")));
+        "graduateMsg":"g","costumeUpSuicidePctg":12,"masterGroupIdList":[{"groupId":3},{"groupId":1}],
+        "notDispOshiMemberIdList":[{"memberId":12},{"memberId":5}]})")));
     EXPECT_EQ(game.token, "t-123456");
     EXPECT_TRUE(game.needDispLoginBonus && game.needDispSsLoginBonus && game.needDispSpecialLoginBonus &&
                 game.needDispBirthdayLoginBonus && game.needDistEventReward);
     EXPECT_EQ(game.graduateMsg, "g");
     EXPECT_EQ(game.costumeUpSuicidePctg, 12);
     EXPECT_EQ(withAll.masterGroupIdList, (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(game.notDispOshiMemberIdList, (std::vector<int32_t>{12, 5}));
 
     login emptyList;
     ASSERT_TRUE(emptyList.Parse(Reply(R"({"masterGroupIdList":[]})")));
@@ -126,6 +129,10 @@ TEST_F(LoginRoadRepliesTest, LoginFillsTheSessionAndItsGroupList) {
     login without;
     ASSERT_TRUE(without.Parse(Reply("{}")));
     EXPECT_FALSE(without.masterGroupIdList.has_value());
+    EXPECT_EQ(game.notDispOshiMemberIdList, (std::vector<int32_t>{12, 5}));  // kept when absent
+    login emptied;
+    ASSERT_TRUE(emptied.Parse(Reply(R"({"notDispOshiMemberIdList":[]})")));
+    EXPECT_TRUE(game.notDispOshiMemberIdList.empty());
 
     login refused;
     EXPECT_FALSE(refused.Parse(Reply(R"({"resultType":1,"token":"t-999999"})")));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/JSONObject.h"
 #include "data/RecordFields.h"
@@ -12,6 +14,16 @@ namespace morvane::protocol {
 // its key, so a field stays null when the reply lacks the key.
 class ReplyFields {
 public:
+    // The seats of a match that begins: the match plays the first four, in seat order, and the one
+    // whose playerId is 0 is the local seat, so a reply is usable only when those four hold it.
+    static constexpr size_t kMatchSeats = 4;
+    template <class Seat>
+    static bool HasMatchSeats(const std::vector<Seat>& seats) {
+        if (seats.size() < kMatchSeats) return false;
+        return std::any_of(seats.begin(), seats.begin() + kMatchSeats,
+                           [](const Seat& seat) { return seat.playerId == 0; });
+    }
+
     // A new record read from the member when it is present (a JSON null reads as an empty record).
     template <class R>
     static std::shared_ptr<R> Record(const JSONObject& reply, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "core/protocol/beginSingleGame.h"
 
 #include "core/GameData.h"
+#include "core/protocol/ReplyFields.h"
 #include "data/RecordFields.h"
 
 namespace morvane::protocol {
@@ -37,7 +38,7 @@ bool beginSingleGame::Parse(std::unique_ptr<JSONObject> reply) {
     const JSONObject* seats = joResult->GetField("seatList");
     if (!seats) return false;
     seatList = RecordFields::Records<Seat>(seats);
-    return seatList.size() == kSeatCount;
+    return ReplyFields::HasMatchSeats(seatList);
 }
 
 }  // namespace morvane::protocol

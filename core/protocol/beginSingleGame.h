@@ -12,7 +12,9 @@ namespace morvane::protocol {
 
 // Starts an offline mahjong match: spends the bet, registers the match under a transaction id and
 // returns the four seats in seat order, the player's own being the one with playerId 0. A reply
-// without exactly four seats is refused, so no match is ever set up on a half-set table.
+// with fewer than four seats, or whose first four hold no seat with playerId 0, is refused, so no
+// match is ever set up on a half-set table or without the player; seats after the fourth are kept in
+// the list and not played.
 class beginSingleGame : public Protocol {
 public:
     class Seat : public IJsonBasedObject {
@@ -34,8 +36,6 @@ public:
         // The seat's deck bonus in percent; the reply gives tenths of a percent.
         float issuiRyoku = 0;
     };
-
-    static constexpr size_t kSeatCount = 4;
 
     beginSingleGame() : Protocol("beginSingleGame") {}
     // The deck and the deck bonus come from the session.

@@ -1,6 +1,7 @@
 #include "core/protocol/beginSingleOldMaid.h"
 
 #include "core/GameData.h"
+#include "core/protocol/ReplyFields.h"
 #include "data/RecordFields.h"
 
 namespace morvane::protocol {
@@ -41,7 +42,7 @@ bool beginSingleOldMaid::Parse(std::unique_ptr<JSONObject> reply) {
     const JSONObject* seats = joResult->GetField("seatList");
     if (!seats) return false;
     memberInfoList = RecordFields::Records<MemberInfo>(seats);
-    return memberInfoList.size() == kSeatCount;
+    return ReplyFields::HasMatchSeats(memberInfoList);
 }
 
 }  // namespace morvane::protocol

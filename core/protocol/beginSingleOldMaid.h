@@ -12,7 +12,9 @@ namespace morvane::protocol {
 
 // Starts an offline Old Maid match: spends the bet, registers the match under a transaction id and
 // returns the four seats in seat order, the player's own being the one with playerId 0. A reply
-// without exactly four seats is refused, so no match is ever set up on a half-set table.
+// with fewer than four seats, or whose first four hold no seat with playerId 0, is refused, so no
+// match is ever set up on a half-set table or without the player; seats after the fourth are kept in
+// the list and not played.
 class beginSingleOldMaid : public Protocol {
 public:
     class MemberInfo : public IJsonBasedObject {
@@ -36,8 +38,6 @@ public:
         // The seat's cards as the Old Maid match state reads them.
         std::string deck;
     };
-
-    static constexpr size_t kSeatCount = 4;
 
     beginSingleOldMaid() : Protocol("beginSingleOldMaid") {}
     // The deck bonus comes from the session.

@@ -39,6 +39,12 @@ bool login::Parse(std::unique_ptr<JSONObject> reply) {
         for (const auto& element : groups->list) ids.push_back(element->GetInt("groupId", 0));
         masterGroupIdList = std::move(ids);
     }
+    // Members not offered as favourite; a reply without the key keeps the list of an earlier one.
+    if (const JSONObject* hidden = jo.GetField("notDispOshiMemberIdList")) {
+        std::vector<int32_t> ids;
+        for (const auto& element : hidden->list) ids.push_back(element->GetInt("memberId", 0));
+        game.notDispOshiMemberIdList = std::move(ids);
+    }
     game._userData->needLogin = false;
     return true;
 }
