@@ -9,6 +9,7 @@
 #include "mahjong/cpu/ThinkLogic.h"
 #include "mahjong/match/input/OfflineMatch.h"
 #include "mahjong/match/input/SilentInputManager.h"
+#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/StartGameInfo.h"
@@ -79,7 +80,7 @@ struct Table {
         info.myPlayerIndex = 0;
         for (int seat = 0; seat < 4; ++seat) info.memberInfoList.push_back({});
         for (auto& m : info.memberInfoList) m.point = 25000;
-        Game::Instance().takuFieldData->Init(false, &input, info);
+        StartTable(false, &input, info);
         scene.gameController.Init(&scene);
         for (int d = 0; d < 64; ++d) {
             S::OYA = 1 + d % 3;

@@ -5,6 +5,7 @@
 
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/match/input/InputManager.h"
+#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/StartGameInfo.h"
@@ -58,7 +59,7 @@ public:
             member.point = 25000;
             info.memberInfoList.push_back(member);
         }
-        field().Init(false, &input, info);
+        StartTable(false, &input, info);
         scene.gameController.Init(&scene);
         field().Haipai();
         field().lastOya = MJLogicSys::OYA;
@@ -72,7 +73,7 @@ public:
     CpuTable(const CpuTable&) = delete;
     CpuTable& operator=(const CpuTable&) = delete;
 
-    FieldData& field() const { return *Game::Instance().takuFieldData; }
+    FieldData& field() const { return FieldData::Current(); }
     Player& P(int seat) const { return *field().player(seat); }
     // Writes a seat's hand (notation of TestHands) and refreshes every seat's waits.
     void Hand(int seat, const std::string& text) {

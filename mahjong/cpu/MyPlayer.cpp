@@ -2,6 +2,8 @@
 
 #include "mahjong/cpu/NakiThink_AnkanOrKakan.h"
 #include "mahjong/cpu/NakiThink_Yakuhai_Ronri.h"
+#include "mahjong/cpu/ReachThink.h"
+#include "mahjong/cpu/SutehaiThink.h"
 #include "mahjong/cpu/ThinkUnit_Kokushi.h"
 #include "mahjong/cpu/ThinkUnit_Level2.h"
 #include "mahjong/rules/ControllerEvent.h"
@@ -10,8 +12,8 @@
 
 namespace morvane::mahjong {
 
-MyPlayer::MyPlayer(int index_, const StartGameInfo::MemberInfo* info, InputManager* inputManager_) {
-    Init(index_, info, inputManager_);
+MyPlayer::MyPlayer(int index_, SeatActions* inputManager_) {
+    Init(index_, inputManager_);
     auto chooser = std::make_unique<SutehaiThink>(this, 14, 2);
     chooser->addThinkUnit(std::make_unique<ThinkUnit_Level2>(this));
     chooser->addThinkUnit(std::make_unique<ThinkUnit_Kokushi>(this, 9, false));

@@ -8,7 +8,7 @@ namespace morvane::mahjong {
 // screen can show the guide's discard, riichi and call hints, and tells the scene that its turn has come.
 class MyPlayer : public Player {
 public:
-    MyPlayer(int index, const StartGameInfo::MemberInfo* info, InputManager* inputManager);
+    MyPlayer(int index, SeatActions* inputManager);
     void TebanThink(GameController* controller, bool sutehaiOnly) override;
     bool FuroThink(GameController* controller) override;
 };

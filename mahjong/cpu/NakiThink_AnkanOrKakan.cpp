@@ -1,6 +1,6 @@
 #include "mahjong/cpu/NakiThink_AnkanOrKakan.h"
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 
@@ -8,7 +8,7 @@ namespace morvane::mahjong {
 
 bool NakiThink_AnkanOrKakan::IsAnkanOrKakan(int haiId) {
     using S = MJLogicSys;
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     if (field.totalKan >= 3 && player->kanCount != field.totalKan) return false;
     if (player->IsInReach()) return true;
     if (ThinkLogic::ExistReachPlayer(player->index)) return false;

@@ -1,7 +1,7 @@
 #include "mahjong/cpu/NakiThink_Dora.h"
 
 #include "mahjong/cpu/FurtherThink.h"
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Yama.h"
 
@@ -12,7 +12,7 @@ using S = MJLogicSys;
 
 bool NakiThink_Dora::IsPonWithHai(int haiId) {
     const int who = player->index;
-    if (!Game::Instance().takuFieldData->IsDora(haiId)) return false;
+    if (!FieldData::Current().IsDora(haiId)) return false;
     if (ThinkLogic::isYakuhai(who, haiId) || ThinkLogic::isFuroYakuhai(who)) return true;
     if (!kuitan) return false;
     if (FurtherThink::Draw() > percent || !ThinkLogic::canKuitanNaki(who, 9, 0, 4)) return false;
@@ -25,7 +25,7 @@ std::optional<NakiPattern> NakiThink_Dora::IsChiWithHai(int haiId, const std::ve
     if (FurtherThink::Draw() > percent || !ThinkLogic::canKuitanNaki(player->index, 9, 0, 4))
         return std::nullopt;
     if (FurtherThink::IsTerminal(haiId)) return std::nullopt;
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     if (field.IsDora(haiId)) return CalcBestChiPattern(haiId, patterns);
     const TehaiArray& tehai = S::TEHAI[player->index];
     std::vector<NakiPattern> weighted;

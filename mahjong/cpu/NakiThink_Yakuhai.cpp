@@ -1,7 +1,7 @@
 #include "mahjong/cpu/NakiThink_Yakuhai.h"
 
 #include "mahjong/cpu/FurtherThink.h"
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Yama.h"
 

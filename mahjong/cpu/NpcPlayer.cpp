@@ -3,13 +3,15 @@
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/NakiThink_AnkanOrKakan.h"
 #include "mahjong/cpu/NakiThink_Yakuhai_Ronri.h"
+#include "mahjong/cpu/ReachThink.h"
+#include "mahjong/cpu/SutehaiThink.h"
 #include "mahjong/cpu/ThinkUnit_Kokushi.h"
 #include "mahjong/cpu/ThinkUnit_Level2.h"
 
 namespace morvane::mahjong {
 
-NpcPlayer::NpcPlayer(int index_, const StartGameInfo::MemberInfo* info, InputManager* inputManager_) {
-    Init(index_, info, inputManager_);
+NpcPlayer::NpcPlayer(int index_, SeatActions* inputManager_) {
+    Init(index_, inputManager_);
     auto chooser = std::make_unique<SutehaiThink>(this, 12, 1);
     chooser->addThinkUnit(std::make_unique<ThinkUnit_Level2>(this));
     chooser->addThinkUnit(std::make_unique<ThinkUnit_Kokushi>(this, 9, false));

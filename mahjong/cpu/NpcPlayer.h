@@ -8,7 +8,7 @@ namespace morvane::mahjong {
 class NpcPlayer : public Player {
 public:
     // Draws the seat's riichi temperament (60, 45 or 30 percent), kept for the whole match.
-    NpcPlayer(int index, const StartGameInfo::MemberInfo* info, InputManager* inputManager);
+    NpcPlayer(int index, SeatActions* inputManager);
     void TebanThink(GameController* controller, bool sutehaiOnly) override;
     bool FuroThink(GameController* controller) override;
 };

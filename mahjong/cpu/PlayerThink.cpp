@@ -1,6 +1,13 @@
 // The deciding half of every seat: turning the engine's proposal and the seat's thinkers into one action
 // on its own turn and one answer to another seat's discard.
-#include "mahjong/match/state/Game.h"
+#include <optional>
+
+#include "mahjong/cpu/NakiThink.h"
+#include "mahjong/cpu/ReachResult.h"
+#include "mahjong/cpu/ReachThink.h"
+#include "mahjong/cpu/SutehaiThink.h"
+#include "mahjong/cpu/ThinkLogic.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/GameController.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -13,10 +20,6 @@ namespace {
 
 using S = MJLogicSys;
 using C = MahjongConst;
-
-FieldData& Field() {
-    return *Game::Instance().takuFieldData;
-}
 
 int Slot(int ack) {
     return ack & 0xF;
@@ -48,6 +51,10 @@ private:
 };
 
 }  // namespace
+
+// The seat owns its thinkers, whose types only the computer players know.
+Player::Player() : thinkLogic(std::make_unique<ThinkLogic>()) {}
+Player::~Player() = default;
 
 void Player::TebanThink(GameController* controller, bool sutehaiOnly_) {
     gameController = controller;
@@ -124,7 +131,6 @@ void Player::PreventTsumo() {
 }
 
 int Player::IsDoReach() {
-    reachResult.reset();
     // Within a turn the hand has not changed since the permission was asked.
     const bool allowed = reachPermission_ >= 0 ? reachPermission_ == 1
                                                : gameController != nullptr && gameController->CanReach(index);
@@ -139,9 +145,10 @@ int Player::IsDoReach() {
         }
     }
     if (!reachThink) return 0;
-    reachResult = reachThink->ChangeReach(first);
+    const std::optional<ReachResult> reachResult = reachThink->ChangeReach(first);
     if (!reachResult || reachResult->haiId == 0) return 0;
-    if (!IsOya() && Field().IsAllLast() && S::STATUS_RANK[index] == 3 && reachResult->han <= 2) return 0;
+    if (!IsOya() && FieldData::Current().IsAllLast() && S::STATUS_RANK[index] == 3 && reachResult->han <= 2)
+        return 0;
     sutehaiCandidateList.assign(1, reachResult->haiId & 0x3F);
     return reachResult->haiId;
 }
@@ -230,7 +237,7 @@ void Player::doSutehai() {
 
 bool Player::FuroThink(GameController* controller) {
     gameController = controller;
-    const int tile = Field().ronTargetHai;
+    const int tile = FieldData::Current().ronTargetHai;
     {
         const WhoScope who(index);
         S::YAKU_DATA[index].RON = tile;
@@ -278,7 +285,8 @@ bool Player::FuroThink(GameController* controller) {
 }
 
 bool Player::IsLastKakutei(bool ron) {
-    if (IsOya() || !Field().IsAllLast() || S::STATUS_RANK[index] != 3 || IsInReach()) return false;
+    if (IsOya() || !FieldData::Current().IsAllLast() || S::STATUS_RANK[index] != 3 || IsInReach())
+        return false;
     const AgariResult r = YakuCounter::count(index, false);
     for (int third = 0; third < 4; ++third) {
         if (S::STATUS_RANK[third] != 2) continue;
@@ -294,7 +302,7 @@ bool Player::IsLastKakutei(bool ron) {
 }
 
 int Player::Syanten() {
-    return thinkLogic.CalcSyanten(S::TEHAI[index]);
+    return thinkLogic->CalcSyanten(S::TEHAI[index]);
 }
 
 void Player::AddNakiThink(std::unique_ptr<NakiThink> think) {

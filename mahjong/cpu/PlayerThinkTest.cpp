@@ -3,6 +3,7 @@
 #include "mahjong/cpu/CpuTestTable.h"
 #include "mahjong/cpu/MyPlayer.h"
 #include "mahjong/cpu/NpcPlayer.h"
+#include "mahjong/cpu/ReachThink.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -27,14 +28,14 @@ TEST_F(SeatFlow, TemperamentIsDrawnOnceAtConstructionAndTheRiichiRollOncePerHand
     CpuRandom::Set(&random);
     platform::Random expected = random;
     const int k = expected.Range(1, 4);
-    NpcPlayer seat(2, nullptr, &table.input);
+    NpcPlayer seat(2, &table.input);
     EXPECT_EQ(seat.reachThink->percent, 75 - 15 * k);
     EXPECT_EQ(random.NextU64(), expected.NextU64()) << "exactly one draw to build the seat";
     seat.ClearForTaikyoku();
     expected.NextU64();
     EXPECT_EQ(random.NextU64(), expected.NextU64()) << "exactly one draw per hand";
     EXPECT_EQ(seat.reachThink->percent, 75 - 15 * k) << "the temperament is kept";
-    MyPlayer me(0, nullptr, &table.input);
+    MyPlayer me(0, &table.input);
     EXPECT_EQ(me.reachThink->percent, 100);
 }
 

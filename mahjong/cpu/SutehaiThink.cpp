@@ -1,6 +1,6 @@
 #include "mahjong/cpu/SutehaiThink.h"
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Rule.h"
@@ -43,7 +43,7 @@ int SutehaiThink::changeSutehaiWithHaiIndex(int haiIndex, bool sutehaiOnly) {
     sutehaiScoreList.Fill(0);
     sutehaiKouho.Fill(-1);
 
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     const TehaiArray& tehai = S::TEHAI[who];
     for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
         const int tile = tehai[slot];

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 
@@ -207,7 +207,7 @@ bool ThinkLogic::isYakuhai(int index, int haiId) {
     const int kind = haiId & 0x3F;
     if (kind >= C::JIHAI_HAKU && kind <= C::JIHAI_CHUN) return true;
     if (kind == C::JIHAI_TON + S::BA) return true;
-    const Player* seat = Game::Instance().takuFieldData->player(index);
+    const Player* seat = FieldData::Current().player(index);
     const int wind = seat != nullptr ? seat->kaze() : (index - S::OYA + 4) % 4;
     return kind == C::JIHAI_TON + wind;
 }
@@ -252,8 +252,7 @@ int ThinkLogic::countChuchanPai(int index) {
 
 bool ThinkLogic::isKuitanThink(int index, int minHai, int minDora) {
     if (!InSeat(index)) return false;
-    if (Game::Instance().takuFieldData->IsAllLast() && S::STATUS_RANK[index] != 0 && S::OYA != index)
-        return false;
+    if (FieldData::Current().IsAllLast() && S::STATUS_RANK[index] != 0 && S::OYA != index) return false;
     if (minDora > 0 && DoraCount(index) < minDora) return false;
     for (int code : S::FURO_HAI[index]) {
         if (code != 0 && IsYaochu(code)) return false;
@@ -262,7 +261,7 @@ bool ThinkLogic::isKuitanThink(int index, int minHai, int minDora) {
 }
 
 bool ThinkLogic::canKuitanNaki(int index, int minHai, int minDora, int maxFuro) {
-    const Player* seat = Game::Instance().takuFieldData->player(index);
+    const Player* seat = FieldData::Current().player(index);
     if (seat == nullptr) return false;
     if (maxFuro != 0 && seat->FuroCount() >= maxFuro) return false;
     return isKuitanThink(index, minHai, minDora);
@@ -270,7 +269,7 @@ bool ThinkLogic::canKuitanNaki(int index, int minHai, int minDora, int maxFuro) 
 
 int ThinkLogic::DoraCount(int index) {
     if (!InSeat(index)) return 0;
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     int n = 0;
     for (int code : S::FURO_HAI[index]) n += code != 0 && field.IsDora(code);
     for (int code : S::TEHAI[index]) n += code != 0 && field.IsDora(code);

@@ -269,7 +269,7 @@ TEST_F(ThinkLogicTest, RedDragonBehindGreenIsNoMeld) {
 
 TEST_F(ThinkLogicTest, ValueTilesFollowTheDealerAndTheRound) {
     S::OYA = 1;  // second hand of the East round
-    Game::Instance().takuFieldData->lastOya = 1;
+    FieldData::Current().lastOya = 1;
     EXPECT_TRUE(ThinkLogic::isYakuhai(2, 50));
     EXPECT_TRUE(ThinkLogic::isYakuhai(3, 51));
     EXPECT_TRUE(ThinkLogic::isYakuhai(0, 52));

@@ -1,7 +1,7 @@
 #include "mahjong/cpu/ThinkUnit_Furanai.h"
 
 #include "mahjong/cpu/FurtherThink.h"
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
@@ -42,7 +42,7 @@ int ThinkUnit_Furanai::suhaiPriority(bool, int haiId) {
 
 bool ThinkUnit_Furanai::isRonHaiWithHai(int hai, bool reach_, bool furo_, bool dama_) {
     for (int seat = 0; seat < 4; ++seat) {
-        Player* other = Game::Instance().takuFieldData->player(seat);
+        Player* other = FieldData::Current().player(seat);
         if (seat == player->index || other == nullptr) continue;
         const bool on = other->IsInReach() ? reach_ : S::YAKU_DATA[seat].F_COUNT == 0 ? dama_ : furo_;
         if (!on || other->IsFuriten()) continue;

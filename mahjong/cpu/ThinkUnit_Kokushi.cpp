@@ -1,6 +1,6 @@
 #include "mahjong/cpu/ThinkUnit_Kokushi.h"
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 
 namespace morvane::mahjong {
@@ -16,7 +16,7 @@ const MJArray<int, 13> ThinkUnit_Kokushi::kokushiHaiIdList = {
 void ThinkUnit_Kokushi::onTeban() {
     player->forceKokushi = 0;
     const int who = player->index;
-    const bool allLast = Game::Instance().takuFieldData->IsAllLast();
+    const bool allLast = FieldData::Current().IsAllLast();
     if (!((allLast && S::STATUS_RANK[who] != 0) || always)) return;
     if (player->FuroCount() != 0) return;
     bool held[64] = {};

@@ -1,6 +1,6 @@
 #include "mahjong/cpu/ThinkUnit_Level2.h"
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 
@@ -82,7 +82,7 @@ int ThinkUnit_Level2::jihaiPriority(bool, int haiId, bool) {
 }
 
 int ThinkUnit_Level2::suhaiPriority(bool, int haiId) {
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     const int k = haiId & 0x3F;
     int v = 3;
     if (player->HasHai(k - 1)) v = field.IsDora(k - 1) ? 8 : 7;

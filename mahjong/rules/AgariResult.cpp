@@ -1,6 +1,5 @@
 #include "mahjong/rules/AgariResult.h"
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Player.h"
@@ -57,7 +56,7 @@ const MJArray<int, 10> AgariResult::Score_table_mangan_OYA_2 = {
 namespace {
 
 FieldData* Table() {
-    return Game::Instance().takuFieldData.get();
+    return &FieldData::Current();
 }
 
 const Player* Seat(int who) {

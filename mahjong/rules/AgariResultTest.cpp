@@ -34,13 +34,12 @@ protected:
         MJLogicSys::ResetAll();
         Game::Instance().Init();
         table().playerList.clear();
-        for (int s = 0; s < 4; ++s)
-            table().playerList.push_back(std::make_unique<NetPlayer>(s, nullptr, nullptr));
+        for (int s = 0; s < 4; ++s) table().playerList.push_back(std::make_unique<NetPlayer>(s));
         table().lastOya = MJLogicSys::OYA = 0;
         table().lastPlayerIndex = 3;
         for (int s = 0; s < 4; ++s) MJLogicSys::STATUS_SCORE[s] = 25000;
     }
-    static FieldData& table() { return *Game::Instance().takuFieldData; }
+    static FieldData& table() { return FieldData::Current(); }
 };
 
 // Every cell below a limit against base = fu x 2^(han + 2), paid x6 / x4 / x2 / x1 and rounded up to

@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "mahjong/match/state/GameResult.h"
 #include "mahjong/rules/AgariResult.h"
 #include "mahjong/rules/RyukyokuResult.h"
 
 namespace morvane::mahjong {
 
 class Player;
+// The result of an online match: the match state's, carried here without being read.
+class GameResult;
 
 // What an event carries: nothing, a seat index, a list of seat indices, one win, the wins on one tile,
 // a drawn hand, or the result of an online match.

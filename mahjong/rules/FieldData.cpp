@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "mahjong/cpu/MyPlayer.h"
-#include "mahjong/cpu/NpcPlayer.h"
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/MatchContext.h"
 #include "mahjong/rules/Yama.h"
 
 namespace morvane::mahjong {
@@ -19,23 +17,22 @@ constexpr int kIndicatorSlots[5] = {4, 6, 8, 10, 12};
 
 }  // namespace
 
-bool FieldData::Init(bool isOnlineMulti, InputManager* inputManager, const StartGameInfo& gameInfo) {
+FieldData& FieldData::Current() {
+    return MatchContext::Current().Table();
+}
+
+bool FieldData::Init(int myPlayerIndex_, const SeatFactory& makeSeat) {
     playerList.clear();
-    if (gameInfo.myPlayerIndex < 0 || gameInfo.myPlayerIndex > 3) return false;
-    myPlayerIndex = gameInfo.myPlayerIndex;
-    Game::Instance().isOnlineMulti = isOnlineMulti;
+    if (myPlayerIndex_ < 0 || myPlayerIndex_ > 3) return false;
+    myPlayerIndex = myPlayerIndex_;
     ClearForPlayGame();
     for (int seat = 0; seat < 4; ++seat) {
-        const StartGameInfo::MemberInfo* info = seat < static_cast<int>(gameInfo.memberInfoList.size())
-                                                    ? &gameInfo.memberInfoList[seat]
-                                                    : nullptr;
-        if (seat == myPlayerIndex) {
-            playerList.push_back(std::make_unique<mahjong::MyPlayer>(seat, info, inputManager));
-        } else if (isOnlineMulti) {
-            playerList.push_back(std::make_unique<NetPlayer>(seat, info, nullptr));
-        } else {
-            playerList.push_back(std::make_unique<NpcPlayer>(seat, info, inputManager));
+        std::unique_ptr<Player> built = makeSeat(seat);
+        if (built == nullptr) {
+            playerList.clear();
+            return false;
         }
+        playerList.push_back(std::move(built));
     }
     ClearForTaikyoku();
     return true;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "mahjong/match/input/InputManager.h"
-#include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/Player.h"
 
 namespace morvane::mahjong {
@@ -13,11 +12,18 @@ namespace morvane::mahjong {
 // not hold (the last discard, the tile open to calls, the kan-robbing state, the hand's outcome).
 class FieldData {
 public:
+    // Builds the seat object of one seat index. The match layer chooses the kinds (the local seat, computer
+    // seats offline, remote seats online) and gives each its start data.
+    using SeatFactory = std::function<std::unique_ptr<Player>(int seat)>;
+
     FieldData() = default;
 
-    // Starts a match: the seats from the start info (local seat, computer or remote seats). False, with
-    // no seat built, when the start info names no local seat 0-3.
-    bool Init(bool isOnlineMulti, InputManager* inputManager, const StartGameInfo& gameInfo);
+    // The table of the match being played (MatchContext::Current's).
+    static FieldData& Current();
+
+    // Starts a match: the engine's match state cleared, then seats 0-3 from the factory, in seat order.
+    // False, with no seat built, for a local seat outside 0-3 or a factory that builds none.
+    bool Init(int myPlayerIndex_, const SeatFactory& makeSeat);
     void ClearForPlayGame();
     void ClearForTaikyoku();
     // Offline deal: a new shuffled wall, then DealFromYama.

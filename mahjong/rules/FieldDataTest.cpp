@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/rules/CardMemberLookup.h"
+#include <memory>
+#include <vector>
+
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/ScriptedTable.h"
@@ -121,39 +123,30 @@ TEST(FieldData, SeatPositions) {
     EXPECT_EQ(field.MyPlayer()->index, 2);
 }
 
-TEST(FieldData, BuildsTheSeatsFromTheStartInfo) {
+TEST(FieldData, BuildsTheSeatsFromTheFactoryInSeatOrder) {
     test::ScriptedTable table;
-    SetCardMemberLookup([](int cardId, int& memberId) {
-        if (cardId != 77) return false;
-        memberId = 5;
-        return true;
-    });
-    StartGameInfo info;
-    info.myPlayerIndex = 1;
-    for (int seat = 0; seat < 4; ++seat) {
-        StartGameInfo::MemberInfo m;
-        m.point = 1000 * (seat + 1);
-        m.oshiCardId = seat == 0 ? 77 : (seat == 3 ? 99 : 0);
-        m.oshiMemberId = seat == 2 ? 8 : 0;
-        m.userType = seat == 3 ? 100000001 : 0;
-        info.memberInfoList.push_back(m);
-    }
     FieldData& field = table.field();
-    ASSERT_TRUE(field.Init(false, nullptr, info));
+    std::vector<int> asked;
+    ASSERT_TRUE(field.Init(1, [&](int seat) {
+        asked.push_back(seat);
+        auto built = std::make_unique<NetPlayer>(seat);
+        built->SetPoints(1000 * (seat + 1));
+        return built;
+    }));
+    EXPECT_EQ(asked, std::vector<int>({0, 1, 2, 3}));
     EXPECT_EQ(field.myPlayerIndex, 1);
-    EXPECT_EQ(field.player(0)->oshiMemberId, 5);  // looked up from the card
-    EXPECT_EQ(field.player(2)->oshiMemberId, 8);  // given
-    EXPECT_EQ(field.player(3)->oshiMemberId, 0);  // card unknown
-    EXPECT_EQ(field.player(3)->UserType(), Player::GEININ);
     for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(field.player(seat)->index, seat);
         EXPECT_EQ(field.player(seat)->Points(), 1000 * (seat + 1));
         EXPECT_EQ(field.player(seat)->ranking(), seat);
         EXPECT_EQ(field.player(seat)->time_long, 25.0f);
     }
-    info.myPlayerIndex = 4;
-    EXPECT_FALSE(field.Init(false, nullptr, info));
+    // A local seat outside the table, or a factory that builds nothing, leaves no seat.
+    EXPECT_FALSE(field.Init(4, [](int seat) { return std::make_unique<NetPlayer>(seat); }));
     EXPECT_TRUE(field.playerList.empty());
-    SetCardMemberLookup(nullptr);
+    EXPECT_FALSE(
+        field.Init(0, [](int seat) { return seat == 2 ? nullptr : std::make_unique<NetPlayer>(seat); }));
+    EXPECT_TRUE(field.playerList.empty());
 }
 
 }  // namespace

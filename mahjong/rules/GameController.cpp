@@ -1,10 +1,9 @@
 #include "mahjong/rules/GameController.h"
 
-#include "mahjong/match/scene/MahjongScene.h"
-#include "mahjong/match/state/Game.h"
-#include "mahjong/match/state/SuccessOchimodori.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/MatchContext.h"
 #include "mahjong/rules/Yama.h"
 
 namespace morvane::mahjong {
@@ -25,10 +24,10 @@ constexpr int kKanIndicatorSlots[4] = {6, 8, 10, 12};
 
 // --- life of the controller ---
 
-void GameController::Init(MahjongScene* scene_) {
+void GameController::Init(ControllerEventSink* scene_) {
     scene = scene_;
-    game = &Game::Instance();
-    field = game->takuFieldData.get();
+    match = &MatchContext::Current();
+    field = &match->Table();
     inOchimodori_ = false;
     isReachSuccessWaiting = false;
     clearIchijunWaitingWho = -1;
@@ -54,23 +53,6 @@ void GameController::StartGame() {
     S::WHO = S::OYA;
     Raise(ControllerEvent(AllSeats(), C::EVENT_GAME_START, {}));
     if (Player* oya = Seat(S::OYA)) oya->TebanThink(this, false);
-}
-
-bool GameController::Ochimodori(const SuccessOchimodori* ochimodoriDat) {
-    if (ochimodoriDat == nullptr || ochimodoriDat->commandList.empty()) return false;
-    const auto& commands = ochimodoriDat->commandList;
-    inOchimodori_ = true;
-    const NoticeCommand* lastExecuted = nullptr;
-    for (size_t i = 0; i + 1 < commands.size(); ++i) {
-        commands[i]->Execute(*this);
-        game->lastCommandIndex = commands[i]->commandIndex;
-        lastExecuted = commands[i].get();
-    }
-    inOchimodori_ = false;
-    game->noticeCommands.push_front(commands.back());
-    if (dynamic_cast<const NoticeHaipai*>(lastExecuted) != nullptr) StartGame();
-    if (Player* me = field->MyPlayer()) me->time_long = ochimodoriDat->remainChoukoTime;
-    return true;
 }
 
 void GameController::OnThink(const ControllerEvent& ev) {
@@ -181,7 +163,7 @@ bool GameController::Tsumohai(int who) {
     const int kind = CalcRyukyoku();
     if (kind != C::RYUKYOKU_NONE) {
         // Online the match server announces the draw.
-        if (!game->isOnlineMulti) Ryukyoku(kind);
+        if (!match->IsOnlineMulti()) Ryukyoku(kind);
         return true;
     }
     SetFuriten();
@@ -199,7 +181,7 @@ bool GameController::RinsyanTsumohai(int who) {
     UpdateTakuRee();
     const int kind = CalcRyukyoku();
     if (kind != C::RYUKYOKU_NONE) {
-        if (!game->isOnlineMulti) Ryukyoku(kind);
+        if (!match->IsOnlineMulti()) Ryukyoku(kind);
         return true;
     }
     SetFuriten();
@@ -239,13 +221,13 @@ void GameController::AfterCall(int who, int eventType) {
     Raise(ControllerEvent(eventType, field->lastPlayer(), who));
     const bool opened = S::YAKU_DATA[who].F_COUNT <= 1;
     if (eventType == C::EVENT_KAN) {
-        if (who == field->myPlayerIndex && opened) game->record.furoCnt++;
+        if (who == field->myPlayerIndex && opened) match->CountLocalFuro();
         EventUpdate(who, seat);
         return;
     }
     EventUpdate(who, seat);
     Raise(ControllerEvent(C::EVENT_UPDATE_TEBAN, nullptr, who));
-    if (who == field->myPlayerIndex && opened) game->record.furoCnt++;
+    if (who == field->myPlayerIndex && opened) match->CountLocalFuro();
     field->sutehaiOnlyState = true;
     seat->TebanThink(this, true);
 }

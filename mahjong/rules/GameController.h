@@ -5,15 +5,12 @@
 
 #include "mahjong/rules/AgariResult.h"
 #include "mahjong/rules/ControllerEvent.h"
-
-namespace morvane {
-class MahjongScene;
-}
+#include "mahjong/rules/ControllerEventSink.h"
 
 namespace morvane::mahjong {
 
 class FieldData;
-class Game;
+class MatchContext;
 class NoticeSyukyoku;
 class Player;
 class SuccessOchimodori;
@@ -21,14 +18,16 @@ class SuccessOchimodori;
 // The round controller: the only code that advances a hand. It applies each action to the table, the
 // seats and the engine state and reports what happened to the scene as events. Callers ask the
 // permissions first; the actions trust them, apart from the bounds of every index they are given.
+// It reaches the scene through ControllerEventSink and the match through MatchContext. The two operations
+// that read the match server's notices (Ochimodori, SyukyokuWithResult) are defined with the match state
+// (mahjong/match/state/GameControllerOnline.cpp), which owns those notices.
 class GameController {
 public:
     // Seats that may react to a discard or kan; none when the caller gives no list.
     using SeatList = std::optional<std::vector<int>>;
 
-    // Binds the scene, the match state and the match state's current table (so again after the match
-    // state is reset).
-    void Init(MahjongScene* scene);
+    // Binds the scene, the current match and its table (so again after the match state is reset).
+    void Init(ControllerEventSink* scene);
     void StartGame();
     // Replays the notices of a rejoin silently; false for no data or no notice.
     bool Ochimodori(const SuccessOchimodori* ochimodoriDat);
@@ -99,8 +98,8 @@ public:
     // The online end of the match: the match server alone decides it.
     void SyukyokuWithResult(const NoticeSyukyoku& noticeSyukyoku);
 
-    MahjongScene* scene = nullptr;
-    Game* game = nullptr;
+    ControllerEventSink* scene = nullptr;
+    MatchContext* match = nullptr;
     FieldData* field = nullptr;
     // A riichi discard has been made and is not yet confirmed.
     bool isReachSuccessWaiting = false;

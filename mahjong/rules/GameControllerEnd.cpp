@@ -1,9 +1,7 @@
 // The round controller's hand ends: wins, draws, the advance to the next hand and the match end.
 #include <algorithm>
 
-#include "core/Main.h"
-#include "mahjong/match/state/Command.h"
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/GameController.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -193,13 +191,6 @@ bool GameController::IsTempaiyameSyukyoku() const {
 
 void GameController::Syukyoku() {
     Raise(ControllerEvent(C::EVENT_SYUKYOKU, nullptr));
-}
-
-void GameController::SyukyokuWithResult(const NoticeSyukyoku& noticeSyukyoku) {
-    Main::EndMultiMahjong();
-    auto result = std::make_shared<GameResult>();
-    if (noticeSyukyoku.resultJson) result->ParseJSON(*noticeSyukyoku.resultJson);
-    Raise(ControllerEvent(C::EVENT_SYUKYOKU, nullptr, std::shared_ptr<const GameResult>(std::move(result))));
 }
 
 }  // namespace morvane::mahjong

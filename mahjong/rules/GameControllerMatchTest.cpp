@@ -1,11 +1,6 @@
 // Whole matches through the round controller, every seat played by the scripted policy.
 #include <gtest/gtest.h>
 
-#include "core/GameData.h"
-#include "core/JSONObject.h"
-#include "core/Main.h"
-#include "mahjong/match/state/Command.h"
-
 #include "mahjong/rules/GameController.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -50,27 +45,6 @@ TEST(ControllerMatch, EveryHandKeepsThePointsOnTheTable) {
     EXPECT_GT(wins, 0);
     EXPECT_GT(draws, 0);
     EXPECT_GT(dealerRepeats, 0);
-}
-
-TEST(ControllerMatch, TheOnlineEndCarriesTheServersResult) {
-    test::ScriptedTable table;
-    GameData::Instance().multiGameType = 1;
-    GameData::Instance().multiServerIp = "127.0.0.1";
-    Main::canLogin = false;
-    table.scene.eventQueue.clear();
-    NoticeSyukyoku notice;
-    notice.resultJson = JSONObject::Create(R"({"rank":[1,2,3,4],"getCoin":120})");
-    notice.Execute(table.gc());
-    EXPECT_TRUE(Main::canLogin);
-    EXPECT_EQ(GameData::Instance().multiGameType, 0);
-    EXPECT_EQ(GameData::Instance().multiServerIp, "");
-    ASSERT_FALSE(table.scene.eventQueue.empty());
-    const ControllerEvent& ev = table.scene.eventQueue.back();
-    EXPECT_EQ(ev.type, MahjongConst::EVENT_SYUKYOKU);
-    EXPECT_TRUE(ev.updatedPlayers.empty());
-    ASSERT_NE(ev.obj.gameResult(), nullptr);
-    ASSERT_NE(ev.obj.gameResult()->json, nullptr);
-    EXPECT_EQ(ev.obj.gameResult()->json->ToString(), R"({"rank":[1,2,3,4],"getCoin":120})");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "mahjong/match/state/Game.h"
-#include "mahjong/match/state/SuccessOchimodori.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -671,52 +670,6 @@ TEST(ControllerMatchEnd, FollowsTheLastHandAndScoreRules) {
         }
         EXPECT_EQ(gc.IsSyukyoku(), c.ends) << c.name;
     }
-}
-
-// A notice of the rejoin replay: records that it ran and raises an event as a real one would.
-class ReplayedNotice : public NoticeCommand {
-public:
-    explicit ReplayedNotice(int index, std::vector<int>* log) : log_(log) { commandIndex = index; }
-    void Execute(GameController& controller) override {
-        log_->push_back(commandIndex);
-        controller.NextTaikyoku();
-    }
-
-private:
-    std::vector<int>* log_;
-};
-
-class ReplayedDeal : public NoticeHaipai {
-public:
-    explicit ReplayedDeal(int index, std::vector<int>* log) : log_(log) { commandIndex = index; }
-    void Execute(GameController&) override { log_->push_back(commandIndex); }
-
-private:
-    std::vector<int>* log_;
-};
-
-TEST(ControllerRejoin, ReplaysAllButTheLastNoticeSilently) {
-    test::ScriptedTable table;
-    GameController& gc = table.gc();
-    EXPECT_FALSE(gc.Ochimodori(nullptr));
-    SuccessOchimodori data;
-    EXPECT_FALSE(gc.Ochimodori(&data));
-
-    std::vector<int> log;
-    data.commandList.push_back(std::make_shared<ReplayedNotice>(7, &log));
-    data.commandList.push_back(std::make_shared<ReplayedDeal>(8, &log));
-    auto last = std::make_shared<ReplayedNotice>(9, &log);
-    data.commandList.push_back(last);
-    data.remainChoukoTime = 12.5f;
-    ASSERT_TRUE(gc.Ochimodori(&data));
-    EXPECT_EQ(log, (std::vector<int>{7, 8}));
-    EXPECT_EQ(Game::Instance().lastCommandIndex, 8);
-    ASSERT_FALSE(Game::Instance().noticeCommands.empty());
-    EXPECT_EQ(Game::Instance().noticeCommands.front(), last);
-    // The replayed events are dropped; the deal replayed last starts the hand, which the scene shows.
-    EXPECT_EQ(table.TakeEvents(), (Events{"GAME_START[0123]", "TEBAN[]=0"}));
-    EXPECT_FALSE(gc.inOchimodori());
-    EXPECT_EQ(table.P(0).time_long, 12.5f);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/CardMemberLookup.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/TableHelpers.h"
@@ -15,36 +15,17 @@ using S = MJLogicSys;
 using C = MahjongConst;
 constexpr auto Kind = MahjongConst::Kind;
 
-FieldData& Field() {
-    return *Game::Instance().takuFieldData;
-}
-
 }  // namespace
 
 // --- identity, score and rank ---
 
-void Player::Init(int index_, const StartGameInfo::MemberInfo* info, InputManager* inputManager_) {
+void Player::Init(int index_, SeatActions* inputManager_) {
     if (!IsSeat(index_)) {
         RefuseIndex(index_, 4);
         return;
     }
     index = index_;
     inputManager = inputManager_;
-    if (info != nullptr) {
-        playerName = info->playerName;
-        userId = info->userId;
-        iconId = info->iconId;
-        syogoId = info->syogoId;
-        syogoCnt = info->syogoCnt;
-        oshiCardId = info->oshiCardId;
-        oshiMemberId = info->oshiMemberId;
-        userType = info->userType;
-        issuiRyoku = info->issuiRyoku;
-        int memberId = 0;
-        if (oshiCardId != 0 && oshiMemberId == 0 && FindCardMember(oshiCardId, memberId))
-            oshiMemberId = memberId;
-        SetPoints(info->point);
-    }
     reachHaiIndex = -1;
     junme = 0;
     rankingLast = index;
@@ -257,7 +238,7 @@ bool Player::isNagashiMangan() const {
 }
 
 int Player::kaze() const {
-    return (index - Field().lastOya + 4) % 4;
+    return (index - FieldData::Current().lastOya + 4) % 4;
 }
 
 bool Player::CheckCanChi(int sutehaiId, int tehaiIndex1, int tehaiIndex2) const {

@@ -1,28 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "mahjong/cpu/PlayerThinkers.h"
-#include "mahjong/match/input/InputManager.h"
-#include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/NakiPattern.h"
+#include "mahjong/rules/SeatActions.h"
 #include "mahjong/rules/TempaiPattern.h"
 
 namespace morvane::mahjong {
 
 class GameController;
+class NakiThink;
+class ReachThink;
+class SutehaiThink;
+class ThinkLogic;
 
 // One seat of the table. Its tiles live in the engine's per-seat arrays at index; this object holds the
 // seat's identity and per-hand state, answers hand queries and performs every change of its tiles.
+// The deciding half (the think operations and the thinkers the seat owns) is the computer players': it is
+// declared here and defined in mahjong/cpu (PlayerThink.cpp, with the constructor and destructor that own
+// the thinkers), so the rules name the thinkers without including them.
 class Player {
 public:
     enum USERTYPE { NORMAL = 0, HONNIN = 1, GEININ = 2 };
 
-    Player() = default;
-    virtual ~Player() = default;
+    Player();
+    virtual ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
-    virtual void Init(int index, const StartGameInfo::MemberInfo* info, InputManager* inputManager);
+    // Seat index and routing; the match layer fills the identity and the starting score from its start
+    // data.
+    virtual void Init(int index, SeatActions* inputManager);
     virtual void ClearForTaikyoku();
     virtual bool isNull() const { return false; }
     virtual void TebanThink(GameController* controller, bool sutehaiOnly);
@@ -100,7 +110,7 @@ public:
     int oshiCardId = 0;
     int oshiMemberId = 0;
     float issuiRyoku = 0;
-    InputManager* inputManager = nullptr;
+    SeatActions* inputManager = nullptr;
     // Discard-row position of the riichi discard; -1 when not in riichi.
     int reachHaiIndex = -1;
     int junme = 0;
@@ -120,8 +130,39 @@ public:
     float time_reaction = 0;
     int rankingLast = 0;
 
-    // Decision state of the seat; the deciding operations are the computer players' (mahjong/cpu).
-#include "mahjong/cpu/PlayerThink.inc"
+    // --- the deciding half (mahjong/cpu) ---
+    // The seat's own shanten calculator.
+    std::unique_ptr<ThinkLogic> thinkLogic;
+    // Call thinkers, asked in list order.
+    std::vector<std::unique_ptr<NakiThink>> nakiThinkList;
+    // Absent for a remote seat.
+    std::unique_ptr<SutehaiThink> sutehaiThink;
+    std::unique_ptr<ReachThink> reachThink;
+    // The riichi permission of the current turn, asked before the engine's decision (which reads the riichi
+    // discards it fills); -1 when not asked yet.
+    int reachPermission_ = -1;
+
+    int Syanten();
+    void PreventReachInNoPoints();
+    void PreventKan();
+    void PreventTsumo();
+    // The tile to throw with riichi; 0 for no riichi.
+    int IsDoReach();
+    void DoAction();
+    void DoReach();
+    void doSutehai();
+    // The last-hand refusal: true when the 4th seat's win would not lift it strictly above the 3rd.
+    bool IsLastKakutei(bool ron);
+    bool CanKuitan() const { return true; }
+    void AddNakiThink(std::unique_ptr<NakiThink> think);
+    void SetSutehaiThink(std::unique_ptr<SutehaiThink> think);
+    void SetReachThink(std::unique_ptr<ReachThink> think);
+    // The thinkers' part of the per-hand reset: the chooser's setUp, the riichi draw, every call thinker's
+    // SetUp.
+    void ClearThinkersForTaikyoku();
+    // The guide's chi marks through the first call thinker.
+    void GuideChiPatterns(int haiId, std::vector<NakiPattern>& patterns) const;
+
     GameController* gameController = nullptr;
     int ack = 0;
     bool sutehaiOnly = false;
@@ -148,9 +189,7 @@ private:
 // A remote seat of an online match: its moves arrive as match-server notices.
 class NetPlayer : public Player {
 public:
-    NetPlayer(int index, const StartGameInfo::MemberInfo* info, InputManager* inputManager) {
-        Init(index, info, inputManager);
-    }
+    explicit NetPlayer(int index) { Init(index, nullptr); }
     void TebanThink(GameController*, bool) override {}
     bool FuroThink(GameController*) override { return false; }
 };

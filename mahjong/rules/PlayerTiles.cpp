@@ -1,7 +1,7 @@
 // The changes of a seat's tiles: sorting, draws, discards, calls, kans and North extraction.
 #include <utility>
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
@@ -14,10 +14,6 @@ namespace {
 using S = MJLogicSys;
 using C = MahjongConst;
 constexpr auto Kind = MahjongConst::Kind;
-
-FieldData& Field() {
-    return *Game::Instance().takuFieldData;
-}
 
 // 2 x kind, one less for a red five, so a red five sorts just before the plain five; empty slots first.
 int SortKey(int code) {
@@ -90,7 +86,7 @@ void Player::Tsumohai() {
     kuikae1 = 0;
     furitenDoujun = false;
     ++junme;
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     field.chankanDat = C::CHANKAN_NONE;
     ClearChankanFlags();
     S::YAKU_DATA[index].RINSYAN = false;
@@ -108,7 +104,7 @@ void Player::RinsyanTsumohai() {
     kuikae0 = 0;
     kuikae1 = 0;
     furitenDoujun = false;
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     const int chankan = field.chankanDat;
     field.chankanDat = C::CHANKAN_NONE;
     ClearChankanFlags();
@@ -137,7 +133,7 @@ bool Player::Sutehai(int sutehaiIndex) {
         }
         if (slot < 0) return false;
     }
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     MJLogicYaku& yaku = S::YAKU_DATA[index];
     int code = tehai[slot];
     // The dealer's first slot-13 tile was dealt, not drawn.
@@ -257,7 +253,7 @@ bool Player::Minkan(int sutehaiId, int sutehaiIndex, int player) {
     S::FURO_TYPE[index][g / 5] = C::MINKAN;
     S::YAKU_DATA[index].F_COUNT++;
     AllSeeWhole(kind);
-    Field().totalKan++;
+    FieldData::Current().totalKan++;
     ++kanCount;
     return true;
 }
@@ -281,7 +277,7 @@ bool Player::Ankan(int haiId) {
     if (red) furo[g + 1] |= C::AKAHAI_BIT;
     S::FURO_TYPE[index][g / 5] = C::ANKAN;
     SortTehai();
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     field.chankanDat = C::CHANKAN_ANKAN;
     field.lastPlayerIndex = index;
     field.ronTargetHai = haiId;
@@ -312,7 +308,7 @@ bool Player::Kakan(int haiId) {
     S::FURO_TYPE[index][group] = C::MINKAN;
     S::FURO_HAI[index][group * 5 + 4] = kanHai;
     SortTehai();
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     field.chankanDat = C::CHANKAN_KAKAN;
     field.lastPlayerIndex = index;
     field.ronTargetHai = kanHai;
@@ -333,7 +329,7 @@ bool Player::Nukidora() {
     ClearIchijun();
     tehai[slot] = 0;
     SortTehai();
-    FieldData& field = Field();
+    FieldData& field = FieldData::Current();
     field.lastPlayerIndex = index;
     field.ronTargetHai = C::JIHAI_PEI;
     field.chankanDat = C::CHANKAN_NUKIDORA;

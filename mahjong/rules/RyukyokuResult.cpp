@@ -1,6 +1,6 @@
 #include "mahjong/rules/RyukyokuResult.h"
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 
@@ -55,7 +55,7 @@ void RyukyokuResult::Calc() {
 
 bool RyukyokuResult::CalcNagashiMangan() {
     S::ronned = false;
-    const FieldData& field = *Game::Instance().takuFieldData;
+    const FieldData& field = FieldData::Current();
     for (int i = 0; i < 4; ++i) {
         const int seat = (field.lastOya + i) % 4;
         const Player* player = field.player(seat);
@@ -76,7 +76,7 @@ void RyukyokuResult::Execute() {
     } else {
         for (int seat = 0; seat < 4; ++seat) S::STATUS_SCORE[seat] += scorePlus[seat];
     }
-    Game::Instance().takuFieldData->UpdateRanking();
+    FieldData::Current().UpdateRanking();
 }
 
 int RyukyokuResult::ScorePlus(int playerIndex) const {
@@ -85,7 +85,7 @@ int RyukyokuResult::ScorePlus(int playerIndex) const {
         return 0;
     }
     if (!IsNagashiMangan()) return scorePlus[playerIndex];
-    const int oya = Game::Instance().takuFieldData->lastOya;
+    const int oya = FieldData::Current().lastOya;
     int sum = 0;
     for (const AgariResult& win : nagashiManganList) {
         if (win.whoWin == playerIndex) {

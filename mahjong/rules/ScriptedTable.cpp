@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -125,7 +126,7 @@ ScriptedTable::ScriptedTable(int startPoints, int myPlayerIndex) {
         member.point = startPoints;
         info.memberInfoList.push_back(member);
     }
-    if (!game.takuFieldData->Init(false, &input_, info)) Fail("table set-up refused");
+    if (!StartTable(false, &input_, info)) Fail("table set-up refused");
     scene.gameController.Init(&scene);
     BeginHand();
 }
@@ -135,7 +136,7 @@ ScriptedTable::~ScriptedTable() {
 }
 
 FieldData& ScriptedTable::field() const {
-    return *Game::Instance().takuFieldData;
+    return FieldData::Current();
 }
 
 Player& ScriptedTable::P(int seat) const {

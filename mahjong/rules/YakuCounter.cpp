@@ -1,6 +1,5 @@
 #include "mahjong/rules/YakuCounter.h"
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 
@@ -67,7 +66,7 @@ const YakuData* YakuCounter::GetYakuData(int yakuId) const {
 }
 
 AgariResult YakuCounter::count(int who, bool preCheck) {
-    const FieldData* table = Game::Instance().takuFieldData.get();
+    const FieldData* table = &FieldData::Current();
     return countWithHai(table ? table->ronTargetHai : 0, who, preCheck);
 }
 

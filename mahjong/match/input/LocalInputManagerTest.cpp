@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mahjong/cpu/CpuRandom.h"
+#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/StartGameInfo.h"
@@ -40,7 +41,7 @@ protected:
             member.point = 25000;
             info.memberInfoList.push_back(member);
         }
-        ASSERT_TRUE(Field().Init(false, &routing_, info));
+        ASSERT_TRUE(mahjong::StartTable(false, &routing_, info));
         scene_.gameController.Init(&scene_);
         routing_.Init(&scene_.gameController);
         Field().Haipai();

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "mahjong/cpu/CpuRandom.h"
+#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/FieldData.h"
@@ -84,7 +85,7 @@ OfflineMatch::OfflineMatch(uint64_t seed) : wallRandom_(seed), cpuRandom_(seed ^
         member.point = kStartPoints;
         info.memberInfoList.push_back(member);
     }
-    game.takuFieldData->Init(false, &routing_, info);
+    mahjong::StartTable(false, &routing_, info);
     scene_.gameController.Init(&scene_);
     routing_.Init(&scene_.gameController);
 }

@@ -5,20 +5,18 @@
 #include <deque>
 
 #include "mahjong/rules/ControllerEvent.h"
+#include "mahjong/rules/ControllerEventSink.h"
 #include "mahjong/rules/GameController.h"
 
 namespace morvane {
 
 // The mahjong match scene.
-class MahjongScene {
+class MahjongScene : public mahjong::ControllerEventSink {
 public:
-    virtual ~MahjongScene() = default;
-
     // Queues an event for the frame step; dropped while a rejoin replays past notices, so the replay shows
     // nothing.
-    virtual void EnqueueEvent(const mahjong::ControllerEvent& ev);
-    // Stops the local seat's move timer.
-    virtual void StopTimer();
+    void EnqueueEvent(const mahjong::ControllerEvent& ev) override;
+    void StopTimer() override;
 
     mahjong::GameController gameController;
     // Events waiting to be shown, oldest first.

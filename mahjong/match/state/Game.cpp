@@ -16,6 +16,7 @@ void Game::Init() {
     record = Record();
     isOnlineMulti = false;
     isTonpu = true;
+    MatchContext::SetCurrent(this);
 }
 
 void Game::Clear() {

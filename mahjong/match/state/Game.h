@@ -9,16 +9,17 @@
 #include "mahjong/match/state/Command.h"
 #include "mahjong/match/state/Record.h"
 #include "mahjong/rules/FieldData.h"
+#include "mahjong/rules/MatchContext.h"
 
 namespace morvane::mahjong {
 
-// The one mahjong match state of the process.
-class Game {
+// The one mahjong match state of the process; the rules reach it as their MatchContext.
+class Game : public MatchContext {
 public:
     static Game& Instance();
 
-    // Starts a fresh match state: a new table and a new record, every mode flag off except East-only play.
-    // The notice queue and the last notice index are kept.
+    // Starts a fresh match state: a new table and a new record, every mode flag off except East-only play;
+    // it becomes the rules' current match. The notice queue and the last notice index are kept.
     void Init();
     // Init after emptying the notice queue.
     void Clear();
@@ -30,6 +31,10 @@ public:
     // Received notices waiting to be executed, in arrival order.
     std::deque<std::shared_ptr<Command>> noticeCommands;
     int32_t lastCommandIndex = 0;
+
+    FieldData& Table() override { return *takuFieldData; }
+    bool IsOnlineMulti() const override { return isOnlineMulti; }
+    void CountLocalFuro() override { record.furoCnt++; }
 
 private:
     Game();
