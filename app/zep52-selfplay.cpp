@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "mahjong/match/input/OfflineMatch.h"
+#include "mahjong/testing/OfflineMatch.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays offline mahjong matches between computer seats."};

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mahjong/rules/MJLogicSys.h"
-#include "mahjong/rules/ScriptedTable.h"
+#include "mahjong/testing/ScriptedTable.h"
 
 namespace {
 

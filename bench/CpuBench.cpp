@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/ThinkLogic.h"
-#include "mahjong/match/input/OfflineMatch.h"
-#include "mahjong/match/input/SilentInputManager.h"
-#include "mahjong/match/input/StartTable.h"
-#include "mahjong/match/scene/MahjongScene.h"
-#include "mahjong/match/state/Game.h"
-#include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/MJLogicSys.h"
-#include "mahjong/rules/Rule.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/OfflineMatch.h"
+#include "mahjong/testing/OfflineTable.h"
+#include "mahjong/testing/SilentSeatActions.h"
 #include "platform/runtime/Random.h"
 
 namespace {
@@ -23,6 +19,9 @@ namespace {
 using namespace morvane;
 using namespace morvane::mahjong;
 using S = MJLogicSys;
+using test::OfflineTable;
+using test::RecordingScene;
+using test::SilentSeatActions;
 
 constexpr int kHands = 100000;
 
@@ -65,33 +64,19 @@ struct Deal {
 
 struct Table {
     // The seats' actions go nowhere: a decision is measured, not its effect.
-    SilentInputManager input;
-    MahjongScene scene;
+    SilentSeatActions input;
     platform::Random random{7};
+    OfflineTable table{&input, {.wallRandom = &random, .cpuRandom = &random}};
+    RecordingScene& scene = table.scene;
     std::vector<Deal> deals;
 
     Table() {
-        S::ResetAll();
-        Game::Instance().Clear();
-        Yama::Instance().SetRandom(&random);
-        CpuRandom::Set(&random);
-        Rule::Instance()->Setup();
-        StartGameInfo info;
-        info.myPlayerIndex = 0;
-        for (int seat = 0; seat < 4; ++seat) info.memberInfoList.push_back({});
-        for (auto& m : info.memberInfoList) m.point = 25000;
-        StartTable(false, &input, info);
-        scene.gameController.Init(&scene);
         for (int d = 0; d < 64; ++d) {
             S::OYA = 1 + d % 3;
-            Game::Instance().takuFieldData->Haipai();
-            Game::Instance().takuFieldData->lastOya = S::OYA;
+            table.field().Haipai();
+            table.field().lastOya = S::OYA;
             deals.push_back({S::TEHAI, S::HAI_COUNT, S::AGARI_HAI, S::WAMPAI, S::OYA});
         }
-    }
-    ~Table() {
-        Yama::Instance().SetRandom(nullptr);
-        CpuRandom::Set(nullptr);
     }
     void Load(const Deal& d) {
         S::TEHAI = d.tehai;
@@ -99,13 +84,13 @@ struct Table {
         S::AGARI_HAI = d.agari;
         S::WAMPAI = d.wampai;
         S::OYA = S::WHO = d.oya;
-        Game::Instance().takuFieldData->lastOya = d.oya;
+        table.field().lastOya = d.oya;
     }
 };
 
 void BM_TurnDecision(benchmark::State& state) {
     Table table;
-    FieldData& field = *Game::Instance().takuFieldData;
+    FieldData& field = table.table.field();
     size_t i = 0;
     for (auto _ : state) {
         const Deal& d = table.deals[i];
@@ -120,7 +105,7 @@ BENCHMARK(BM_TurnDecision);
 
 void BM_CallDecision(benchmark::State& state) {
     Table table;
-    FieldData& field = *Game::Instance().takuFieldData;
+    FieldData& field = table.table.field();
     size_t i = 0;
     for (auto _ : state) {
         const Deal& d = table.deals[i];
@@ -131,12 +116,12 @@ void BM_CallDecision(benchmark::State& state) {
         const TehaiArray& hand = d.tehai[who];
         int offer = hand[0];
         for (int s = 0; s + 1 < 13; ++s) {
-            if ((hand[s] & 0x3F) == (hand[s + 1] & 0x3F)) {
+            if (MahjongConst::Kind(hand[s]) == MahjongConst::Kind(hand[s + 1])) {
                 offer = hand[s];
                 break;
             }
         }
-        field.ronTargetHai = offer & 0x3F;
+        field.ronTargetHai = MahjongConst::Kind(offer);
         field.SetLastPlayerIndex(d.oya);
         for (auto& yaku : S::YAKU_DATA) yaku.REST = Yama::Instance().Rest();
         benchmark::DoNotOptimize(field.player(who)->FuroThink(&table.scene.gameController));

@@ -3,13 +3,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
-#include "mahjong/match/state/Game.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Rule.h"
 #include "mahjong/rules/YakuCounter.h"
+#include "mahjong/testing/TestMatch.h"
 #include "platform/runtime/Random.h"
 
 namespace {
@@ -88,7 +90,9 @@ std::vector<Hand> MakeHands() {
 
 void Prepare() {
     MJLogicSys::ResetAll();
-    morvane::mahjong::Game::Instance().Init();
+    // The evaluation reads the table of the current match: a fresh, empty one.
+    static morvane::mahjong::test::TestMatch match;
+    match.table = std::make_unique<morvane::mahjong::FieldData>();
     morvane::mahjong::Rule::Instance()->Setup();
     for (int s = 0; s < 4; ++s) MJLogicSys::WAMPAI[s] = 50;
     MJLogicSys::WAMPAI[4] = 3;

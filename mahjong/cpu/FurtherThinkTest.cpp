@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
 #include "mahjong/cpu/NakiThink_Keiten.h"
 #include "mahjong/cpu/NakiThink_Toitoi.h"
 #include "mahjong/cpu/SutehaiThink.h"
@@ -9,6 +8,8 @@
 #include "mahjong/cpu/ThinkUnit_Level1.h"
 #include "mahjong/cpu/ThinkUnit_NicoNico.h"
 #include "mahjong/cpu/ThinkUnit_Somete.h"
+#include "mahjong/rules/Yama.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

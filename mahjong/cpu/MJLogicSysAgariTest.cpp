@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mahjong/cpu/CpuTestTable.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

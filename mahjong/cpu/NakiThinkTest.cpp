@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
+#include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/NakiThink_AnkanOrKakan.h"
 #include "mahjong/cpu/NakiThink_Yakuhai_Ronri.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

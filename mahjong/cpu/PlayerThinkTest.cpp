@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
+#include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/MyPlayer.h"
 #include "mahjong/cpu/NpcPlayer.h"
 #include "mahjong/cpu/ReachThink.h"
+#include "mahjong/rules/GameController.h"
+#include "mahjong/rules/Yama.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

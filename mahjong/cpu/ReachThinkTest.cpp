@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
+#include "mahjong/cpu/CpuRandom.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/cpu/CpuTestTable.h"
 #include "mahjong/cpu/ThinkUnit_Kokushi.h"
 #include "mahjong/cpu/ThinkUnit_Level2.h"
+#include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
 namespace {

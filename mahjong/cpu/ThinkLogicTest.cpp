@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/MJLogicSys.h"
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/TestHands.h"
+#include "mahjong/testing/TestMatch.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -158,10 +158,10 @@ struct Literal {
 
 class ThinkLogicTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        S::ResetAll();
-        Game::Instance().Init();
-    }
+    // The table of the current match: a fresh, empty one for each test.
+    test::TestMatch match_;
+
+    void SetUp() override { S::ResetAll(); }
 };
 
 TEST_F(ThinkLogicTest, ShantenOfHandTables) {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/YakuCounter.h"
+#include "mahjong/testing/TestMatch.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -30,9 +30,11 @@ int RoundUp100(int x) {
 
 class AgariResultTest : public ::testing::Test {
 protected:
+    // The table of the current match: a fresh, empty one for each test.
+    test::TestMatch match_;
+
     void SetUp() override {
         MJLogicSys::ResetAll();
-        Game::Instance().Init();
         table().playerList.clear();
         for (int s = 0; s < 4; ++s) table().playerList.push_back(std::make_unique<NetPlayer>(s));
         table().lastOya = MJLogicSys::OYA = 0;

@@ -7,9 +7,9 @@
 
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/ScriptedTable.h"
-#include "mahjong/rules/TestHands.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/ScriptedTable.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
 namespace {

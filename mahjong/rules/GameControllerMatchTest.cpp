@@ -4,7 +4,7 @@
 #include "mahjong/rules/GameController.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/ScriptedTable.h"
+#include "mahjong/testing/ScriptedTable.h"
 
 namespace morvane::mahjong {
 namespace {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/ScriptedTable.h"
 #include "mahjong/rules/TableHelpers.h"
-#include "mahjong/rules/TestHands.h"
 #include "mahjong/rules/YakuCounter.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/ScriptedTable.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -121,7 +120,7 @@ TEST_F(ControllerTest, RiichiIsPaidWhenConfirmedAndACallBreaksIppatsu) {
     ASSERT_TRUE(gc.Sutehai(3, 13));
     EXPECT_EQ(S::SUTEHAI[3][0] & C::TSUMOGIRI_BIT, 0);
     EXPECT_FALSE(field().sutehaiOnlyState);
-    EXPECT_EQ(Game::Instance().record.furoCnt, 0);  // not the local seat
+    EXPECT_EQ(table.match().localFuroHands, 0);  // not the local seat
 }
 
 TEST_F(ControllerTest, ARiichiDiscardWonOnCostsNoStick) {
@@ -231,14 +230,14 @@ TEST_F(ControllerTest, CallsOfTheLocalSeatAreCountedOncePerHand) {
     EXPECT_EQ(Take(), (Events{"SUTEHAI[3]", "CHI[3]=0", "UPDATE_TEBAN[]=0", "TEBAN[]=1"}));
     EXPECT_EQ(P(0).kuikae0, Hai("2m"));
     EXPECT_EQ(P(0).kuikae1, Hai("5m"));
-    EXPECT_EQ(Game::Instance().record.furoCnt, 1);
+    EXPECT_EQ(table.match().localFuroHands, 1);
     ASSERT_TRUE(gc.Sutehai(0, Slot(0, "5z")));
     S::WHO = 3;
     S::TEHAI[3][13] = Hai("4s");
     ASSERT_TRUE(gc.Sutehai(3, 13));
     ASSERT_TRUE(gc.CanChi(0));
     ASSERT_TRUE(gc.Chi(0, Slot(0, "5s"), Slot(0, "6s")));
-    EXPECT_EQ(Game::Instance().record.furoCnt, 1);
+    EXPECT_EQ(table.match().localFuroHands, 1);
 }
 
 TEST_F(ControllerTest, PonNeedsAnotherKindLeftToDiscard) {
@@ -355,11 +354,11 @@ TEST_F(ControllerTest, AnOpenKanShowsItsKanDoraAfterTheReplacementDraw) {
 
 TEST_F(ControllerTest, AnEmptyWallEndsTheHandOfflineAndWaitsForTheServerOnline) {
     Yama::Instance().SetupWithData(std::vector<int>(136, 1), std::vector<int>(14, Hai("9m")), 0, 0);
-    Game::Instance().isOnlineMulti = true;
+    table.match().online = true;
     ASSERT_TRUE(gc.Tsumohai(1));
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(S::TEHAI[1][13], 0);
-    Game::Instance().isOnlineMulti = false;
+    table.match().online = false;
     ASSERT_TRUE(gc.Tsumohai(1));
     EXPECT_EQ(Take(), (Events{"RYUKYOKU[]=draw:0"}));
 }

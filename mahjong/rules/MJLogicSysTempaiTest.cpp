@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mahjong/rules/MJLogicSys.h"
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/TestHands.h"
 #include "platform/runtime/Random.h"
 
 namespace morvane::mahjong {

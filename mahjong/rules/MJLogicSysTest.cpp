@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
 namespace {

@@ -5,8 +5,8 @@
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/ScriptedTable.h"
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/ScriptedTable.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
 namespace {

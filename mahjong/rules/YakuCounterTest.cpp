@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "mahjong/match/state/Game.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Rule.h"
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/TestHands.h"
+#include "mahjong/testing/TestMatch.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -26,9 +26,11 @@ struct Win {
 
 class YakuCounterTest : public ::testing::Test {
 protected:
+    // The table of the current match: a fresh, empty one for each test.
+    test::TestMatch match_;
+
     void SetUp() override {
         MJLogicSys::ResetAll();
-        Game::Instance().Init();
         Rule::Instance()->Setup();
         test::SetWampai(0, 0);
     }

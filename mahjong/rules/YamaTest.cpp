@@ -6,7 +6,7 @@
 
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/ScriptedTable.h"
+#include "mahjong/testing/ScriptedTable.h"
 
 namespace morvane::mahjong {
 namespace {

@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "mahjong/cpu/CpuRandom.h"
-#include "mahjong/match/input/StartTable.h"
-#include "mahjong/match/scene/MahjongScene.h"
-#include "mahjong/match/state/Game.h"
-#include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/Rule.h"
-#include "mahjong/rules/TestHands.h"
-#include "mahjong/rules/Yama.h"
+#include "mahjong/testing/OfflineTable.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane {
 namespace {
@@ -28,31 +22,12 @@ using C = MahjongConst;
 class LocalRouting : public ::testing::Test {
 protected:
     void SetUp() override {
-        S::ResetAll();
-        mahjong::Game::Instance().Clear();
-        mahjong::Yama::Instance().Clear();
-        mahjong::Yama::Instance().SetRandom(&random_);
-        mahjong::CpuRandom::Set(&random_);
-        mahjong::Rule::Instance()->Setup();
-        StartGameInfo info;
-        info.myPlayerIndex = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            StartGameInfo::MemberInfo member;
-            member.point = 25000;
-            info.memberInfoList.push_back(member);
-        }
-        ASSERT_TRUE(mahjong::StartTable(false, &routing_, info));
-        scene_.gameController.Init(&scene_);
         routing_.Init(&scene_.gameController);
         Field().Haipai();
         Field().lastOya = S::OYA;
     }
-    void TearDown() override {
-        mahjong::Yama::Instance().SetRandom(nullptr);
-        mahjong::CpuRandom::Set(nullptr);
-    }
 
-    static mahjong::FieldData& Field() { return *mahjong::Game::Instance().takuFieldData; }
+    static mahjong::FieldData& Field() { return mahjong::FieldData::Current(); }
 
     // Seats' hands, then seat who throws its slot-13 tile.
     void Deal(const std::vector<std::string>& hands) {
@@ -88,8 +63,9 @@ protected:
     }
 
     platform::Random random_{42};
-    MahjongScene scene_;
     LocalInputManager routing_;
+    mahjong::test::OfflineTable table_{&routing_, {.wallRandom = &random_, .cpuRandom = &random_}};
+    mahjong::test::RecordingScene& scene_ = table_.scene;
 };
 
 // Waits on 5p with all simples; a hand that waits on nothing it could be offered here; a plain pair of 5p.

@@ -4,7 +4,7 @@
 
 #include "mahjong/cpu/MyPlayer.h"
 #include "mahjong/cpu/NpcPlayer.h"
-#include "mahjong/match/input/SilentInputManager.h"
+#include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -36,7 +36,7 @@ TEST(StartTable, BuildsTheSeatsFromTheStartInfo) {
         memberId = 5;
         return true;
     });
-    SilentInputManager input;
+    LocalInputManager input;
     ASSERT_TRUE(StartTable(false, &input, FourMembers(1)));
     FieldData& field = *game.takuFieldData;
     EXPECT_FALSE(game.isOnlineMulti);

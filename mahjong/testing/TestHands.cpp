@@ -1,4 +1,4 @@
-#include "mahjong/rules/TestHands.h"
+#include "mahjong/testing/TestHands.h"
 
 #include <cstdlib>
 #include <sstream>

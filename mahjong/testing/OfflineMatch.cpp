@@ -1,11 +1,8 @@
-#include "mahjong/match/input/OfflineMatch.h"
+#include "mahjong/testing/OfflineMatch.h"
 
 #include <sstream>
 
-#include "mahjong/cpu/CpuRandom.h"
-#include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
-#include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -24,7 +21,14 @@ constexpr int kStartPoints = 25000;
 constexpr int kEventLimit = 200000;
 
 mahjong::FieldData& Field() {
-    return *mahjong::Game::Instance().takuFieldData;
+    return mahjong::FieldData::Current();
+}
+
+// The match state of the process, reset for a new match.
+mahjong::Game& FreshGame() {
+    mahjong::Game& game = mahjong::Game::Instance();
+    game.Clear();
+    return game;
 }
 
 std::string WinText(const mahjong::AgariResult& r, const char* kind) {
@@ -69,31 +73,17 @@ void OfflineMatch::Routing::Nukidora(int who) {
     LocalInputManager::Nukidora(who);
 }
 
-OfflineMatch::OfflineMatch(uint64_t seed) : wallRandom_(seed), cpuRandom_(seed ^ 0x9e3779b97f4a7c15ull) {
-    S::ResetAll();
-    mahjong::Game& game = mahjong::Game::Instance();
-    game.Clear();
-    mahjong::Yama::Instance().Clear();
-    mahjong::Yama::Instance().SetRandom(&wallRandom_);
-    mahjong::CpuRandom::Set(&cpuRandom_);
-    mahjong::Rule::Instance()->Setup();
-    StartGameInfo info;
-    info.myPlayerIndex = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        StartGameInfo::MemberInfo member;
-        member.playerName = "seat" + std::to_string(seat);
-        member.point = kStartPoints;
-        info.memberInfoList.push_back(member);
-    }
-    mahjong::StartTable(false, &routing_, info);
-    scene_.gameController.Init(&scene_);
+OfflineMatch::OfflineMatch(uint64_t seed)
+    : wallRandom_(seed),
+      cpuRandom_(seed ^ 0x9e3779b97f4a7c15ull),
+      table_(&routing_, {.startPoints = kStartPoints,
+                         .wallRandom = &wallRandom_,
+                         .cpuRandom = &cpuRandom_,
+                         .match = &FreshGame()}) {
     routing_.Init(&scene_.gameController);
 }
 
-OfflineMatch::~OfflineMatch() {
-    mahjong::Yama::Instance().SetRandom(nullptr);
-    mahjong::CpuRandom::Set(nullptr);
-}
+OfflineMatch::~OfflineMatch() = default;
 
 std::vector<int> OfflineMatch::Scores() const {
     std::vector<int> scores;

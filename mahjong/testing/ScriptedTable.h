@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "mahjong/match/input/SilentInputManager.h"
-#include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/GameController.h"
+#include "mahjong/testing/OfflineTable.h"
+#include "mahjong/testing/SilentSeatActions.h"
 #include "platform/runtime/Random.h"
 
 // Test support: an offline table driven through the round controller, with stacked walls and a fixed
@@ -20,16 +20,16 @@ std::string Describe(const ControllerEvent& ev);
 
 class ScriptedTable {
 public:
-    // A fresh match: every engine static, the match state and the wall reset; four seats with the
-    // given starting score; the local seat is a MyPlayer, the others computer seats.
+    // A fresh offline table (OfflineTable) of its own match with the given starting score, whose seats'
+    // decisions go nowhere; the first hand begun.
     explicit ScriptedTable(int startPoints = 25000, int myPlayerIndex = 0);
-    ~ScriptedTable();
     ScriptedTable(const ScriptedTable&) = delete;
     ScriptedTable& operator=(const ScriptedTable&) = delete;
 
-    GameController& gc() { return scene.gameController; }
-    FieldData& field() const;
-    Player& P(int seat) const;
+    GameController& gc() { return table_.gc(); }
+    FieldData& field() const { return table_.field(); }
+    Player& P(int seat) const { return table_.P(seat); }
+    TestMatch& match() { return *table_.testMatch(); }
 
     // The hand start as the scene does it: the per-hand reset and the view refresh's copy of the counters.
     void BeginHand();
@@ -42,7 +42,14 @@ public:
     // (the hand is advanced); returns the id of the event that ended it.
     int PlayRandomHand(uint64_t seed);
 
-    MahjongScene scene;
+private:
+    // The computer seats' decisions reach this and do nothing: the table is driven from outside.
+    SilentSeatActions input_;
+    platform::Random random_;
+    OfflineTable table_;
+
+public:
+    RecordingScene& scene = table_.scene;
 
 private:
     // The fixed policy: win when allowed, kan when allowed, riichi when allowed, keep tenpai, otherwise
@@ -54,9 +61,6 @@ private:
     int ChooseDiscard(int who) const;
     bool HandOver();
 
-    // The computer seats' decisions reach this and do nothing: the table is driven from outside.
-    SilentInputManager input_;
-    platform::Random random_;
     size_t seen_ = 0;
     int endEvent_ = 0;
 };

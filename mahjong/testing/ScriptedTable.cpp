@@ -1,17 +1,14 @@
-#include "mahjong/rules/ScriptedTable.h"
+#include "mahjong/testing/ScriptedTable.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "mahjong/match/input/StartTable.h"
-#include "mahjong/match/state/Game.h"
-#include "mahjong/rules/CardMemberLookup.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Rule.h"
-#include "mahjong/rules/TestHands.h"
 #include "mahjong/rules/YakuCounter.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong::test {
 namespace {
@@ -109,40 +106,9 @@ std::string Describe(const ControllerEvent& ev) {
 
 // --- the table ---
 
-ScriptedTable::ScriptedTable(int startPoints, int myPlayerIndex) {
-    S::ResetAll();
-    Game& game = Game::Instance();
-    game.Clear();
-    game.lastCommandIndex = 0;
-    Yama::Instance().Clear();
-    Yama::Instance().SetRandom(&random_);
-    SetCardMemberLookup(nullptr);
-    Rule::Instance()->Setup();
-    StartGameInfo info;
-    info.myPlayerIndex = myPlayerIndex;
-    for (int seat = 0; seat < 4; ++seat) {
-        StartGameInfo::MemberInfo member;
-        member.playerName = "seat" + std::to_string(seat);
-        member.point = startPoints;
-        info.memberInfoList.push_back(member);
-    }
-    if (!StartTable(false, &input_, info)) Fail("table set-up refused");
-    scene.gameController.Init(&scene);
+ScriptedTable::ScriptedTable(int startPoints, int myPlayerIndex)
+    : table_(&input_, {.startPoints = startPoints, .myPlayerIndex = myPlayerIndex, .wallRandom = &random_}) {
     BeginHand();
-}
-
-ScriptedTable::~ScriptedTable() {
-    Yama::Instance().SetRandom(nullptr);
-}
-
-FieldData& ScriptedTable::field() const {
-    return FieldData::Current();
-}
-
-Player& ScriptedTable::P(int seat) const {
-    Player* p = field().player(seat);
-    if (p == nullptr) Fail("no such seat");
-    return *p;
 }
 
 void ScriptedTable::BeginHand() {

@@ -1,4 +1,4 @@
-#include "mahjong/match/input/OfflineMatch.h"
+#include "mahjong/testing/OfflineMatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mahjong/match/input/InputManager.h"
+#include "mahjong/rules/SeatActions.h"
 
-namespace morvane::mahjong {
+namespace morvane::mahjong::test {
 
-// A seat-action interface whose actions go nowhere, for tables driven from outside (tests, benchmarks):
-// a seat's decision is made, not carried out.
-class SilentInputManager : public InputManager {
+// Seat actions that go nowhere, for tables driven from outside (tests, benchmarks): a seat's decision is
+// made, not carried out.
+class SilentSeatActions : public SeatActions {
 public:
     void Tsumohai(int) override {}
     void RinsyanTsumo(int) override {}
@@ -25,4 +25,4 @@ public:
     void Nukidora(int) override {}
 };
 
-}  // namespace morvane::mahjong
+}  // namespace morvane::mahjong::test

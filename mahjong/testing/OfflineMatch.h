@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mahjong/match/input/LocalInputManager.h"
-#include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/testing/OfflineTable.h"
 #include "platform/runtime/Random.h"
 
 namespace morvane {
@@ -26,8 +26,8 @@ public:
         int abortiveDraws = 0;
     };
 
-    // A fresh match state: every engine static, the table and the generators (wall and players) reset,
-    // four seats with 25000 points, the local seat 0.
+    // A fresh match state (the match state's own, reset) on an offline table (OfflineTable) with a wall
+    // generator and a players' generator seeded from seed: four seats with 25000 points, the local seat 0.
     explicit OfflineMatch(uint64_t seed);
     OfflineMatch(const OfflineMatch&) = delete;
     OfflineMatch& operator=(const OfflineMatch&) = delete;
@@ -72,8 +72,9 @@ private:
 
     platform::Random wallRandom_;
     platform::Random cpuRandom_;
-    MahjongScene scene_;
     Routing routing_;
+    mahjong::test::OfflineTable table_;
+    mahjong::test::RecordingScene& scene_ = table_.scene;
     std::vector<std::string> log_;
     std::string failure_;
     Totals totals_;
