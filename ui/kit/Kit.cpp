@@ -144,18 +144,28 @@ Kit::BadgeParts Kit::Badge(SceneObject& parent, const std::string& name, std::st
 
 Kit::ListParts Kit::List(SceneObject& parent, const std::string& name, platform::RectData rect,
                          bool vertical) {
+    const ListOf<SceneObject> list = ListWith<SceneObject>(parent, name, rect, vertical);
+    return {list.scroll, list.viewport, list.content};
+}
+
+Kit::ListParts Kit::ListFrame(SceneObject& parent, const std::string& name, platform::RectData rect,
+                              bool vertical) {
     auto* scroll = Node<platform::ScrollRect>(parent, name, rect);
     auto* viewport = Node<platform::RectMask>(*scroll, "Viewport", Fill());
     // A clear image under the cells: drags that start between cells still move the list.
     Node<Image>(*viewport, "DragArea", Fill())->SetColor(platform::Color::Clear());
-    platform::RectData pinned =
-        vertical ? Top(0) : platform::RectData{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}};
-    auto* content = Node(*viewport, "Content", pinned);
     scroll->horizontal = !vertical;
     scroll->vertical = vertical;
-    scroll->content = content->RefAs<SceneObject>();
-    scroll->viewport = viewport->RefAs<SceneObject>();
-    return {scroll, viewport, content};
+    return {scroll, viewport, nullptr};
+}
+
+platform::RectData Kit::ListContentRect(bool vertical) {
+    return vertical ? Top(0) : platform::RectData{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}};
+}
+
+void Kit::BindList(platform::ScrollRect& scroll, platform::RectMask& viewport, SceneObject& content) {
+    scroll.content = content.RefAs<SceneObject>();
+    scroll.viewport = viewport.RefAs<SceneObject>();
 }
 
 Kit::ScreenSlots Kit::Slots(SceneObject& root) {

@@ -133,6 +133,21 @@ public:
     };
     static ListParts List(platform::SceneObject& parent, const std::string& name, platform::RectData rect,
                           bool vertical = true);
+    // The same with a content of type T (a recycling grid, a layout group).
+    template <class T>
+    struct ListOf {
+        platform::ScrollRect* scroll;
+        platform::RectMask* viewport;
+        T* content;
+    };
+    template <class T>
+    static ListOf<T> ListWith(platform::SceneObject& parent, const std::string& name, platform::RectData rect,
+                              bool vertical = true) {
+        ListParts frame = ListFrame(parent, name, rect, vertical);
+        T* content = Node<T>(*frame.viewport, "Content", ListContentRect(vertical));
+        BindList(*frame.scroll, *frame.viewport, *content);
+        return {frame.scroll, frame.viewport, content};
+    }
 
     // The slots of an out-game screen's root: "Header" along the top (Theme::kHeaderHeight), "Footer"
     // along the bottom (Theme::kFooterHeight) and "Body" between them. The shared header and footer
@@ -143,6 +158,14 @@ public:
         platform::SceneObject* footer;
     };
     static ScreenSlots Slots(platform::SceneObject& root);
+
+private:
+    // A list without its content yet; the content's rect; the scroll rect bound to both.
+    static ListParts ListFrame(platform::SceneObject& parent, const std::string& name,
+                               platform::RectData rect, bool vertical);
+    static platform::RectData ListContentRect(bool vertical);
+    static void BindList(platform::ScrollRect& scroll, platform::RectMask& viewport,
+                         platform::SceneObject& content);
 };
 
 }  // namespace morvane
