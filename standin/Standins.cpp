@@ -24,29 +24,38 @@ bool MakePrivateFolder(const std::string& dir) {
     return !ec;
 }
 
-// The world's secrets: read from its folder, or made now and stored there.
-bool LoadOrMakeSecrets(const std::string& dir, StandinSettings& st) {
+// The world's secrets and test CA: read from its folder, or made now and stored there. A CA near its end
+// is made anew; the other secrets last as long as the folder.
+std::shared_ptr<TestCa> LoadOrMakeSecrets(const std::string& dir, StandinSettings& st) {
     const std::string path = (std::filesystem::path(dir) / kSecretsFile).string();
+    std::shared_ptr<TestCa> ca;
     if (const auto text = ReadPrivateFile(path)) {
         const nlohmann::json s = nlohmann::json::parse(*text, nullptr, false);
-        if (s.is_object()) {
-            st.serverPassPhrase = s.value("serverPassPhrase", "");
-            st.cipherIV = s.value("cipherIV", "");
-            st.matchKeyText = s.value("matchKeyText", "");
-            st.localFilePassword = s.value("localFilePassword", "");
-        }
-        return st.cipherIV.size() == 16 && !st.serverPassPhrase.empty() && !st.matchKeyText.empty() &&
-               !st.localFilePassword.empty();
+        if (!s.is_object()) return nullptr;
+        st.serverPassPhrase = s.value("serverPassPhrase", "");
+        st.cipherIV = s.value("cipherIV", "");
+        st.matchKeyText = s.value("matchKeyText", "");
+        st.localFilePassword = s.value("localFilePassword", "");
+        if (st.cipherIV.size() != 16 || st.serverPassPhrase.empty() || st.matchKeyText.empty() ||
+            st.localFilePassword.empty())
+            return nullptr;
+        ca = TestCa::FromPem(s.value("caCertificate", ""), s.value("caKey", ""));
+        if (ca) return ca;
+    } else if (std::filesystem::exists(path)) {
+        return nullptr;  // there but unreadable: never replaced by new secrets
+    } else {
+        st.serverPassPhrase = RandomText(34);
+        st.cipherIV = RandomText(16);
+        st.matchKeyText = RandomText(2);
+        st.localFilePassword = RandomText(34);
     }
-    st.serverPassPhrase = RandomText(34);
-    st.cipherIV = RandomText(16);
-    st.matchKeyText = RandomText(2);
-    st.localFilePassword = RandomText(34);
-    const nlohmann::json s = {{"serverPassPhrase", st.serverPassPhrase},
-                              {"cipherIV", st.cipherIV},
-                              {"matchKeyText", st.matchKeyText},
-                              {"localFilePassword", st.localFilePassword}};
-    return st.cipherIV.size() == 16 && WritePrivateFile(path, s.dump(2) + "\n").empty();
+    ca = TestCa::Create();
+    if (!ca || st.cipherIV.size() != 16) return nullptr;
+    const nlohmann::json s = {
+        {"serverPassPhrase", st.serverPassPhrase}, {"cipherIV", st.cipherIV},
+        {"matchKeyText", st.matchKeyText},         {"localFilePassword", st.localFilePassword},
+        {"caCertificate", ca->CertificatePem()},   {"caKey", ca->KeyPem()}};
+    return WritePrivateFile(path, s.dump(2) + "\n").empty() ? ca : nullptr;
 }
 
 }  // namespace
@@ -63,8 +72,9 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     std::unique_ptr<Standins> s(new Standins());
     std::error_code ec;
     std::string work = options.dataDir.empty() ? options.workDir : options.dataDir;
+    std::shared_ptr<TestCa> ca;
     if (!options.dataDir.empty()) {
-        if (!MakePrivateFolder(work) || !LoadOrMakeSecrets(work, s->settings_)) return nullptr;
+        if (!MakePrivateFolder(work) || !(ca = LoadOrMakeSecrets(work, s->settings_))) return nullptr;
     } else if (work.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path(ec) / "zep52-standin-XXXXXX").string();
         if (ec || mkdtemp(pattern.data()) == nullptr) return nullptr;
@@ -92,6 +102,7 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     game.caFile = st.caFile;
     game.passPhrase = st.serverPassPhrase;
     game.iv = st.cipherIV;
+    game.ca = ca;
     s->game_ = std::make_unique<GameServer>(game);
     s->content_ = std::make_unique<ContentServer>(content);
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});

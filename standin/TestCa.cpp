@@ -8,8 +8,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <cstdio>
-#include <fstream>
+#include <ctime>
+
+#include "standin/PrivateFile.h"
 
 namespace standin {
 namespace {
@@ -88,18 +89,42 @@ std::shared_ptr<TestCa> TestCa::Create() {
     return ca;
 }
 
+std::shared_ptr<TestCa> TestCa::FromPem(const std::string& certificatePem, const std::string& keyPem) {
+    std::shared_ptr<TestCa> ca(new TestCa());
+    BIO* certBio = BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
+    BIO* keyBio = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
+    if (certBio && keyBio) {
+        ca->cert_ = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+        ca->key_ = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    }
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    if (!ca->cert_ || !ca->key_ || X509_check_private_key(ca->cert_, ca->key_) != 1) return nullptr;
+    time_t soon = std::time(nullptr) + 24 * 3600;
+    if (X509_cmp_time(X509_get0_notAfter(ca->cert_), &soon) <= 0) return nullptr;
+    ca->pem_ = certificatePem;
+    return ca;
+}
+
+std::string TestCa::KeyPem() const {
+    std::string pem;
+    BIO* bio = BIO_new(BIO_s_mem());
+    if (bio && PEM_write_bio_PrivateKey(bio, key_, nullptr, nullptr, 0, nullptr, nullptr) == 1) {
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        if (size > 0) pem.assign(data, static_cast<size_t>(size));
+    }
+    BIO_free(bio);
+    return pem;
+}
+
 TestCa::~TestCa() {
     X509_free(cert_);
     EVP_PKEY_free(key_);
 }
 
 bool TestCa::WriteCertificate(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << pem_;
-    out.close();
-    if (out) return true;
-    std::remove(path.c_str());
-    return false;
+    return WritePrivateFile(path, pem_).empty();
 }
 
 bool TestCa::IssueServerCertificate(X509** cert, EVP_PKEY** key) const {

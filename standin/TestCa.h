@@ -13,12 +13,18 @@ class TestCa {
 public:
     // Null when the key or the certificate cannot be made.
     static std::shared_ptr<TestCa> Create();
+    // The CA kept from an earlier run (its certificate and key as PEM); null when either does not read,
+    // they do not belong together, or the certificate ends within a day.
+    static std::shared_ptr<TestCa> FromPem(const std::string& certificatePem, const std::string& keyPem);
     ~TestCa();
     TestCa(const TestCa&) = delete;
     TestCa& operator=(const TestCa&) = delete;
 
     const std::string& CertificatePem() const { return pem_; }
-    // Writes the CA certificate as PEM, replacing the file; false on any failure.
+    // The private key as PEM, for a file readable by its owner only.
+    std::string KeyPem() const;
+    // Writes the CA certificate as PEM, replacing the file (never writing through a link); false on any
+    // failure.
     bool WriteCertificate(const std::string& path) const;
 
     // A server certificate for IP 127.0.0.1 and DNS localhost with its key, both owned by the caller
