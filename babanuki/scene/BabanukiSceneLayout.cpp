@@ -1,0 +1,283 @@
+#include "babanuki/scene/BabanukiSceneLayout.h"
+
+#include <string>
+
+#include "babanuki/model/Game.h"
+#include "babanuki/scene/BabanukiScene.h"
+#include "babanuki/scene/IngameSound.h"
+#include "babanuki/views/DeckView.h"
+#include "babanuki/views/FieldDeck.h"
+#include "babanuki/views/FxView.h"
+#include "babanuki/views/MemberInfoView.h"
+#include "babanuki/views/NavigationView.h"
+#include "babanuki/views/OtherDeckView.h"
+#include "babanuki/views/PlayerDeckView.h"
+#include "babanuki/views/RouletteView.h"
+#include "babanuki/views/TimerView.h"
+#include "babanuki/views/UIGroup.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Indicator.h"
+#include "ui/widgets/SceneChanger.h"
+
+namespace morvane::babanuki {
+
+namespace {
+
+using platform::Color;
+using platform::Vec2;
+
+constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.78f};
+constexpr Color kButton{0.95f, 0.55f, 0.2f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+template <class T>
+T* Place(platform::SceneObject* parent, const std::string& name, Vec2 position, Vec2 size) {
+    T* node = parent->AddChild<T>(name);
+    node->Rect().anchorMin = node->Rect().anchorMax = node->Rect().pivot = {0.5f, 0.5f};
+    node->Rect().anchoredPosition = position;
+    node->Rect().sizeDelta = size;
+    return node;
+}
+
+platform::Image* Panel(platform::SceneObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                       Color colour) {
+    auto* image = Place<platform::Image>(parent, name, position, size);
+    image->SetColor(colour);
+    return image;
+}
+
+platform::Text* Label(platform::SceneObject* parent, const std::string& name, const std::string& text,
+                      Vec2 position, Vec2 size, int fontSize, Color colour = kWhite) {
+    auto* label = Place<platform::Text>(parent, name, position, size);
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->alignment = platform::TextAnchor::MiddleCenter;
+    label->SetColor(colour);
+    label->raycastTarget = false;
+    return label;
+}
+
+platform::Button* ActionButton(platform::SceneObject* parent, const std::string& name,
+                               const std::string& text, Vec2 position) {
+    auto* button = Place<platform::Button>(parent, name, position, {180, 100});
+    Panel(button, "Back", {0, 0}, {180, 100}, kButton);
+    Label(button, "Text", text, {0, 0}, {180, 100}, 34);
+    return button;
+}
+
+platform::Toggle* ToggleButton(platform::SceneObject* parent, const std::string& name,
+                               const std::string& text, Vec2 position) {
+    auto* toggle = Place<platform::Toggle>(parent, name, position, {140, 80});
+    Panel(toggle, "Back", {0, 0}, {140, 80}, kPanel);
+    auto* on = Panel(toggle, "On", {0, 0}, {132, 72}, {0.3f, 0.65f, 0.35f, 1});
+    toggle->graphic = on->RefAs<platform::Graphic>();
+    Label(toggle, "Text", text, {0, 0}, {140, 80}, 28);
+    return toggle;
+}
+
+struct HandPlace {
+    Vec3 position;
+    float rotation;
+    float scale;
+    float angle;
+};
+// Position 0 is the local seat at the bottom; the following seats sit right, across and left.
+constexpr HandPlace kHands[4] = {
+    {{0, -0.23f, 0}, 0, 0.85f, 2.5f},
+    {{0.225f, 0.03f, 0}, 90, 0.55f, 0},
+    {{0, 0.3f, 0}, 180, 0.55f, 2.5f},
+    {{-0.225f, 0.03f, 0}, -90, 0.55f, 0},
+};
+// The seat plates by position, in canvas units from the centre.
+constexpr Vec2 kPlates[4] = {{-400, -630}, {400, 360}, {230, 760}, {-400, 360}};
+
+void BuildTable(platform::SceneObject& root, BabanukiScene& scene,
+                std::shared_ptr<const TrumpCard::Pictures> pictures, platform::Camera* camera) {
+    auto* deck = root.AddChild<DeckView>("DeckView");
+    deck->pictures = std::move(pictures);
+    deck->camera = camera;
+    for (int32_t p = 0; p < 4; ++p) {
+        DeckLayout* hand = p == 0 ? static_cast<DeckLayout*>(deck->AddChild<PlayerDeckView>("PlayerDeckView"))
+                                  : deck->AddChild<OtherDeckView>("OtherDeckView" + std::to_string(p));
+        hand->SetLocalPosition(kHands[p].position);
+        hand->SetLocalRotation({0, 0, kHands[p].rotation});
+        hand->card_scale = kHands[p].scale;
+        hand->card_offset_x = p == 0 ? 0.03f : 0.035f;
+        hand->angle = kHands[p].angle;
+        hand->ura = p != 0;
+        hand->scaleSelect = 0.95f;
+        hand->selected_offset = 0.03f;
+        deck->views[p] = hand;
+    }
+    deck->field = deck->AddChild<FieldDeck>("FieldDeck");
+    deck->field->SetLocalPosition({0, 0.02f, 0.2f});
+    deck->positionStock = {0, 0.02f, 0.3f};
+    auto* dark = deck->AddChild<platform::MeshObject>("dark");
+    dark->mesh = platform::Mesh::Quad({1.0f, 1.2f});
+    dark->material = std::make_shared<platform::Material>();
+    dark->SetLocalPosition({0, 0, -0.02f});
+    deck->dark = dark;
+    auto* loupe = deck->AddChild<platform::MeshObject>("loupe");
+    loupe->mesh = platform::Mesh::Quad({0.06f, 0.06f});
+    loupe->material = std::make_shared<platform::Material>();
+    loupe->material->SetColor("_Color", {1, 0.85f, 0.2f, 1});
+    loupe->SetLocalPosition({0.2f, 0.2f, -0.1f});
+    deck->loupe = loupe;
+    scene.deckView = deck;
+}
+
+void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
+    auto* view = Place<MemberInfoView>(&canvas, "MemberInfoView", {0, 0}, {1080, 1920});
+    for (int32_t p = 0; p < 4; ++p) {
+        auto* item = Place<MemberInfoViewItem>(view, "Member" + std::to_string(p), kPlates[p], {260, 100});
+        item->panel = Panel(item, "Panel", {0, 0}, {260, 100}, kPanel);
+        item->panel->raycastTarget = false;
+        item->text_name = Label(item, "Name", "", {0, 20}, {250, 50}, 34);
+        item->text_name->richText = false;
+        item->text_cards = Label(item, "Cards", "", {0, -24}, {250, 48}, 28, {0.8f, 0.85f, 0.95f, 1});
+        item->text_junni = Label(item, "Junni", "", {95, 0}, {110, 90}, 50, {1, 0.85f, 0.3f, 1});
+        auto* mark = Panel(item, "ShuffleItem", {-112, 32}, {30, 30}, {0.4f, 0.8f, 1, 1});
+        mark->raycastTarget = false;
+        item->icon_shuffleItem = mark;
+        item->text_fx = Label(item, "Fx", "", {0, 80}, {300, 56}, 40, {1, 0.9f, 0.4f, 1});
+        item->isPlayer = p == 0;
+        view->members[p] = item;
+    }
+    auto* marker = Place<platform::Image>(view, "MovableFxTurn", kPlates[0], {280, 120});
+    marker->SetColor({1, 0.8f, 0.2f, 0.35f});
+    marker->raycastTarget = false;
+    marker->SetSiblingIndex(0);
+    view->movableFxTurn = marker;
+    scene.memberInfoView = view;
+}
+
+void BuildRoulette(RouletteView& view, const std::string labels[4]) {
+    Panel(&view, "Disc", {0, 0}, {520, 520}, kPanel)->raycastTarget = false;
+    const Vec2 at[4] = {{0, 150}, {150, 0}, {0, -150}, {-150, 0}};
+    for (int i = 0; i < 4; ++i) {
+        auto* plate = Panel(&view, "Plate" + std::to_string(i), at[i], {200, 200}, {1, 0.75f, 0.3f, 0.9f});
+        plate->raycastTarget = false;
+        view.plate[i] = plate;
+        Label(&view, "Label" + std::to_string(i), labels[i], at[i], {220, 80}, 40)->richText = false;
+    }
+    auto* holder = Place<platform::SceneObject>(&view, "ArrowHolder", {0, 0}, {0, 0});
+    Panel(holder, "Arrow", {0, 90}, {24, 180}, {0.95f, 0.2f, 0.3f, 1})->raycastTarget = false;
+    view.arrow = holder;
+}
+
+void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
+    BuildPlates(canvas, scene);
+
+    auto* nav = Place<NavigationView>(&canvas, "NavigationView", {0, -830}, {1040, 150});
+    auto* window = Panel(nav, "serifWindow", {0, 0}, {1040, 150}, {1, 0.97f, 0.9f, 0.95f});
+    window->raycastTarget = false;
+    nav->serifWindow = window;
+    nav->image_guide = Panel(window, "image_guide", {-440, 0}, {120, 120}, {1, 0.6f, 0.7f, 1});
+    nav->text_guide = Label(window, "text_guide", "", {70, 0}, {860, 140}, 40, {0.15f, 0.1f, 0.2f, 1});
+    scene.navigationView = nav;
+
+    auto* timer = Place<TimerView>(&canvas, "TimerView", {420, 880}, {200, 90});
+    timer->objBase = Panel(timer, "objBase", {0, 0}, {200, 90}, kPanel);
+    timer->objBase->SetActive(false);
+    timer->text_time = Label(timer->objBase, "text_time", "", {0, 0}, {200, 90}, 40);
+    scene.timerView = timer;
+
+    auto* group = Place<UIGroup>(&canvas, "UIGroup", {0, 0}, {1080, 1920});
+    group->toggleNavi = ToggleButton(group, "toggleNavi", "ガイド", {-450, 880});
+    group->toggleShutamp = ToggleButton(group, "toggleShutamp", "スタンプ", {-300, 880});
+    group->toggleAutoPlay = ToggleButton(group, "toggleAutoPlay", "オート", {-150, 880});
+    group->buttonSort = ActionButton(group, "buttonSort", "並べ替え", {40, -700});
+    group->buttonReady = ActionButton(group, "buttonReady", "OK", {420, -700});
+    group->buttonShuffle = ActionButton(group, "buttonShuffle", "シャッフル", {230, -700});
+    group->textShuffleRemain = Label(group->buttonShuffle, "remain", "", {70, 38}, {50, 36}, 26);
+    group->buttonJokerGlasses = ActionButton(group, "buttonJokerGlasses", "メガネ", {-150, -700});
+    group->textJokerGlassesRemain = Label(group->buttonJokerGlasses, "remain", "", {70, 38}, {50, 36}, 26);
+    group->usingJokerGlasses =
+        Label(group, "usingJokerGlasses", "メガネ使用中", {-300, 770}, {300, 60}, 32, {1, 0.85f, 0.3f, 1});
+    group->usingJokerGlasses->SetActive(false);
+    group->buttonExitRoom = ActionButton(group, "buttonExitRoom", "退出", {0, -100});
+    scene.uiGroup = group;
+
+    auto* shuffle = Place<ShuffleView>(&canvas, "ShuffleView", {0, 60}, {520, 520});
+    const std::string outcomes[4] = {"右", "左", "対面", "失敗"};
+    BuildRoulette(*shuffle, outcomes);
+    scene.shuffleView = shuffle;
+
+    auto* fx = Place<FxView>(&canvas, "FxView", {0, 0}, {1080, 1920});
+    const struct {
+        FxView::Cutin FxView::*cutin;
+        const char* name;
+        const char* text;
+    } cutins[] = {
+        {&FxView::cutinJoker, "cutinJoker", "ババを引かれた！"},
+        {&FxView::cutinJokerGlasses, "cutinJokerGlasses", "ジョーカーメガネ！"},
+        {&FxView::cutinShuffle, "cutinShuffle", "シャッフル！"},
+        {&FxView::cutinAgari, "cutinAgari", "あがり！"},
+        {&FxView::cutinLose, "cutinLose", "負け…"},
+    };
+    for (const auto& c : cutins) {
+        auto* banner = Panel(fx, c.name, {0, 100}, {1080, 220}, {0.9f, 0.25f, 0.45f, 0.9f});
+        banner->raycastTarget = false;
+        Label(banner, "Text", c.text, {0, 0}, {1080, 220}, 88);
+        (fx->*c.cutin).node = banner;
+    }
+    auto* joker = Label(fx, "fxJoker", "JOKER!", {0, -150}, {600, 160}, 96, {1, 0.3f, 0.3f, 1});
+    fx->fxJoker = joker;
+    scene.fxView = fx;
+
+    auto* waiting = Panel(&canvas, "waitingView", {0, 0}, {1080, 1920}, {0, 0, 0, 0.7f});
+    Label(waiting, "Text", "対戦相手を待っています…", {0, 0}, {1000, 100}, 48);
+    scene.waitingView = waiting;
+    auto* bonus = Label(&canvas, "bonusTime", "ボーナスタイム", {0, 700}, {500, 70}, 40, {1, 0.85f, 0.3f, 1});
+    scene.bonusTime = bonus;
+
+    auto* popupNode = Place<platform::SceneObject>(&canvas, "popup_node", {0, 0}, {1080, 1920});
+    scene.popup_node = popupNode;
+    scene.templateGameStartView =
+        platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+            auto* view = Place<GameStartView>(&parent, "GameStartView", {0, 60}, {520, 520});
+            const Game& game = Game::Instance();
+            std::string names[4];
+            // Plate (p + 2) mod 4 stands for the seat at position p.
+            for (int32_t p = 0; p < 4; ++p) {
+                const Player* seat = game.PlayerFromMe(p);
+                names[(p + 2) % 4] = seat ? seat->playerName : "";
+            }
+            BuildRoulette(*view, names);
+            return view;
+        });
+}
+
+}  // namespace
+
+BabanukiScene* BuildBabanukiScene(platform::SceneObject& root,
+                                  std::shared_ptr<const TrumpCard::Pictures> pictures) {
+    auto* camera = root.AddChild<platform::Camera>("TableCamera");
+    camera->SetLocalPosition({0, 0, -10});
+    camera->orthographicSize = 0.5f;
+    if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
+        ui->mainCamera = camera->RefAs<platform::Camera>();
+    root.AddChild<IngameSound>("IngameSound");
+
+    auto* scene = root.AddChild<BabanukiScene>("BabanukiScene");
+    BuildTable(root, *scene, std::move(pictures), camera);
+    auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+    BuildOverlay(*canvas, *scene);
+    auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
+    popups->Rect() = SceneChanger::kFullScreen;
+    platform::Instantiate<Indicator>(Indicator::Standard(), canvas);
+    platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
+    return scene;
+}
+
+}  // namespace morvane::babanuki

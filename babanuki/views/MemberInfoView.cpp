@@ -1,0 +1,140 @@
+#include "babanuki/views/MemberInfoView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "babanuki/model/Game.h"
+#include "babanuki/model/Player.h"
+#include "babanuki/views/CardMath.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace morvane::babanuki {
+
+void MemberInfoViewItem::Init(std::shared_ptr<Player> player) {
+    player_ = std::move(player);
+    if (text_name && player_) {
+        // A player's name is outside text: shown as it stands, never as markup.
+        text_name->richText = false;
+        text_name->SetText(player_->playerName);
+        const auto type = player_->UserType();
+        text_name->SetColor(type == Player::HONNIN   ? color_name_honnin
+                            : type == Player::GEININ ? color_name_geinin
+                                                     : color_name_normal);
+    }
+    ClearFx();
+}
+
+void MemberInfoViewItem::ClearFx() {
+    if (text_junni) text_junni->SetActive(false);
+    if (text_fx) text_fx->SetActive(false);
+    fxTimer_ = 0;
+}
+
+void MemberInfoViewItem::ShowFx(const std::string& text) {
+    if (!text_fx) return;
+    text_fx->SetText(text);
+    text_fx->SetActive(true);
+    fxTimer_ = 1.5f;
+}
+
+void MemberInfoViewItem::ShowJunni(int32_t ranking) {
+    if (!text_junni || ranking < 1 || ranking > 4) return;
+    static const char* const kPlaces[4] = {"1位", "2位", "3位", "4位"};
+    text_junni->SetText(kPlaces[ranking - 1]);
+    text_junni->SetActive(true);
+}
+
+void MemberInfoViewItem::OnFrame() {
+    if (!player_) return;
+    if (text_cards) text_cards->SetText(std::to_string(player_->deck.size()) + "枚");
+    if (icon_shuffleItem) icon_shuffleItem->SetActive(!isPlayer && player_->shuffleItemCnt > 0);
+    if (fxTimer_ > 0) {
+        fxTimer_ -= GetRuntime()->DeltaTime();
+        if (fxTimer_ <= 0 && text_fx) text_fx->SetActive(false);
+    }
+}
+
+MemberInfoViewItem* MemberInfoView::Item(int32_t seat) const {
+    if (seat < 0 || seat > 3) return nullptr;
+    return members[Game::Instance().SeatIndex(seat)];
+}
+
+void MemberInfoView::Init() {
+    const Game& game = Game::Instance();
+    for (int32_t p = 0; p < 4; ++p) {
+        if (members[p]) members[p]->Init(game.players[game.IndexFromMe(p)]);
+    }
+    lastTebanIndex = -1;
+    moveTo_ = -1;
+    if (movableFxTurn) movableFxTurn->SetActive(false);
+}
+
+void MemberInfoView::Refresh() {
+    const Game& game = Game::Instance();
+    if (game.currentPlayerIndex != -1) RefreshTeban(game.currentPlayerIndex, true);
+    for (int32_t s = 0; s < 4; ++s) {
+        const Player* p = game.Player(s);
+        if (p && p->ranking > 0) ShowJunni(s, p->ranking);
+    }
+}
+
+void MemberInfoView::RefreshTeban(int32_t who, bool immidiate) {
+    if (who < 0 || who == lastTebanIndex || !movableFxTurn) return;
+    const bool first = lastTebanIndex < 0;
+    lastTebanIndex = who;
+    movableFxTurn->SetActive(true);
+    const int32_t position = Game::Instance().SeatIndex(who);
+    if (position == moveTo_ && !immidiate) return;
+    moveTo_ = position;
+    curPosition_ = movableFxTurn->LocalTransform().position;
+    if (first || immidiate) {
+        moving_ = false;
+        lerp_ = 1;
+        OnFrame();
+    } else {
+        moving_ = true;
+        lerp_ = 0;
+    }
+}
+
+void MemberInfoView::OnFrame() {
+    if (!movableFxTurn || moveTo_ < 0 || !members[moveTo_]) return;
+    const platform::Vec2 plate = members[moveTo_]->Rect().anchoredPosition;
+    const Vec3 target = Vec3{plate.x, plate.y, 0} + offset_normal;
+    Vec3 position = target;
+    if (moving_ && lerp_ < 1) {
+        lerp_ += (1 - lerp_) * Clamp01(10 * GetRuntime()->DeltaTime());
+        position = Lerp(curPosition_, target, Clamp01(lerp_));
+        if (lerp_ > 0.99f) {
+            lerp_ = 1;
+            moving_ = false;
+        }
+    }
+    movableFxTurn->Rect().anchoredPosition = {position.x, position.y};
+    movableFxTurn->LocalTransform().position = position;
+}
+
+void MemberInfoView::ClearFx() {
+    for (MemberInfoViewItem* item : members) {
+        if (item) item->ClearFx();
+    }
+    if (movableFxTurn) movableFxTurn->SetActive(false);
+}
+
+void MemberInfoView::ShowFxAgari(int32_t who) {
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("あがり!");
+}
+void MemberInfoView::ShowFxLose(int32_t who) {
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("ババ!");
+}
+void MemberInfoView::ShowFxShuffle(int32_t who) {
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("シャッフル!");
+}
+
+void MemberInfoView::ShowJunni(int32_t who, int32_t ranking) {
+    if (MemberInfoViewItem* item = Item(who)) item->ShowJunni(ranking);
+}
+
+}  // namespace morvane::babanuki

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "babanuki/model/Roulette.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/SceneObject.h"
+
+namespace morvane::babanuki {
+
+// A roulette of the Old Maid table: an arrow over four plates, spun by the shared roulette motion;
+// plate i is shown while the arrow points into its quarter.
+class RouletteView : public platform::SceneObject {
+public:
+    using SceneObject::SceneObject;
+
+    platform::SceneObject* arrow = nullptr;
+    std::array<platform::SceneObject*, 4> plate{};
+
+    const Roulette& wheel() const { return wheel_; }
+    bool finish = false;
+
+protected:
+    void Draw();
+    // Spins to the target plate number and returns when the arrow rests.
+    platform::Routine Spin(int32_t targetPlate);
+
+    Roulette wheel_;
+};
+
+// The first-player roulette that opens the deal: it stops on the plate of the seat that takes first.
+class GameStartView : public RouletteView {
+public:
+    using RouletteView::RouletteView;
+    void Init();
+    platform::Routine Show();
+};
+
+// The roulette of the shuffle item: miss, to the previous seat, to the next seat, across.
+class ShuffleView : public RouletteView {
+public:
+    enum TargetPlate : int32_t { NONE = 0, MISS = 1, COUNTER_CLOCK_WISE = 2, CLOCK_WISE = 3, CROSS = 4 };
+    using RouletteView::RouletteView;
+    platform::Routine Show(int32_t targetPlate);
+    void Hide() { SetActive(false); }
+
+    int32_t targetPlate = NONE;
+};
+
+}  // namespace morvane::babanuki

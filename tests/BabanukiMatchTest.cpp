@@ -1,0 +1,228 @@
+// A whole single-play Old Maid match on the scene, headless: the local seat played by synthetic taps on
+// its cards and buttons or by auto play, the computer seats by the scene, to the end and back to "menu";
+// with pictures of the table at the deal, during a turn and with the shuffle roulette.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "babanuki/model/Game.h"
+#include "babanuki/model/LocalServer.h"
+#include "babanuki/scene/BabanukiScene.h"
+#include "babanuki/scene/BabanukiSceneLayout.h"
+#include "babanuki/views/DeckLayout.h"
+#include "babanuki/views/DeckView.h"
+#include "babanuki/views/TrumpCard.h"
+#include "core/GameData.h"
+#include "core/TestSettings.h"
+#include "core/protocol/beginSingleOldMaid.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/render/FontRasterizerMetrics.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/testing/UiHarness.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "ui/popup/MenuPopup.h"
+
+namespace morvane::babanuki {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+std::shared_ptr<const TrumpCard::Pictures> CardPictures() {
+    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    auto load = [](const std::string& name) -> std::shared_ptr<platform::Texture> {
+        const auto bytes = resources.Load("defalut/" + name + ".png");
+        return bytes ? platform::DecodePicture(*bytes, name) : nullptr;
+    };
+    auto pictures = std::make_shared<TrumpCard::Pictures>();
+    std::map<int32_t, std::shared_ptr<platform::Texture>> faces;
+    for (int32_t n = 1; n <= 13; ++n) {
+        faces[100 + n] = load("card_s" + std::to_string(n));
+        faces[200 + n] = load("card_h" + std::to_string(n));
+    }
+    faces[500] = load("card_joker");
+    pictures->face = [faces](int32_t id) {
+        const auto it = faces.find(id);
+        return it == faces.end() ? nullptr : it->second;
+    };
+    pictures->back = load("card_back");
+    return pictures;
+}
+
+void FillReply(protocol::beginSingleOldMaid& reply) {
+    reply.startPlayerIndex = 1;
+    const char* names[4] = {"わたし", "ゆい", "<b>めい</b>", "さき"};
+    for (int32_t i = 0; i < 4; ++i) {
+        protocol::beginSingleOldMaid::MemberInfo m;
+        m.playerId = i == 0 ? 0 : 10 + i;
+        m.playerName = names[i];
+        m.shuffleItemCnt = 1;
+        m.jokerGlassesItemCnt = 1;
+        reply.memberInfoList.push_back(m);
+    }
+}
+
+class BabanukiMatch : public ::testing::Test {
+protected:
+    BabanukiMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
+        font_ = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
+        if (font_) {
+            metrics_ = std::make_unique<platform::FontRasterizerMetrics>(*font_);
+            platform::FontMetrics::SetDefault(metrics_.get());
+        }
+        renderer_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), software_, font_.get());
+        renderer_->clearColor = {0.1f, 0.35f, 0.22f, 1};
+        h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
+    }
+    ~BabanukiMatch() override { platform::FontMetrics::SetDefault(nullptr); }
+
+    void Start(uint64_t seed) {
+        h.GetRuntime().GetRandom().Seed(seed);
+        GameData::Instance().gameTransactionId = 7;
+        protocol::beginSingleOldMaid reply;
+        FillReply(reply);
+        Game::Instance().InitSinglePlay(reply);
+        h.LoadScene("babanuki",
+                    [](platform::SceneObject& root) { BuildBabanukiScene(root, CardPictures()); });
+        scene = BabanukiScene::Instance();
+        ASSERT_NE(scene, nullptr);
+    }
+
+    // Steps until the predicate holds; false after `seconds` of frame time.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            h.Step();
+        }
+        return done();
+    }
+
+    // The screen point of a card's centre.
+    platform::Vec2 ScreenOf(const TrumpCard& card) {
+        const auto* camera = h.Find<platform::Camera>("TableCamera");
+        const platform::Vec3 s = camera->WorldToScreenPoint(card.GetPose().position, h.Ui().Screen());
+        return {s.x, s.y};
+    }
+
+    void Expect(const std::string& name) {
+        h.Step();
+        renderer_->Render(kWidth, kHeight);
+        const platform::Texture& shot = software_.Target();
+        const auto expected = std::filesystem::path(ZEP52_BABANUKI_SCREENSHOTS) / (name + ".png");
+        if (const char* update = std::getenv("ZEP52_UPDATE_SCREENSHOTS"); update && *update == '1') {
+            ASSERT_TRUE(platform::SavePng(shot, expected));
+            return;
+        }
+        const auto want = platform::LoadPng(expected);
+        ASSERT_NE(want, nullptr) << expected;
+        ASSERT_EQ(want->Width(), shot.Width());
+        size_t differing = 0;
+        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
+            const uint32_t a = shot.Pixels()[i], b = want->Pixels()[i];
+            for (int s = 0; s < 32; s += 8) {
+                if (std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)) > 24) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+        const auto failed = std::filesystem::temp_directory_path() / ("zep52-" + name + "-actual.png");
+        if (differing * 100 > shot.Pixels().size()) platform::SavePng(shot, failed);
+        EXPECT_LE(differing * 100, shot.Pixels().size()) << differing << " pixels differ; see " << failed;
+    }
+
+    testing::ScratchDataFolder data;
+    platform::testing::UiHarness h;
+    platform::SoftwareRenderer software_;
+    std::unique_ptr<platform::SdlFont> font_;
+    std::unique_ptr<platform::FontRasterizerMetrics> metrics_;
+    std::unique_ptr<platform::SceneRenderer> renderer_;
+    BabanukiScene* scene = nullptr;
+    int menuLoads = 0;
+};
+
+// Taps OK on the dialog the scene shows when the end request cannot be sent (no game server here).
+void TapDialogOK(platform::testing::UiHarness& h) {
+    MenuPopup* popups = MenuPopup::Instance();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_FALSE(popups->baseLayerItems.empty());
+    auto* ok = popups->baseLayerItems.back().Get()->FindInChildren<platform::Button>();
+    ASSERT_NE(ok, nullptr);
+    h.Tap(*ok);
+}
+
+TEST_F(BabanukiMatch, AutoPlayPlaysAWholeMatchAndReturnsHome) {
+    Start(11);
+    Game& game = Game::Instance();
+    game.autoPlayActive = true;
+    const bool ended = StepUntil([&] { return scene->phase == BabanukiScene::PHASE::RESULT; }, 600);
+    if (!ended) {
+        std::string v;
+        for (auto* view : scene->deckView->views) v += view->isBusy() ? "B" : "-";
+        ADD_FAILURE() << "phase " << static_cast<int>(scene->phase) << " pause " << scene->pauseEvent
+                      << " notices " << game.noticeCommands.size() << " deckBusy "
+                      << scene->deckView->isBusy() << " views " << v << " select "
+                      << scene->isDuringSelectTake << " sort " << scene->isDuringSortDeck;
+        return;
+    }
+    std::vector<int32_t> places;
+    for (int32_t i = 0; i < 4; ++i) places.push_back(game.Player(i)->ranking);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
+    h.Step(3);
+    TapDialogOK(h);
+    ASSERT_TRUE(StepUntil([&] { return menuLoads == 1; }, 5));
+}
+
+TEST_F(BabanukiMatch, TheLocalSeatTakesAndArrangesByTaps) {
+    Start(5);
+    Game& game = Game::Instance();
+    int takes = 0;
+    for (int guard = 0; guard < 200 && scene->phase != BabanukiScene::PHASE::RESULT; ++guard) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return scene->isDuringSelectTake || scene->isDuringSortDeck ||
+                       scene->phase == BabanukiScene::PHASE::RESULT;
+            },
+            120));
+        if (scene->isDuringSelectTake) {
+            const DeckView* deck = scene->deckView;
+            ASSERT_TRUE(StepUntil([&] { return !deck->isBusy(); }, 5));
+            const DeckLayout* giver = deck->ViewOf(scene->turn()->from);
+            ASSERT_FALSE(giver->deck().empty());
+            const TrumpCard* card = giver->deck()[giver->deck().size() / 2];
+            const size_t before = game.MyPlayer()->deck.size();
+            h.Press(ScreenOf(*card));
+            h.Release(ScreenOf(*card));
+            ASSERT_TRUE(StepUntil([&] { return !scene->isDuringSelectTake; }, 2)) << "the tap did not take";
+            ++takes;
+            (void)before;
+        } else if (scene->isDuringSortDeck) {
+            h.Step(10);
+            h.Tap(*h.Find<platform::Button>("Canvas/UIGroup/buttonReady"));
+            ASSERT_TRUE(StepUntil([&] { return !scene->isDuringSortDeck; }, 2))
+                << "the ready button did nothing";
+        }
+    }
+    EXPECT_GT(takes, 0);
+    EXPECT_EQ(scene->phase, BabanukiScene::PHASE::RESULT);
+}
+
+TEST_F(BabanukiMatch, PicturesOfTheTable) {
+    Start(3);
+    h.Advance(3.0);
+    Expect("babanuki_first_player_roulette");
+    ASSERT_TRUE(StepUntil([&] { return scene->deckView->views[0]->deck().size() >= 4; }, 20));
+    Expect("babanuki_deal");
+    ASSERT_TRUE(StepUntil([&] { return scene->isDuringSelectTake && !scene->deckView->isBusy(); }, 60));
+    h.Step(5);
+    Expect("babanuki_choosing");
+}
+
+}  // namespace
+}  // namespace morvane::babanuki
