@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 
+#include <map>
 #include <memory>
 
+#include "babanuki/scene/BabanukiSceneLayout.h"
 #include "core/Client.h"
 #include "core/ConstDefine.h"
 #include "core/RijndaelCrypt.h"
@@ -61,6 +63,24 @@ void BuildShellScene(const platform::PackagedResources& resources, platform::Sce
     note->SetColor({0.8f, 0.8f, 0.8f, 1});
 }
 
+// The packaged playing-card pictures of the Old Maid table, by card code.
+std::shared_ptr<const morvane::babanuki::TrumpCard::Pictures> CardPictures(
+    const platform::PackagedResources& resources) {
+    auto pictures = std::make_shared<morvane::babanuki::TrumpCard::Pictures>();
+    std::map<int32_t, std::shared_ptr<platform::Texture>> faces;
+    for (int32_t n = 1; n <= 13; ++n) {
+        faces[100 + n] = LoadPicture(resources, "defalut/card_s" + std::to_string(n) + ".png");
+        faces[200 + n] = LoadPicture(resources, "defalut/card_h" + std::to_string(n) + ".png");
+    }
+    faces[500] = LoadPicture(resources, "defalut/card_joker.png");
+    pictures->face = [faces](int32_t id) {
+        const auto it = faces.find(id);
+        return it == faces.end() ? nullptr : it->second;
+    };
+    pictures->back = LoadPicture(resources, "defalut/card_back.png");
+    return pictures;
+}
+
 }  // namespace
 
 void ConfigureSystem(AppContext& context) {
@@ -87,6 +107,9 @@ void RegisterScenes(AppContext& context) {
     const platform::PackagedResources* resources = &context.resources;
     context.runtime.RegisterScene(
         "shell", [resources](platform::SceneObject& root) { BuildShellScene(*resources, root); });
+    context.runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
+        morvane::babanuki::BuildBabanukiScene(root, CardPictures(*resources));
+    });
 }
 
 std::string StartScene(platform::Runtime& runtime) {
