@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/Utility.h"
 #include "data/MasterData.h"
+#include "platform/services/DeviceFacts.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/ui/Text.h"
+#include "ui/popup/DialogBan.h"
 #include "ui/popup/DialogDownLoadComf.h"
+#include "ui/popup/DialogHeartNothing.h"
 #include "ui/popup/DialogMaintenance.h"
 #include "ui/popup/DialogNetError.h"
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/DialogOKCancel.h"
 #include "ui/popup/DialogWarningFavoriteDeck.h"
 #include "ui/popup/PopupTestWorld.h"
+#include "ui/widgets/OutgameScreens.h"
 
 namespace morvane {
 namespace {
@@ -240,6 +246,76 @@ TEST_F(DialogsTest, TheBanDialogShowsTheServersMessageAndReturnsToTheTitle) {
     TapButton(*dialog, "Panel/OK");
     PassTransition();
     EXPECT_EQ(menuLoads, 1);
+}
+
+TEST_F(DialogsTest, TheBanDialogsSupportButtonWritesTheInquiryMailAndStays) {
+    MasterData::Instance().mstUrlList->clear();
+    MstUrl support;
+    support.urlType = MstUrl::SUPPORT_MAILADDRESS;
+    support.url = "support@zep52.example";
+    MasterData::Instance().mstUrlList->push_back(support);
+    popups->ShowBanErrorDialog("利用を停止しました");
+    harness.Step();
+    TapButton(*Newest(false), "Panel/Support");
+    PassTransition();
+    EXPECT_EQ(menuLoads, 0);  // no return to the title screen
+    EXPECT_TRUE(popups->baseLayerItems.empty());
+    ASSERT_EQ(urls.opened.size(), 1u);
+    const std::string body = DialogBan::SupportMailBody(
+        GameData::Instance().encryptUserId, GameData::appVer(), platform::DeviceProfile::Model(),
+        platform::DeviceFacts::OsDescription(), platform::DeviceProfile::Language());
+    EXPECT_EQ(urls.opened[0], "mailto:support@zep52.example?subject=" +
+                                  Utility::EscapeUriData("ZEP52パーティ【アカウント状況に関して】") +
+                                  "&body=" + Utility::EscapeUriData(body));
+    MasterData::Instance().mstUrlList->clear();
+}
+
+TEST(DialogBan, TheInquiryMailKeepsItsLabelsAndSpacing) {
+    EXPECT_EQ(DialogBan::SupportMailBody("AB12", "1.2.0", "PC", "Debian GNU/Linux 12", "Japanese"),
+              "※以下は削除しないで下さい \n\n"
+              "UserId：AB12\n"
+              "お問い合わせ種別：アカウント状況に関して\n"
+              "アプリバージョン   : 1.2.0\n"
+              "Device   : PC\n"
+              "OS       : Debian GNU/Linux 12\n"
+              "Language : Japanese\n" +
+                  std::string(80, '-') +
+                  "\n＜お問い合わせ内容＞\n設定されているプレイヤー名：\n登録メールアドレス：\n最終プレイ日時"
+                  "：\n質問内容：\n");
+    EXPECT_EQ(platform::DeviceProfile::LanguageFrom("ja_JP.UTF-8"), "Japanese");
+    EXPECT_EQ(platform::DeviceProfile::LanguageFrom("C"), "Unknown");
+}
+
+struct ShopOnly : OutgameScreens {
+    int CurrentScreen() const override { return HOME; }
+    void ShowHome() override {}
+    void ShowGacha() override {}
+    void ShowCollection() override {}
+    void ShowShop() override { ++shops; }
+    void ShowExchange(int) override {}
+    void OpenAdBunner(const AdItemData&) override {}
+    bool ShowHeartRecovery(int, std::function<void(bool)>) override { return false; }
+    void ShowMessageInfo(platform::SceneObject&) override {}
+    void ShowMessage() override {}
+    int shops = 0;
+};
+
+TEST_F(DialogsTest, TheNoHeartsDialogClosesEverythingOnTheWayToTheShop) {
+    ShopOnly screens;
+    OutgameScreens::SetCurrent(&screens);
+    popups->ShowDialogOK("", "下の", nullptr, false);
+    auto* dialog = popups->AddChild<DialogHeartNothing>(popups->dialogHeartNothing, false);
+    ASSERT_NE(dialog, nullptr);
+    harness.Step();
+    TapButton(*dialog, "Panel/Shop");
+    EXPECT_TRUE(popups->baseLayerItems.empty());
+    EXPECT_EQ(screens.shops, 1);
+    dialog = popups->AddChild<DialogHeartNothing>(popups->dialogHeartNothing, false);
+    harness.Step();
+    TapButton(*dialog, "Panel/Close");
+    EXPECT_EQ(screens.shops, 1);
+    EXPECT_TRUE(popups->baseLayerItems.empty());
+    OutgameScreens::SetCurrent(nullptr);
 }
 
 TEST_F(DialogsTest, WithoutATransitionInTheSceneNothingIsLoaded) {

@@ -35,6 +35,7 @@ constexpr Kind kKinds[] = {
     {MenuPopup::kDialogReview, &MenuPopup::dialogReview, &PopupTemplates::DialogReview},
     {MenuPopup::kDialogWarningFavoriteDeck, &MenuPopup::dialogWarningFavoriteDeck,
      &PopupTemplates::DialogWarningFavoriteDeck},
+    {MenuPopup::kDialogHeartNothing, &MenuPopup::dialogHeartNothing, &PopupTemplates::DialogHeartNothing},
     {"MenuOption", &MenuPopup::menuOption, nullptr},
     {"MenuMenu", &MenuPopup::menuMenu, nullptr},
     {"Support", &MenuPopup::support, nullptr},

@@ -1,4 +1,9 @@
 #pragma once
+// Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
+// ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowProfile, ShowLoginBonus,
+// ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
+// ShowEvent, ShowEventDetail, ShowGetSyougou, ShowDialogFriendInvitation, ShowChangeItem, ShowMessage,
+// ShowFriendRelease, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +58,7 @@ public:
     platform::Template dialogDownLoadComf;
     platform::Template dialogReview;
     platform::Template dialogWarningFavoriteDeck;
+    platform::Template dialogHeartNothing;
     platform::Template menuOption;
     platform::Template menuMenu;
     platform::Template support;
@@ -138,6 +144,7 @@ public:
     static constexpr const char* kDialogDownLoadComf = "DialogDownLoadComf";
     static constexpr const char* kDialogReview = "DialogReview";
     static constexpr const char* kDialogWarningFavoriteDeck = "DialogWarningFavoriteDeck";
+    static constexpr const char* kDialogHeartNothing = "DialogHeartNothing";
 
 protected:
     void OnCreate() override;

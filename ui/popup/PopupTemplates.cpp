@@ -5,6 +5,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/popup/DialogBan.h"
 #include "ui/popup/DialogDownLoadComf.h"
+#include "ui/popup/DialogHeartNothing.h"
 #include "ui/popup/DialogMaintenance.h"
 #include "ui/popup/DialogNetError.h"
 #include "ui/popup/DialogOK.h"
@@ -109,7 +110,9 @@ platform::Template PopupTemplates::DialogBan() {
         morvane::DialogBan* dialog = nullptr;
         SceneObject& panel = Frame(parent, "DialogBan", dialog);
         dialog->txtMessage = Kit::Label(panel, "Message", "", kBody);
-        AddButton(panel, *dialog, "OK", "OK", kAlone, &morvane::DialogBan::OnOk);
+        AddButton(panel, *dialog, "OK", "OK", kLeft, &morvane::DialogBan::OnOk);
+        AddButton(panel, *dialog, "Support", "お問い合わせ", kRight, &morvane::DialogBan::OnSupport,
+                  Style::Secondary);
         return dialog;
     });
 }
@@ -136,6 +139,19 @@ platform::Template PopupTemplates::DialogReview() {
                    "いつも遊んでいただきありがとうございます。\nアプリの評価をお願いできますか？", kBody);
         AddButton(panel, *dialog, "OK", "評価する", kLeft, &morvane::DialogReview::OnOK);
         AddButton(panel, *dialog, "Cancel", "あとで", kRight, &morvane::DialogReview::OnCancel,
+                  Style::Secondary);
+        return dialog;
+    });
+}
+
+platform::Template PopupTemplates::DialogHeartNothing() {
+    return platform::Template([](SceneObject& parent) -> SceneObject* {
+        morvane::DialogHeartNothing* dialog = nullptr;
+        SceneObject& panel = Frame(parent, "DialogHeartNothing", dialog);
+        Kit::Label(panel, "Body", "ハートが足りません。\nショップでハート回復アイテムを購入できます。",
+                   kBody);
+        AddButton(panel, *dialog, "Shop", "ショップへ", kLeft, &morvane::DialogHeartNothing::OnShop);
+        AddButton(panel, *dialog, "Close", "閉じる", kRight, &morvane::DialogHeartNothing::OnClose,
                   Style::Secondary);
         return dialog;
     });

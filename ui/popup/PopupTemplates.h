@@ -17,6 +17,7 @@ public:
     static platform::Template DialogDownLoadComf();
     static platform::Template DialogReview();
     static platform::Template DialogWarningFavoriteDeck();
+    static platform::Template DialogHeartNothing();
 };
 
 }  // namespace morvane

@@ -123,6 +123,26 @@ TEST_F(OverlaysTest, CloseAndLoadCoversTheScreenAndLoadsOnceFullyClosed) {
     EXPECT_EQ(menuLoads, 1);
 }
 
+TEST_F(OverlaysTest, NothingOpenedAboveTheTransitionCanBeTappedWhileItRuns) {
+    changer->Close(false);
+    Frames(1);
+    // A popup and a view opened while the screen closes, both after the transition in the tree.
+    popups->ShowDialogOK("", "本文", nullptr, false);
+    auto* view = canvas->AddChild<platform::Button>("LaterView");
+    int taps = 0;
+    view->onClick.AddListener([&] { ++taps; });
+    Frames(1);
+    EXPECT_FALSE(harness.Tap(*view));
+    auto* ok = dynamic_cast<platform::Button*>(Newest(false)->Find("Panel/OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(harness.Tap(*ok));
+    EXPECT_EQ(taps, 0);
+    changer->Open(false);
+    harness.Advance(1.1);
+    EXPECT_TRUE(harness.Tap(*view));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(OverlaysTest, ANewSceneStartsCoveredUntilItsCodeOpensIt) {
     platform::Destroy(changer);
     auto* fresh = platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);

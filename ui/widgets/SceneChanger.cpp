@@ -36,6 +36,9 @@ void SceneChanger::Step(float dt) {
     }
     const bool covered = value < 1;
     if (covered) {
+        // The input layer has no switch for the scene's dispatchers, so the cover takes every touch by
+        // being drawn, and hit, last among its siblings: a popup or view opened after it stays below.
+        if (Parent() && SiblingIndex() + 1 != Parent()->ChildCount()) SetAsLastSibling();
         if (mask) {
             mask->SetLocalScale({value * zoomScale, value * zoomScale, 1});
             mask->SetLocalRotation({180, 0, rotation});

@@ -10,8 +10,9 @@ namespace morvane {
 
 // The transition mask of the current scene: a spinning shape over a background that shrinks to close
 // the screen and grows to open it, and loads the next scene once fully closed. While the screen is not
-// fully open the background, which covers the whole screen, takes every touch. A scene starts covered
-// until its code opens it.
+// fully open the background, which covers the whole screen, takes every touch: the transition keeps
+// itself the last child of its parent then, so whatever opens above it meanwhile cannot be tapped. A
+// scene starts covered until its code opens it.
 class SceneChanger : public platform::SceneObject {
 public:
     enum MODE : int { STAY_OPEN = 0, STAY_CLOSE = 1, OPEN = 2, CLOSE = 3 };
