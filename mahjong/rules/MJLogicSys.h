@@ -243,8 +243,129 @@ public:
     static int16_t dora_count2(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
                                const MentsuArray& IN_array_mentu);
 
-    // The computer players' engine routines and tables (declared and defined in mahjong/cpu/).
-#include "mahjong/cpu/MJLogicSysThink.inc"
+    // --- the computer players' half: engine routines and tables defined in mahjong/cpu (MJLogicSys*.cpp) ---
+
+    // --- packed action codes ---
+    static constexpr int TK_MASK = 0xF0000;
+    // On the own turn.
+    static constexpr int TK_REACH = 0x10000, TK_TSUMO = 0x20000, TK_ANKAN = 0x30000;
+    // On another seat's discard.
+    static constexpr int TK_RON = 0x10000, TK_PON = 0x20000, TK_CHI = 0x30000, TK_MINKAN = 0x40000;
+
+    // --- reason codes of the judgements (no screen shows them) ---
+    static constexpr int16_t AR_OYADAMA = 2001, AR_KODAMA = 2002, AR_OYA = 2003, AR_LSMANGAN = 2005,
+                             AR_TARGET = 2006, AR_LSREV = 2007, AR_LSRANKUP = 2008, AR_LSLOSE = 2009,
+                             AR_LSTOP = 2010, AR_TARGET_LOW = 2011;
+    static constexpr int16_t RR_ANYTIME = 1007;
+    static constexpr int16_t SR_3KIRE = 4001, SR_LSTEDASHI = 4002, SR_2KIRE = 4003, SR_RGENBUTSU = 4004,
+                             SR_4WALL = 4005, SR_OTA1 = 4006, SR_LSTEDASHI_S = 4007, SR_RGENGUTSU_S = 4008,
+                             SR_OTA0 = 4009, SR_JI1 = 4010, SR_3WALL = 4011, SR_JI = 4012,
+                             SR_RLS_TEDASHI_O = 4013;
+
+    // --- think tables ---
+    // Fold level by fold profile (row) and situation (see GetOriLevel).
+    static const MJArray<MJArray<uint8_t, 324>, 3> OriTbl;
+    // Group catalogue: key 0-2, useful tiles 3-5, 0, pattern id; ended by a zero row.
+    static const MJArray<MJArray<int16_t, 8>, 100> Mentsu_pattern;
+    // Group value by pattern id and live useful tiles (0-10).
+    static const MJArray<MJArray<int16_t, 11>, 57> Mentsu_score_anko;
+    // The value table of think level 0; it holds the same values as Mentsu_score_anko.
+    static const MJArray<MJArray<int16_t, 11>, 57>& Mentsu_score;
+    // Early cut: three shape codes, the candidate code's upper and lower byte; ended by a zero row.
+    static const MJArray<MJArray<int16_t, 5>, 195> Mentsu_code_table_syntsu;
+    // Win values in hundreds, index (han - 1) * 16 + fu column; non-dealer and dealer.
+    static const MJArray<uint8_t, 64> ScoreK1, ScoreO1;
+    // Limit hands in hundreds: mangan, haneman, baiman, sanbaiman, yakuman, ...
+    static const MJArray<int, 10> ScoreK2, ScoreO2;
+
+    // --- turn decision ---
+    static int TebanThink(Think& IN_think_buf, const MJLogicYaku& IN_yaku_data,
+                          const TehaiArray& IN_array_tehai, const FuroHaiArray& IN_array_furo_hai,
+                          const FuroTypeArray& IN_array_furo_type, const WampaiArray& IN_array_wampai,
+                          YakuListArray& IN_yaku_list, const MJLogicRule& IN_rule);
+    static int search_sutehai_index(const MJLogicYaku& IN_yaku_data, const TehaiArray& IN_array_tehai,
+                                    const FuroHaiArray& IN_array_furo_hai,
+                                    const FuroTypeArray& IN_array_furo_type,
+                                    const WampaiArray& IN_array_wampai, const YakuListArray& IN_yaku_list,
+                                    int IN_hai);
+    static void SutehaiEntry(int hai, int ack);
+    static bool cut_hai(TehaiArray& array_tehai, int hai);
+
+    // --- call decision ---
+    static int FuroThink(Think& IN_think_buf, const MJLogicYaku& IN_yaku_data,
+                         const TehaiArray& IN_array_tehai, const FuroHaiArray& IN_array_furo_hai,
+                         const FuroTypeArray& IN_array_furo_type, const WampaiArray& IN_array_wampai,
+                         YakuListArray& IN_yaku_list, const MJLogicRule& IN_rule);
+    static bool HaiFound(const MJArray<int, 4>& IN_array_search, const TehaiArray& IN_array_tehai);
+
+    // --- win acceptance ---
+    static uint8_t If_agari(const MJLogicYaku& IN_yaku_data, const TehaiArray& IN_array_tehai,
+                            const FuroHaiArray& IN_array_furo_hai, const FuroTypeArray& IN_array_furo_type,
+                            const WampaiArray& IN_array_wampai, YakuListArray& IN_yaku_list,
+                            const MJLogicRule& IN_rule);
+    static int HanchanSwitch(const MJLogicYaku& paramYAKU);
+    static int TopScore();
+    static int Top_pl();
+    static int YakuScore(int hanfu);
+    static bool RankUpCheck(const MJLogicYaku& IN_yaku, int bias);
+
+    // --- riichi judgement and defence ---
+    static uint8_t If_Reach(const MJLogicYaku& IN_yaku_data, const TehaiArray& IN_array_tehai,
+                            const FuroHaiArray& IN_array_furo_hai, const FuroTypeArray& IN_array_furo_type,
+                            const WampaiArray& IN_array_wampai, YakuListArray& OUT_yaku_list,
+                            const MJLogicRule& IN_rule, int agari_hai_num, int agari_hai_zan,
+                            int agari_han_fu, int agari_hai);
+    static void AmpaiSearch(const Think& paramTHINK, const MJLogicYaku& paramYAKU);
+    static void OriEntry(int16_t target, int hai, int reason);
+    static int16_t GetOriLevel(const MJLogicYaku& paramYAKU);
+    static int OriHaiSearch(const MJLogicYaku& paramYAKU, const TehaiArray& IN_array_tehai, int level);
+
+    // --- hand shape evaluation ---
+    static int mentsu_bunkai(const TehaiArray& IN_array_tehai);
+    static void B_stack(const TehaiArray& IN_array_tehai, int side);
+    static bool B_get_anko(TehaiArray& IN_array_tehai, int index);
+    static bool B_get_syntsu(TehaiArray& IN_array_tehai, int index);
+    static int hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array_tehai,
+                         const WampaiArray& IN_array_wampai, const Think& IN_think,
+                         const TehaiArray& IN_array_bunkai_work, bool IN_unknown_bool);
+    static int check_all(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         bool paramFlag, Eval& INOUT_eval, bool IN_unknown_bool, int16_t paramShort4);
+    // One shape check at a position: its value goes to IN_array_score[IN_index_score] (0 when absent); with
+    // IN_do_remove the shape's tiles are cleared. Returns the shape code or 0.
+    using ShapeScores = MJArray<int, 10>;
+    static int check_112(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_122(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_113(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_133(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_135(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                         const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                         ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_11(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                        const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                        ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_12(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                        const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                        ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_13(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                        const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                        ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval);
+    static int check_1(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                       const Think& IN_think_buf, TehaiArray& IN_array_tehai, int IN_index_tehai,
+                       ShapeScores& IN_array_score, int IN_index_score, bool IN_do_remove, Eval& IN_eval,
+                       bool IN_unknown_bool);
+    static int score_calc(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai,
+                          const Think& IN_think, int IN_hai0, int IN_hai1, int IN_hai2, Eval& INOUT_hyouka);
+    static int sakigiri(const MJLogicYaku& IN_yaku, const WampaiArray& IN_array_wampai, const Think& IN_think,
+                        const TehaiArray& IN_array_bunkai_work);
 
 private:
     static void SortKinds(int* a, int len);

@@ -16,7 +16,9 @@ TEST(DeviceFacts, TheOsIsNamedByItsReleaseFileElseByItsKernel) {
          "Linux 6.1.0", "Debian GNU/Linux 12 (bookworm)"},
         {"PRETTY_NAME=Plain\n", "Linux 6.1.0", "Plain"},
         {"PRETTY_NAME='Single \\\"quoted\\\"'", "Linux 6.1.0", "Single \"quoted\""},
-        {"PRETTY_NAME=\"Tab\tand\x01" "control\"\n", "", "Tabandcontrol"},
+        {"PRETTY_NAME=\"Tab\tand\x01"
+         "control\"\n",
+         "", "Tabandcontrol"},
         {"NAME=Other\nXPRETTY_NAME=no\n", "Linux 6.1.0", "Linux 6.1.0"},
         {"PRETTY_NAME=\"\"\n", "Linux 5.10", "Linux 5.10"},
         {"", "", "Linux"},
