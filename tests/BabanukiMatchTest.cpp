@@ -12,6 +12,7 @@
 #include "babanuki/model/LocalServer.h"
 #include "babanuki/scene/BabanukiScene.h"
 #include "babanuki/scene/BabanukiSceneLayout.h"
+#include "babanuki/scene/BabanukiSocket.h"
 #include "babanuki/views/DeckLayout.h"
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/TrumpCard.h"
@@ -26,7 +27,9 @@
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "standin/MatchServer.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/SceneChanger.h"
 
 namespace morvane::babanuki {
 namespace {
@@ -222,6 +225,131 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
     ASSERT_TRUE(StepUntil([&] { return scene->isDuringSelectTake && !scene->deckView->isBusy(); }, 60));
     h.Step(5);
     Expect("babanuki_choosing");
+}
+
+using S = standin::MatchStep;
+using W = standin::MatchWriter;
+
+standin::Bytes Member(const std::string& userId, const std::string& name) {
+    return W()
+        .String8(userId)
+        .Int(0)
+        .Int(0)
+        .Int(0)
+        .Int(0)
+        .Int(3)
+        .Int(0)
+        .String8(name)
+        .Int(0)
+        .Int(0)
+        .Int(0)
+        .Data();
+}
+
+// An online match against a scripted match server: matching, the deal, the local seat arranging by a
+// tap on Ready and taking the giver's last card at once, the others' moves, and the end without a result
+// the client can read.
+TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
+    using namespace std::chrono_literals;
+    standin::MatchServer server({.keyText = "Zq"});
+    ASSERT_TRUE(server.Start());
+    SocketClientBase::Configure("Zq", 2000ms);
+    GameData& data = GameData::Instance();
+    data.userId = 77;
+    data.deviceKey = "device-key-0001";
+    data.token = "login-token";
+    data.encryptUserId = "me";
+    data.multiServerIp = server.Host();
+    data.multiServerPort = server.Port();
+    data.multiGameType = 2;
+
+    W complete;
+    complete.Raw(Member("me", "わたし"))
+        .Raw(Member("u1", "ゆい"))
+        .Raw(Member("u2", "めい"))
+        .Raw(Member("u3", "さき"));
+    complete.Byte(0).Byte(0).Byte(0).Int(0);
+    auto hand = [](W& w, std::vector<int32_t> ids) {
+        w.Int(static_cast<int32_t>(ids.size()));
+        for (int32_t id : ids) w.Int(id);
+    };
+    W deal;
+    deal.Short(1);
+    hand(deal, {101, 102});
+    hand(deal, {201, 500});
+    hand(deal, {103});
+    hand(deal, {203});
+    deal.Byte(1);
+    std::string turnEnd;
+    server.AddSession({
+        S::Expect("authenticate"),
+        S::SendSuccessAuthenticate(standin::ScrambleLevel::Level2, standin::DigestType::SHA256, "seed"),
+        S::Ignore({"serverKeepAlive", "clientKeepAlive"}),
+        S::Expect("matching",
+                  [](const standin::MatchMessage& m) {
+                      return m.fields.size() == 30
+                                 ? ""
+                                 : "matching has " + std::to_string(m.fields.size()) + " bytes";
+                  }),
+        S::Send("noticeMatching", W().Byte(4).Byte(4).Data()),
+        S::Send("noticeMatchingComplete", complete.Data()),
+        S::Expect("readyToBeginGame", {}, 10s),
+        S::Expect("readyToReceiveDealCard", {}, 10s),
+        S::Send("noticeDealCard", deal.Data()),
+        S::Send("noticeTurnPlayer", W().Short(2).Byte(0).Byte(0).Byte(0).Byte(255).Byte(3).Data()),
+        S::Expect(
+            "turnEnd",
+            [](const standin::MatchMessage& m) {
+                // 2 cards, no marks, then the long time left (25 s, less what the arranging took).
+                standin::MatchReader r(m.fields);
+                if (r.Byte() != 2 || r.Int() != 101 || r.Int() != 102 || r.Byte() != 0) return "wrong hand";
+                const auto ms = r.Int();
+                return ms && *ms > 20000 && *ms <= 25000 ? "" : "wrong time";
+            },
+            30s),
+        S::Send("noticeTurnEnd", W().Short(3).Byte(0).Byte(2).Int(101).Int(102).Byte(0).Byte(0).Data()),
+        S::Send("noticeTurnPlayer", W().Short(4).Byte(1).Byte(0).Byte(0).Byte(0).Byte(3).Data()),
+        S::Send("noticeTakeCard",
+                W().Short(5).Byte(1).Byte(0).Int(101).Byte(2).Int(201).Int(101).Byte(0).Data()),
+        S::Send("noticeTurnPlayer", W().Short(6).Byte(0).Byte(0).Byte(0).Byte(1).Byte(3).Data()),
+        S::Expect(
+            "takeCard",
+            [](const standin::MatchMessage& m) {
+                standin::MatchReader r(m.fields);
+                return r.Int() == 0 ? "" : "not the giver's only card";
+            },
+            30s),
+        S::Send("noticeTakeCard", W().Short(7).Byte(0).Byte(0).Int(500).Byte(0).Byte(1).Data()),
+        S::Send("noticeRanking",
+                W().Short(8).Byte(0).Byte(0).Byte(1).Byte(1).Byte(0).Byte(0).Byte(0).Byte(0).Data()),
+        S::Send("noticeGameResult", W().Short(9).String32("not a cipher text").Data()),
+        S::ExpectClosed(30s),
+    });
+
+    h.LoadScene("home", [](platform::SceneObject& root) {
+        auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+        canvas->AddChild<MenuPopup>("MenuPopup")->Rect() = SceneChanger::kFullScreen;
+        platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas)->Open(true);
+    });
+    h.GetRuntime().RegisterScene(
+        "babanuki", [](platform::SceneObject& root) { BuildBabanukiScene(root, CardPictures()); });
+    BabanukiSocket* socket = BabanukiSocket::Create();
+    ASSERT_NE(socket, nullptr);
+    socket->StartMatching(2, {});
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isDuringSortDeck; }, 20));
+    scene = BabanukiScene::Instance();
+    EXPECT_EQ(Game::Instance().myPlayerIndex, 0);
+    EXPECT_TRUE(Game::Instance().isOnlineMulti);
+    h.Step(5);
+    h.Tap(*h.Find<platform::Button>("Canvas/UIGroup/buttonReady"));
+    ASSERT_TRUE(h.StepUntil([&] { return scene->phase == BabanukiScene::PHASE::RESULT; }, 30));
+    h.Step(3);
+    TapDialogOK(h);
+    ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 10));
+    EXPECT_TRUE(server.WaitFinished(5s));
+    EXPECT_EQ(server.Failures(), std::vector<std::string>{});
+    platform::Destroy(socket);
 }
 
 }  // namespace

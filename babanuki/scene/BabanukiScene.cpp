@@ -44,6 +44,7 @@ void BabanukiScene::OnFirstFrame() {
 }
 
 void BabanukiScene::OnDestroyed() {
+    IngameSceneBase::OnDestroyed();
     localServer_.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "babanuki/model/ControllerEvent.h"
 #include "babanuki/model/GameController.h"
 #include "babanuki/model/LocalServer.h"
+#include "match/ingame/IngameSceneBase.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/runtime/Template.h"
 
@@ -28,11 +29,11 @@ class UIGroup;
 // and then at most one game notice per frame, and only while no presentation holds the scene
 // (pauseEvent) and no event waits; it runs the local seat's turns, auto play and the computer seats,
 // and ends the match through the end request and the result screens.
-class BabanukiScene : public platform::SceneObject, public EventSink {
+class BabanukiScene : public IngameSceneBase, public EventSink {
 public:
     enum class PHASE { HALT = -1, INIT = 0, INTRODUCTION = 1, PLAY = 2, RESULT = 3 };
 
-    using SceneObject::SceneObject;
+    using IngameSceneBase::IngameSceneBase;
 
     static BabanukiScene* Instance() { return instance_.Get(); }
 
@@ -68,7 +69,7 @@ public:
     bool CanShuffle() const;
     bool CanJokerGlasses() const;
     // Stops the match on a connection error; the online client shows its own dialog.
-    void OnError();
+    void OnError() override;
 
     PHASE phase = PHASE::HALT;
     bool isReady = false;
@@ -82,7 +83,10 @@ public:
     GameController& controller() { return gameController_; }
 
 protected:
-    void OnCreate() override { instance_ = RefAs<BabanukiScene>(); }
+    void OnCreate() override {
+        IngameSceneBase::OnCreate();
+        instance_ = RefAs<BabanukiScene>();
+    }
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroyed() override;
