@@ -8,10 +8,12 @@
 #include "platform/ui/UiTestHelpers.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/CameraSetting.h"
+#include "ui/widgets/FxCutinItem.h"
 #include "ui/widgets/ImageCrossFade.h"
 #include "ui/widgets/ImageFade.h"
 #include "ui/widgets/ImageHSV.h"
 #include "ui/widgets/MenuSceneHierarchyLineUp.h"
+#include "ui/widgets/PageCarousel.h"
 #include "ui/widgets/RectOffseter.h"
 #include "ui/widgets/SafeArea.h"
 #include "ui/widgets/common_frame.h"
@@ -178,6 +180,45 @@ TEST(PictureEffects, PublishTheirParametersAfterTheFrameHooks) {
     EXPECT_FLOAT_EQ(mono->GetMaterial()->GetFloat("_Blend"), 0.75f);
     EXPECT_EQ(sepia->GetMaterial()->GetShader(), platform::Shader::Sepia);
     EXPECT_FLOAT_EQ(sepia->GetMaterial()->GetFloat("_Blend"), 1);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(FxCutinItem, RestartsEvenWithoutAPictureAndGivesItsWait) {
+    platform::testing::UiHarness h;
+    auto* item = h.Scene().AddChild<FxCutinItem>("Cutin");
+    item->spriteMember = item->AddChild<platform::SpriteRenderer>("Member");
+    item->waitTime = 1.5f;
+    bool restarted = false;
+    struct Watch : platform::SceneObject {
+        explicit Watch(bool* s) : seen(s) {}
+        bool* seen;
+        void OnShown() override { *seen = true; }
+    };
+    item->AddChild<Watch>(&restarted);
+    h.Step();
+    restarted = false;
+    EXPECT_FLOAT_EQ(item->Show(nullptr), 1.5f);
+    EXPECT_TRUE(restarted);
+    EXPECT_FALSE(item->spriteMember->enabled);
+    auto sprite = platform::Sprite::Whole(std::make_shared<platform::Texture>("m", 2, 2));
+    item->Show(sprite);
+    EXPECT_TRUE(item->spriteMember->enabled);
+    EXPECT_EQ(item->spriteMember->sprite, sprite);
+}
+
+TEST(PageCarousel, PagesWrapAroundTheStrip) {
+    EXPECT_FLOAT_EQ(PageCarousel::Repeat(3000, 3000), 0);
+    EXPECT_FLOAT_EQ(PageCarousel::Repeat(-500, 3000), 2500);
+    EXPECT_FLOAT_EQ(PageCarousel::Repeat(4200, 3000), 1200);
+    // Three pages of 1000 at offset 2500: the first follows the last from the right.
+    EXPECT_FLOAT_EQ(PageCarousel::PagePosition(0, 1000, 3, 2500), 500);
+    EXPECT_FLOAT_EQ(PageCarousel::PagePosition(2, 1000, 3, 2500), -500);
+    EXPECT_FLOAT_EQ(PageCarousel::Ease(0, 100, 1.0f / 60), 100.0f / 6);
 }
 
 }  // namespace
