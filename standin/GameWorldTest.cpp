@@ -248,8 +248,12 @@ TEST_F(GameWorldTest, AKillInTheMiddleOfACommandLosesOnlyThatCommand) {
     Reopen();
     EXPECT_EQ(Data().at("coin"), fixture->Rule("startCoin"));
     EXPECT_EQ(Info().at("holdCardList").size(), 6u);
-    auto store = WorldStore::Open(folder.File("world.sqlite") + "-check");
+    world.reset();
+    auto store = WorldStore::Open(folder.File("world.sqlite"));
     ASSERT_TRUE(store);
+    auto check = store->Prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), "ok");
     EXPECT_EQ(store->SchemaVersion(), WorldStore::kSchemaVersion);
 }
 

@@ -189,8 +189,10 @@ std::unique_ptr<WorldStore> WorldStore::Open(const std::string& path) {
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &store->db_, flags, nullptr) != SQLITE_OK) return nullptr;
     sqlite3_busy_timeout(store->db_, 2000);
-    // The rollback journal with full syncs: a kill at any moment loses at most the transaction in flight.
-    if (!store->Run("PRAGMA journal_mode = DELETE") || !store->Run("PRAGMA synchronous = FULL") ||
+    // The write-ahead log: a committed transaction is in the log before the command answers, so killing
+    // the process at any moment loses at most the transaction in flight (a power cut may lose the last
+    // few, which normal syncs accept for speed).
+    if (!store->Run("PRAGMA journal_mode = WAL") || !store->Run("PRAGMA synchronous = NORMAL") ||
         !store->Run("PRAGMA foreign_keys = ON") || !store->Migrate()) {
         return nullptr;
     }

@@ -22,6 +22,7 @@
 #include "core/protocol/searchFriend.h"
 #include "data/MasterData.h"
 #include "mahjong/match/state/Record.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/testing/Harness.h"
@@ -214,6 +215,45 @@ TEST_F(LocalWorldTest, APlayerMadeOnTheLoginRoadPlaysAndIsStillThereAfterARestar
     EXPECT_EQ(Data().playerName, "新しい名前");
     EXPECT_EQ(Data().coin, coinsNow);
     EXPECT_NE(Info().userFriendList->FindById(friendId), nullptr);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// The content the world serves: its version list names every bundle of the folder with its size, and
+// each bundle loads with the pictures the client asks it for.
+TEST(LocalWorldContent, TheVersionListNamesEveryBundleAndTheyLoad) {
+    const std::filesystem::path folder = std::filesystem::path(ZEP52_WORLD_CONTENT_DIR) / "android";
+    std::ifstream in(folder / "AssetVersion.json");
+    const nlohmann::json versions = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(versions.is_object()) << "the world's content is built with the build (target world_content)";
+    ASSERT_FALSE(versions.value("time", "").empty());
+    size_t listed = 0;
+    for (const auto& entry : versions.at("assetBundleHashDatas")) {
+        const std::string name = entry.at("assetBundleName");
+        SCOPED_TRACE(name);
+        ASSERT_EQ(std::filesystem::file_size(folder / name), entry.at("assetBundleSize").get<uint64_t>());
+        EXPECT_EQ(entry.at("assetBundleHash").get<std::string>().size(), 32u);
+        ++listed;
+    }
+    EXPECT_EQ(listed + 1,
+              static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {})));
+    // A card in the middle size: bundle and picture are its id followed by "_m"; a member's cut-in.
+    const struct {
+        const char* bundle;
+        const char* asset;
+    } pictures[] = {{"101101_m", "101101_m"},        {"103309_l", "103309_l"},
+                    {"fxhonnin4", "fx_honnin_tx_4"}, {"iconshutamp", "icon_shutamp_00000003"},
+                    {"iconface0000", "icon_2"},      {"iconsyougou", "syougou_icon_1"}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.bundle);
+        auto bundle = platform::ContentBundle::LoadFromFile(folder / p.bundle);
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_NE(bundle->LoadAsset(p.asset, platform::AssetType::Sprite), nullptr);
+    }
 }
 
 }  // namespace
