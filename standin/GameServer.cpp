@@ -50,6 +50,7 @@ std::optional<GameServer::Fault> GameServer::Impl::TakeFault(const std::string& 
 
 uint64_t GameServer::Impl::Log(const GameRequest& entry) {
     std::lock_guard lock(mutex);
+    if (!options.keepRequests) return ++lastId;
     log.emplace_back(++lastId, entry);
     return lastId;
 }

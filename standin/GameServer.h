@@ -59,6 +59,9 @@ public:
         std::string caFile;          // when set, Start writes the CA certificate there
         std::string passPhrase;      // empty: 34 random letters and digits
         std::string iv;              // empty: 16 random letters and digits
+        // Whether Requests() keeps every request text; a lasting world keeps none, so a long session
+        // neither grows nor holds the passwords a player typed.
+        bool keepRequests = true;
     };
 
     GameServer();

@@ -257,5 +257,25 @@ TEST_F(GameWorldTest, AKillInTheMiddleOfACommandLosesOnlyThatCommand) {
     EXPECT_EQ(store->SchemaVersion(), WorldStore::kSchemaVersion);
 }
 
+TEST(WorldStore, CreatesTheSchemaOnceAndRefusesANewerOne) {
+    TestFolder folder;
+    const std::string file = folder.File("world.sqlite");
+    {
+        auto store = WorldStore::Open(file);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->SchemaVersion(), WorldStore::kSchemaVersion);
+        EXPECT_TRUE(store->Run("INSERT INTO device (deviceKey, clientDeviceKey) VALUES ('k', 'c')"));
+    }
+    {
+        auto store = WorldStore::Open(file);  // opened again: migrated already, nothing lost
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->QueryInt("SELECT COUNT(*) FROM device"), 1);
+        EXPECT_TRUE(store->Run("PRAGMA user_version = 99"));
+    }
+    EXPECT_FALSE(WorldStore::Open(file));  // written by a newer build
+    folder.Write("not-a-database", std::string(4096, 'x'));
+    EXPECT_FALSE(WorldStore::Open(folder.File("not-a-database")));
+}
+
 }  // namespace
 }  // namespace standin

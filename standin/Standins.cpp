@@ -103,6 +103,7 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     game.passPhrase = st.serverPassPhrase;
     game.iv = st.cipherIV;
     game.ca = ca;
+    game.keepRequests = options.dataDir.empty();
     s->game_ = std::make_unique<GameServer>(game);
     s->content_ = std::make_unique<ContentServer>(content);
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});

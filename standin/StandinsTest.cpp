@@ -51,5 +51,45 @@ TEST(Standins, StartAllThreeInOneCall) {
     EXPECT_FALSE(std::filesystem::exists(caFile));  // the work folder made for the run is gone
 }
 
+// A lasting world: its secrets and CA are made once and kept, owner-only, in its folder; a link in place
+// of the folder or damaged secrets refuse the start rather than making new ones.
+TEST(Standins, AWorldKeepsItsSecretsInItsFolder) {
+    TestFolder folder;
+    const std::string dir = folder.File("world");
+    const StandinOptions options{.dataDir = dir, .fixtureFile = ZEP52_FIXTURE_FILE};
+    StandinSettings first;
+    std::string caPem;
+    {
+        auto world = Standins::Start(options);
+        ASSERT_TRUE(world);
+        ASSERT_TRUE(world->World());
+        first = world->Settings();
+        caPem = world->Game().Ca()->CertificatePem();
+    }
+    auto mode = [](const std::string& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(mode(dir), std::filesystem::perms::owner_all);
+    EXPECT_EQ(mode(dir + "/secrets.json"),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    {
+        auto again = Standins::Start(options);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Settings().serverPassPhrase, first.serverPassPhrase);
+        EXPECT_EQ(again->Settings().cipherIV, first.cipherIV);
+        EXPECT_EQ(again->Settings().localFilePassword, first.localFilePassword);
+        EXPECT_EQ(again->Settings().matchKeyText, first.matchKeyText);
+        EXPECT_EQ(again->Game().Ca()->CertificatePem(), caPem);
+    }
+    folder.Write("world/secrets.json", "{ damaged");
+    EXPECT_FALSE(Standins::Start(options));
+    EXPECT_EQ(std::filesystem::file_size(dir + "/secrets.json"), 9u);  // kept for the owner to look at
+
+    std::filesystem::create_directory(folder.File("elsewhere"));
+    std::filesystem::create_directory_symlink(folder.File("elsewhere"), folder.File("linked"));
+    EXPECT_FALSE(Standins::Start({.dataDir = folder.File("linked"), .fixtureFile = ZEP52_FIXTURE_FILE}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.File("elsewhere")));
+}
+
 }  // namespace
 }  // namespace standin
