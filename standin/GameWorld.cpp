@@ -87,7 +87,8 @@ json GameWorld::Impl::Handle(const std::string& command, const json& request) {
                               : r.code == BAD_REQUEST ? "リクエストが正しくありません。"
                                                       : r.message;
         return {{"resultType", 1}, {"resultCode", r.code}, {"dialogMsg", message}, {"nextSceneType", 1}};
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
+        // A value of the wrong shape deep in a request (a list element, a number that does not fit).
         return {
             {"resultType", 1}, {"resultCode", BAD_REQUEST}, {"dialogMsg", "リクエストが正しくありません。"}};
     }
@@ -431,8 +432,10 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         json missions = json::array();
         for (const json& m : fixture->Raw("missions")) {
             const int id = m.value("missionId", 0);
-            const auto progress = db->QueryInt(
-                "SELECT value FROM counter WHERE userId = ?1 AND name = 'mission' || ?2", {userId, id});
+            // Progress counts by the kind of deed (1 single matches played, 2 gacha draws).
+            const auto progress =
+                db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'clear' || ?2",
+                             {userId, m.value("clearType", 0)});
             const int target = m.value("clearParam1", 1);
             const int value = static_cast<int>(std::min<int64_t>(progress.value_or(0), target));
             // 1: under way, 2: done and its reward waiting, 3: received.

@@ -262,7 +262,7 @@ json GameWorld::Impl::gacha(Call& call) {
         prizes.push_back({{"prizeId", cardId}, {"isNew", isNew}, {"expectationType", 0}});
     }
     db->Run(
-        "INSERT INTO counter (userId, name, value) VALUES (?1, 'mission2', 1) ON CONFLICT DO UPDATE SET "
+        "INSERT INTO counter (userId, name, value) VALUES (?1, 'clear2', 1) ON CONFLICT DO UPDATE SET "
         "value = value + 1",
         {call.userId});
     return {{"prizeType", 1},

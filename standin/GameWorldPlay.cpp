@@ -150,7 +150,7 @@ static json EndSingle(GameWorld::Impl& w, GameWorld::Impl::Call& call, int gameT
                   " + 1, rankingPoint = rankingPoint + ?3 WHERE userId = ?1 AND gameType = ?2",
               {call.userId, gameType, (4 - index) * 10 * hearts});
     w.db->Run(
-        "INSERT INTO counter (userId, name, value) VALUES (?1, 'mission1', 1) "
+        "INSERT INTO counter (userId, name, value) VALUES (?1, 'clear1', 1) "
         "ON CONFLICT DO UPDATE SET value = value + 1",
         {call.userId});
     const json result = {{"rank", rank},

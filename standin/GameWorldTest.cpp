@@ -117,6 +117,12 @@ TEST_F(GameWorldTest, RefusesWrongTokensAndMalformedRequests) {
         {"receivePresentBox", {{"presentBoxType", 1}, {"isBulk", true}, {"presentSeq", 0}}},
         {"setIdolCardDeck", {{"setCardDeckId", 1}, {"userIdolCardDeckList", {{{"cardDeckId", 1}}}}}},
         {"endSingleGame", {{"gameTransactionId", 1}, {"isRetry", false}}},
+        {"getMasterData", {{"groupId", 1}, {"tableNames", "all"}, {"masterVerList", json::array({1})}}},
+        {"setIngameItemDeck",
+         {{"stampDeckId", 1},
+          {"userStampDeckList", json::array({"x"})},
+          {"cyalumeDeckId", 1},
+          {"userCyalumeDeckList", json::array()}}},
         {"noSuchCommand", json::object()},
     };
     token = theirs;
