@@ -72,6 +72,13 @@ MatchStep MatchStep::ExpectClosed(std::chrono::milliseconds within) {
 MatchStep MatchStep::Close() {
     return MatchStep{};
 }
+MatchStep MatchStep::Referee(std::shared_ptr<MatchReferee> referee, std::chrono::milliseconds idle) {
+    MatchStep s;
+    s.kind = Kind::Referee;
+    s.referee = std::move(referee);
+    s.time = idle;
+    return s;
+}
 
 namespace {
 
@@ -95,6 +102,8 @@ std::string Describe(const MatchStep& step) {
             return "expect close";
         case MatchStep::Kind::Close:
             return "close";
+        case MatchStep::Kind::Referee:
+            return "referee";
     }
     return "?";
 }
@@ -149,6 +158,7 @@ struct MatchServer::Impl {
     std::string Write(const SessionPtr& s, const Bytes& bytes, const SendShape& shape);
     std::string Await(const SessionPtr& s, const MatchStep& step, const std::set<std::string>& ignored);
     void CloseSocket(const SessionPtr& s);
+    std::string Referee(const SessionPtr& s, const MatchStep& step, const std::set<std::string>& ignored);
     bool WaitStopping(std::chrono::milliseconds time);
 };
 
@@ -268,6 +278,39 @@ std::string MatchServer::Impl::Await(const SessionPtr& s, const MatchStep& step,
     return step.check ? step.check(m) : std::string();
 }
 
+std::string MatchServer::Impl::Referee(const SessionPtr& s, const MatchStep& step,
+                                       const std::set<std::string>& ignored) {
+    if (!step.referee) return "no referee";
+    while (!step.referee->Finished()) {
+        MatchMessage m;
+        {
+            std::unique_lock lock(mutex);
+            const bool woke = changed.wait_for(lock, step.time, [&] {
+                while (!s->inbox.empty() && ignored.count(s->inbox.front().name) > 0) s->inbox.pop_front();
+                return !s->inbox.empty() || !s->streamError.empty() || s->peerClosed || stopping;
+            });
+            if (!woke) return "timed out";
+            if (s->inbox.empty()) {
+                if (!s->streamError.empty()) return s->streamError;
+                return s->peerClosed ? "the peer closed the connection" : "server stopped";
+            }
+            m = std::move(s->inbox.front());
+            s->inbox.pop_front();
+        }
+        Bytes out;
+        for (const MatchReferee::Reply& reply : step.referee->OnMessage(m)) {
+            std::lock_guard lock(mutex);
+            const Bytes frame = BuildFrame(reply.name, reply.fields, s->level, s->key, false);
+            out.insert(out.end(), frame.begin(), frame.end());
+        }
+        if (const std::string failed = step.referee->failure(); !failed.empty()) return failed;
+        if (!out.empty()) {
+            if (std::string failed = Write(s, out, {}); !failed.empty()) return failed;
+        }
+    }
+    return {};
+}
+
 void MatchServer::Impl::CloseSocket(const SessionPtr& s) {
     std::promise<void> done;
     auto result = done.get_future();
@@ -334,6 +377,9 @@ void MatchServer::Impl::Run(const SessionPtr& s) {
                 break;
             case MatchStep::Kind::Close:
                 CloseSocket(s);
+                break;
+            case MatchStep::Kind::Referee:
+                failure = Referee(s, step, ignored);
                 break;
         }
         if (!failure.empty()) break;

@@ -41,6 +41,22 @@ struct MatchMessage {
     Bytes frame;           // the whole frame as it came over the wire, length field included
 };
 
+// A peer that plays a whole match in a session: it answers each received message with the messages to
+// send. Runs on the session's own thread.
+class MatchReferee {
+public:
+    struct Reply {
+        std::string name;
+        Bytes fields;
+    };
+    virtual ~MatchReferee() = default;
+    // The replies to one message, in order; a text in failure() afterwards fails the session.
+    virtual std::vector<Reply> OnMessage(const MatchMessage& message) = 0;
+    // The match is over: the step ends.
+    virtual bool Finished() const = 0;
+    virtual std::string failure() const { return {}; }
+};
+
 // Returns an empty text when the message is as expected, else what is wrong.
 using MatchCheck = std::function<std::string(const MatchMessage&)>;
 
@@ -54,7 +70,17 @@ struct SendShape {
 };
 
 struct MatchStep {
-    enum class Kind { Expect, Send, SendRaw, SuccessAuthenticate, Silence, Ignore, ExpectClosed, Close };
+    enum class Kind {
+        Expect,
+        Send,
+        SendRaw,
+        SuccessAuthenticate,
+        Silence,
+        Ignore,
+        ExpectClosed,
+        Close,
+        Referee
+    };
 
     // Waits up to `within` for the next message not ignored; fails when its name differs or the check
     // reports a problem.
@@ -74,6 +100,10 @@ struct MatchStep {
     // Waits up to `within` for the peer to close; a message not ignored meanwhile fails the step.
     static MatchStep ExpectClosed(std::chrono::milliseconds within = std::chrono::seconds(5));
     static MatchStep Close();
+    // Hands every message not ignored to the referee and sends its replies, until it reports the match
+    // over; fails when no message comes for `idle`, or the peer closes first.
+    static MatchStep Referee(std::shared_ptr<MatchReferee> referee,
+                             std::chrono::milliseconds idle = std::chrono::seconds(60));
 
     Kind kind = Kind::Close;
     std::string name;
@@ -86,6 +116,7 @@ struct MatchStep {
     DigestType digest = DigestType::MD5;
     std::string seed;
     std::vector<std::string> names;
+    std::shared_ptr<MatchReferee> referee;
 };
 
 using MatchScript = std::vector<MatchStep>;

@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "standin/MatchServer.h"
+#include "standin/MatchServerBabanuki.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -349,6 +350,54 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
     ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 10));
     EXPECT_TRUE(server.WaitFinished(5s));
     EXPECT_EQ(server.Failures(), std::vector<std::string>{});
+    platform::Destroy(socket);
+}
+
+// A whole online match against the match server's Old Maid referee, the local seat on auto play, ending
+// with the server's end-of-match result.
+TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
+    using namespace std::chrono_literals;
+    standin::MatchServer server({.keyText = "Zq"});
+    ASSERT_TRUE(server.Start());
+    SocketClientBase::Configure("Zq", 2000ms);
+    ClientBase::Configure({testing::kTestPassKey, "", ""});
+    GameData& data = GameData::Instance();
+    data.userId = 78;
+    data.deviceKey = "device-key-0002";
+    data.token = "login-token";
+    data.encryptUserId = "me";
+    data.multiServerIp = server.Host();
+    data.multiServerPort = server.Port();
+    data.multiGameType = 2;
+    auto referee = std::make_shared<standin::BabanukiReferee>(standin::BabanukiReferee::Options{
+        .userId = "me", .passPhrase = testing::kTestPassKey, .iv = testing::kTestIv, .seed = 21});
+    server.AddSession({S::Expect("authenticate"), S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1),
+                       S::Ignore({"serverKeepAlive", "clientKeepAlive", "readyToBeginGame"}),
+                       S::Referee(referee, 60s), S::ExpectClosed(30s)});
+
+    h.LoadScene("home", [](platform::SceneObject& root) {
+        auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+        canvas->AddChild<MenuPopup>("MenuPopup")->Rect() = SceneChanger::kFullScreen;
+        platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas)->Open(true);
+    });
+    h.GetRuntime().RegisterScene(
+        "babanuki", [](platform::SceneObject& root) { BuildBabanukiScene(root, CardPictures()); });
+    BabanukiSocket* socket = BabanukiSocket::Create();
+    socket->StartMatching(2, {});
+    ASSERT_TRUE(
+        h.StepUntil([&] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isReady; }, 20));
+    scene = BabanukiScene::Instance();
+    scene->OnToggleAuto(true);
+    ASSERT_TRUE(Game::Instance().autoPlayActive);
+    // The match is over when the scene has left for "menu": a readable result goes to the result road.
+    ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 120));
+    EXPECT_TRUE(server.WaitFinished(10s));
+    EXPECT_EQ(server.Failures(), std::vector<std::string>{});
+    EXPECT_EQ(referee->refused(), 0);
+    std::vector<int32_t> places = referee->Rankings();
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
+    ClientBase::Configure({});
     platform::Destroy(socket);
 }
 

@@ -562,13 +562,13 @@ void BabanukiScene::OnError() {
 }
 
 void BabanukiScene::OnToggleNavi(bool b) {
-    if (b == game_->guideActive) return;
+    if (!game_ || b == game_->guideActive) return;
     AudioManager::PlayButtonSE();
     game_->guideActive = b;
 }
 
 void BabanukiScene::OnToggleShutamp(bool b) {
-    if (b == game_->showShutamp) return;
+    if (!game_ || b == game_->showShutamp) return;
     AudioManager::PlayButtonSE();
     game_->showShutamp = b;
 }

@@ -251,7 +251,7 @@ void BabanukiScene::OnButtonExitRoom() {
 }
 
 void BabanukiScene::ToggleAuto(bool b, bool withShuffle) {
-    if (b == game_->autoPlayActive) return;
+    if (!game_ || b == game_->autoPlayActive) return;
     AudioManager::PlayButtonSE();
     game_->autoPlayActive = b;
     game_->autoPlayShuffleActive = withShuffle;
