@@ -129,6 +129,44 @@ void Digits(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     out.Save(r, "placeholder");
 }
 
+// The placeholders of downloadable pictures: idol cards in their three sizes (shown when a card has no
+// picture or downloads are off) and the player and stamp icons.
+void ContentPlaceholders(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    struct Size {
+        const char* suffix;
+        int w, h;
+    };
+    const Color rim{0.93f, 0.42f, 0.60f, 1}, face{0.99f, 0.88f, 0.92f, 1}, figure{0.96f, 0.70f, 0.80f, 1};
+    for (const Size& s : {Size{"s", 120, 160}, Size{"m", 240, 320}, Size{"l", 480, 640}}) {
+        const float w = static_cast<float>(s.w), h = static_cast<float>(s.h), u = w / 24;
+        Panel(r, s.w, s.h, rim, face, u);
+        // A member's outline: head and shoulders.
+        Rect(r, w * 0.38f, h * 0.22f, w * 0.24f, w * 0.24f, figure);
+        Rect(r, w * 0.22f, h * 0.22f + w * 0.3f, w * 0.56f, h * 0.34f, figure);
+        Centered(r, text, "NO IMAGE", w / 2, h * 0.80f, static_cast<int>(w / 8), rim);
+        out.Save(r, std::string("000000000_") + s.suffix);
+    }
+    for (const char* name : {"icon_dummy", "icon_shutamp_dummy"}) {
+        Panel(r, 128, 128, rim, face, 6);
+        Rect(r, 44, 24, 40, 40, figure);
+        Rect(r, 28, 72, 72, 44, figure);
+        out.Save(r, name);
+    }
+}
+
+// The digit-picture numbers' glyphs in one strip (they draw as one mesh from one texture): 0-9, then
+// the separator, dot, plus, minus, multiplication and percent signs, 48 x 72 each.
+void NumberAtlas(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    const char* glyphs[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".", "+", "-", "×", "%"};
+    r.BeginFrame(48 * 16, 72, Color::Clear());
+    for (int i = 0; i < 16; ++i) {
+        // A dark edge under the white figure, so numbers read on light and dark faces alike.
+        Centered(r, text, glyphs[i], 48.0f * i + 26, 4, 56, {0.25f, 0.1f, 0.2f, 1});
+        Centered(r, text, glyphs[i], 48.0f * i + 24, 2, 56, Color::White());
+    }
+    out.Save(r, "number_atlas");
+}
+
 // The screen kit's frames, as the kit draws them, so that packaged screens can load them by name.
 bool ThemePictures(const std::filesystem::path& folder) {
     bool ok = true;
@@ -164,6 +202,8 @@ int main(int argc, char** argv) {
     Tiles(renderer, text, out);
     Cards(renderer, text, out);
     Digits(renderer, text, out);
+    ContentPlaceholders(renderer, text, out);
+    NumberAtlas(renderer, text, out);
     const bool kit = ThemePictures(folder);
     return out.Ok() && kit ? 0 : 1;
 }

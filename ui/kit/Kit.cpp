@@ -15,6 +15,8 @@ Text* MakeText(SceneObject& parent, const std::string& name, std::string text, p
     label->raycastTarget = false;
     label->fontSize = style.fontSize;
     label->alignment = style.alignment;
+    // A short box never swallows the text: a line taller than its box still shows, centred on it.
+    label->verticalOverflow = Text::VerticalOverflow::Overflow;
     label->SetColor(style.color);
     return label;
 }

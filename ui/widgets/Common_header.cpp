@@ -78,6 +78,8 @@ void Common_header::SetTitle() {
             return;  // any other screen keeps its picture
     }
     imgTitle->SetSprite(spTitles[static_cast<size_t>(entry)]);
+    // Without a title picture nothing is drawn (an image without a sprite would be a plain box).
+    imgTitle->enabled = imgTitle->GetSprite() != nullptr;
 }
 
 void Common_header::ShowHearts(int hearts) {

@@ -32,7 +32,7 @@ platform::Template Common_header::Standard() {
         Kit::Label(*header, "RankCaption", "ランク", FromTopLeft(24, 18, 110, 70), Theme::Caption())
             ->SetColor(Theme::kGold);
         header->txtRank = Value(*header, "Rank", FromTopLeft(24, 18, 170, 70), Theme::kFontTitle);
-        auto* hearts = Kit::Panel(*header, "Hearts", FromTopLeft(210, 16, 460, 76), ThemePicture::Slot);
+        auto* hearts = Kit::Panel(*header, "Hearts", FromTopLeft(210, 16, 460, 76), ThemePicture::Tab);
         for (size_t i = 0; i < header->imgHeart.size(); ++i) {
             auto* heart =
                 Kit::Picture(*hearts, "Heart" + std::to_string(i), Theme::Picture(ThemePicture::Badge),
@@ -44,16 +44,17 @@ platform::Template Common_header::Standard() {
         header->txtHeart = Value(*hearts, "HeartOver", FromTopLeft(300, 8, 90, 60));
         header->btnHeart = Kit::LabelledButton(*hearts, "btnHeart", "+", FromTopLeft(396, 6, 60, 64));
         Kit::OnClick(*header->btnHeart, *header, &Common_header::OnClickHeartShop);
-        auto* items = Kit::Panel(*header, "HeartItems", FromTopLeft(686, 16, 160, 76), ThemePicture::Slot);
+        auto* items = Kit::Panel(*header, "HeartItems", FromTopLeft(686, 16, 160, 76), ThemePicture::Tab);
         Kit::Label(*items, "Caption", "回復", FromTopLeft(8, 8, 70, 60), Theme::Caption())
             ->SetColor(Theme::kGold);
         header->txtHeartItem = Value(*items, "Count", FromTopLeft(60, 8, 90, 60));
-        auto* coins = Kit::Panel(*header, "Coins", FromTopLeft(860, 16, 200, 76), ThemePicture::Slot);
+        auto* coins = Kit::Panel(*header, "Coins", FromTopLeft(860, 16, 200, 76), ThemePicture::Tab);
         header->txtCoin = Value(*coins, "Count", FromTopLeft(8, 8, 120, 60));
         header->btnCoin = Kit::LabelledButton(*coins, "btnCoin", "+", FromTopLeft(134, 6, 60, 64));
         Kit::OnClick(*header->btnCoin, *header, &Common_header::OnClickCoinShop);
         // Bottom row: the screen's title picture, the favourite member and the heart countdown.
         header->imgTitle = Kit::Picture(*header, "imgTitle", nullptr, FromTopLeft(24, 112, 300, 90));
+        header->imgTitle->enabled = false;  // until a screen's title picture is set
         header->txtOshiMemberName =
             Kit::Label(*header, "OshiMemberName", "", FromTopLeft(340, 118, 330, 80), Theme::OnDark());
         auto* countdown = Kit::Node(*header, "Subscription", FromTopLeft(686, 118, 370, 80));
