@@ -193,6 +193,9 @@ TEST(DesktopWindow, TheFirstFramesOfTheWindowShowTheStartScreen) {
     env.push_back("ASAN_OPTIONS=detect_leaks=0");
     Child client({ZEP52_PROGRAM, "--local", "--frames", "1200"}, env);
     ASSERT_TRUE(client.Running());
+    // A window can vanish between listing it and reading it (the program's own start-up windows do);
+    // Xlib's default handler would end this process and leave the children running.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* x = XOpenDisplay(display.c_str());
     ASSERT_NE(x, nullptr);
     std::shared_ptr<platform::Texture> picture, previous;
