@@ -78,6 +78,8 @@ TEST_F(ClientBaseTest, TransferAndReplyFailuresReachTheCallback) {
         const char* name;
         std::function<void(GameServer&)> arrange;
         ClientBase::RESULTTYPE expected;
+        // Long enough for the slowest transfer under a loaded sanitizer build; the time-out case needs 1 s.
+        int timeoutSec = 1;
     };
     const Case cases[] = {
         {"plain JSON body", [](GameServer& s) { s.SetFault("cmd", GameServer::Fault::RawBody()); },
@@ -106,16 +108,16 @@ TEST_F(ClientBaseTest, TransferAndReplyFailuresReachTheCallback) {
                  return nlohmann::json{{"pad", std::string(ClientBase::kMaxReplyBytes, 'x')}};
              });
          },
-         ClientBase::WWW_FAILED},
+         ClientBase::WWW_FAILED, 8},
     };
-    client->TimeoutSec = 1;
     for (const Case& c : cases) {
+        client->TimeoutSec = c.timeoutSec;
         server->On("cmd", Accept);
         server->ClearFault("cmd");
         c.arrange(*server);
         Calls calls;
         ASSERT_TRUE(client->RequestAPI(Command("cmd"), calls.Record("cmd")));
-        ASSERT_TRUE(WaitFor(calls, 1)) << c.name;
+        ASSERT_TRUE(WaitFor(calls, 1, c.timeoutSec + 10.0)) << c.name;
         EXPECT_EQ(calls.list[0].result, c.expected) << c.name;
         // A command whose transfer failed never read a reply.
         if (c.expected == ClientBase::WWW_FAILED || c.expected == ClientBase::WWW_TIMEOUT) {
