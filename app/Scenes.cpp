@@ -19,6 +19,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/services/AdsManager.h"
+#include "ui/services/DesktopAdNetwork.h"
 
 namespace zep52 {
 namespace {
@@ -103,6 +105,10 @@ void ConfigureSystem(AppContext& context) {
 }
 
 void RegisterScenes(AppContext& context) {
+    // There is no advert network on the desktop: the stand-in plays a placeholder video for the advert
+    // service, which lives for the whole run.
+    morvane::DesktopAdNetwork::Start(context.runtime);
+    context.runtime.PersistentRoot().AddChild<morvane::AdsManager>("AdsManager");
     if (!context.launchLink.empty()) platform::LaunchLink::Record(context.launchLink);
     const platform::PackagedResources* resources = &context.resources;
     context.runtime.RegisterScene(

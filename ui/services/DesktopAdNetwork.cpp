@@ -64,7 +64,27 @@ private:
     bool used_ = false;
 };
 
+// Holds the network of a runtime while it runs.
+class DesktopAdNetworkHost : public platform::SceneObject {
+public:
+    explicit DesktopAdNetworkHost(platform::Runtime& runtime)
+        : SceneObject("DesktopAdNetwork"), network_(std::make_unique<DesktopAdNetwork>(runtime)) {}
+
+protected:
+    void OnCreate() override { platform::AdNetworks::Install(network_.get(), network_.get()); }
+    void OnDestroyed() override {
+        if (&platform::AdNetworks::A() == network_.get()) platform::AdNetworks::Install(nullptr, nullptr);
+    }
+
+private:
+    std::unique_ptr<DesktopAdNetwork> network_;
+};
+
 }  // namespace
+
+void DesktopAdNetwork::Start(platform::Runtime& runtime) {
+    runtime.PersistentRoot().AddChild<DesktopAdNetworkHost>(runtime);
+}
 
 void DesktopAdNetwork::Initialize(std::function<void()> onComplete) {
     if (onComplete) onComplete();

@@ -12,13 +12,15 @@ namespace morvane {
 // The advert networks of the desktop, where there is none: both fill at once, and showing an advert
 // puts a full-screen placeholder "video" over everything, a countdown of a few seconds that the player
 // may skip. Watching to the end pays (AdNetA: reward, paid, closed; AdNetB: completed); skipping
-// closes without pay (AdNetA: closed; AdNetB: skipped). The program installs it with
-// platform::AdNetworks::Install(&network, &network) and keeps it alive.
+// closes without pay (AdNetA: closed; AdNetB: skipped). Start installs one for a runtime, held by a
+// persistent object of that runtime and uninstalled with it.
 class DesktopAdNetwork : public platform::AdNetA, public platform::AdNetB {
 public:
     static constexpr float kVideoSeconds = 5;
 
     explicit DesktopAdNetwork(platform::Runtime& runtime) : runtime_(runtime) {}
+
+    static void Start(platform::Runtime& runtime);
 
     void SetAppPauseOnBackground(bool) override {}
     void Initialize(std::function<void()> onComplete) override;
