@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 #include "babanuki/model/OfflineMatch.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     morvane::babanuki::OfflineMatch::Totals sum;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (int i = 0; i < matches; ++i) {
         morvane::babanuki::OfflineMatch match(seed + static_cast<uint64_t>(i));
         if (!match.Play()) {
@@ -34,10 +36,12 @@ int main(int argc, char** argv) {
         sum.localLosses += t.localLosses;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The processor time of this program alone, so a busy machine does not hide the speed of one core.
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::printf("matches %d, notices %d, takes %d, shuffle items %d, joker glasses %d, local seat lost %d\n",
                 sum.matches, sum.notices, sum.takes, sum.shuffles, sum.jokerGlasses, sum.localLosses);
-    std::printf("average takes per match %.2f, %.1f matches per second\n",
+    std::printf("average takes per match %.2f, %.1f matches per second (%.1f per processor second)\n",
                 sum.matches > 0 ? static_cast<double>(sum.takes) / sum.matches : 0.0,
-                seconds > 0 ? sum.matches / seconds : 0.0);
+                seconds > 0 ? sum.matches / seconds : 0.0, cpuSeconds > 0 ? sum.matches / cpuSeconds : 0.0);
     return 0;
 }

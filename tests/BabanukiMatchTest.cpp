@@ -15,6 +15,8 @@
 #include "babanuki/scene/BabanukiSocket.h"
 #include "babanuki/views/DeckLayout.h"
 #include "babanuki/views/DeckView.h"
+#include "babanuki/views/Result1.h"
+#include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TrumpCard.h"
 #include "core/GameData.h"
 #include "core/TestSettings.h"
@@ -226,6 +228,12 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
     ASSERT_TRUE(StepUntil([&] { return scene->isDuringSelectTake && !scene->deckView->isBusy(); }, 60));
     h.Step(5);
     Expect("babanuki_choosing");
+    // The shuffle item: the roulette spins to the referee's outcome.
+    ASSERT_TRUE(scene->CanShuffle());
+    scene->OnButtonShuffle();
+    ASSERT_TRUE(StepUntil(
+        [&] { return scene->shuffleView->ActiveSelf() && scene->shuffleView->wheel().time > 1.2f; }, 10));
+    Expect("babanuki_shuffle_roulette");
 }
 
 using S = standin::MatchStep;
@@ -389,8 +397,17 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
     scene = BabanukiScene::Instance();
     scene->OnToggleAuto(true);
     ASSERT_TRUE(Game::Instance().autoPlayActive);
-    // The match is over when the scene has left for "menu": a readable result goes to the result road.
-    ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 120));
+    // A readable result opens the first result screen; its next button leaves for "menu".
+    Result1* result = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            result = h.Find<Result1>("Canvas/popup_node/Result1");
+            return result && result->btn_next->ActiveSelf();
+        },
+        120));
+    Expect("babanuki_final_result");
+    h.Tap(*result->btn_next);
+    ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 10));
     EXPECT_TRUE(server.WaitFinished(10s));
     EXPECT_EQ(server.Failures(), std::vector<std::string>{});
     EXPECT_EQ(referee->refused(), 0);

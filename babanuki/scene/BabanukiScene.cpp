@@ -14,6 +14,7 @@
 #include "babanuki/views/FxView.h"
 #include "babanuki/views/MemberInfoView.h"
 #include "babanuki/views/NavigationView.h"
+#include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TimerView.h"
 #include "babanuki/views/UIGroup.h"
@@ -520,12 +521,22 @@ void BabanukiScene::SendEndSingleGame(int32_t retryCount) {
     }
 }
 
-void BabanukiScene::ShowResult1(std::shared_ptr<GameResult> /*result*/) {
+void BabanukiScene::ShowResult1(std::shared_ptr<GameResult> result) {
     if (deckView) deckView->SetActive(false);
     if (memberInfoView) memberInfoView->SetActive(false);
     if (fxView) fxView->SetActive(false);
-    // The result screens come with the staged result screens; until then the match returns home.
-    Exit();
+    auto* screen = popup_node ? platform::Instantiate<Result1>(templateResult1, popup_node) : nullptr;
+    if (!screen || !result) {
+        Exit();
+        return;
+    }
+    const auto self = RefAs<BabanukiScene>();
+    const auto shown = screen->RefAs<Result1>();
+    screen->Show(result, [self, shown] {
+        if (Result1* s = shown.Get()) platform::Destroy(s);
+        // The staged result screens follow once they exist; until then the match returns home.
+        if (BabanukiScene* scene = self.Get()) scene->Exit();
+    });
 }
 
 void BabanukiScene::Exit() {

@@ -12,6 +12,7 @@
 #include "babanuki/views/NavigationView.h"
 #include "babanuki/views/OtherDeckView.h"
 #include "babanuki/views/PlayerDeckView.h"
+#include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TimerView.h"
 #include "babanuki/views/UIGroup.h"
@@ -243,6 +244,7 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
 
     auto* popupNode = Place<platform::SceneObject>(&canvas, "popup_node", {0, 0}, {1080, 1920});
     scene.popup_node = popupNode;
+    scene.templateResult1 = Result1::Standard();
     scene.templateGameStartView =
         platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
             auto* view = Place<GameStartView>(&parent, "GameStartView", {0, 60}, {520, 520});
