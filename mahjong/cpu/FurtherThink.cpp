@@ -32,7 +32,8 @@ bool FurtherThink::ConditionMatches(const Player& seat, bool tonba, bool nanba, 
 }
 
 bool FurtherThink::IsGenbutsu(const Player& seat, int tile) {
-    return AnyRiichiDiscard(seat, [tile](int code) { return (code & 0x3F) == (tile & 0x3F); });
+    return AnyRiichiDiscard(
+        seat, [tile](int code) { return MahjongConst::Kind(code) == MahjongConst::Kind(tile); });
 }
 
 bool FurtherThink::IsSuji(const Player& seat, int tile) {
@@ -45,7 +46,7 @@ bool FurtherThink::IsSuji(const Player& seat, int tile) {
 
 bool FurtherThink::IsTerminal(int tile) {
     const int n = tile & 0x0F;
-    return !MahjongConst::IsJihai(tile) && (tile & 0x3F) != 0 && (n == 1 || n == 9);
+    return !MahjongConst::IsJihai(tile) && MahjongConst::Kind(tile) != 0 && (n == 1 || n == 9);
 }
 
 int FurtherThink::WallAhead(int n) {

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 namespace {
 
+constexpr auto Kind = MahjongConst::Kind;
+
 using S = MJLogicSys;
 
-int Kind(int code) {
-    return code & 0x3F;
-}
 int Number(int code) {
     return code & 0x0F;
 }

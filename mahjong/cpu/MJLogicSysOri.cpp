@@ -1,15 +1,15 @@
 // Riichi judgement and defence of the computer players: whether a ready closed hand riichis, the safe-tile
 // lists against the other seats, the fold level and the folding tile.
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 namespace {
 
+constexpr auto Kind = MahjongConst::Kind;
+
 using S = MJLogicSys;
 
-int Kind(int code) {
-    return code & 0x3F;
-}
 bool Honour(int code) {
     return (code & 0x30) == 0x30;
 }

@@ -3,15 +3,15 @@
 #include <initializer_list>
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 namespace {
 
+constexpr auto Kind = MahjongConst::Kind;
+
 using S = MJLogicSys;
 
-int Kind(int code) {
-    return code & 0x3F;
-}
 bool Honour(int code) {
     return (code & 0x30) == 0x30;
 }

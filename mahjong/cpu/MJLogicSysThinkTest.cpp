@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
@@ -69,7 +70,7 @@ TEST_F(EngineDecision, AReadyClosedHandProposesRiichiWithTwoWaits) {
     S::CalcReach(S::TEHAI[1], S::REACH_HAI[1], S::FURO_HAI[1]);
     const int ack = Turn();
     EXPECT_EQ(ack & S::TK_MASK, S::TK_REACH);
-    EXPECT_EQ(S::TEHAI[1][ack & 0xF] & 0x3F, Hai("9m"));
+    EXPECT_EQ(MahjongConst::Kind(S::TEHAI[1][ack & 0xF]), Hai("9m"));
     EXPECT_EQ(S::reach_reason[1], S::RR_ANYTIME);
 }
 

@@ -1,6 +1,7 @@
 #include "mahjong/cpu/NakiThink.h"
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 
 namespace morvane::mahjong {
@@ -10,13 +11,13 @@ using S = MJLogicSys;
 
 TehaiArray Kinds(const TehaiArray& tehai) {
     TehaiArray kinds{};
-    for (int i = 0; i < S::LEN_TEHAI; ++i) kinds[i] = tehai[i] & 0x3F;
+    for (int i = 0; i < S::LEN_TEHAI; ++i) kinds[i] = MahjongConst::Kind(tehai[i]);
     return kinds;
 }
 
 // Empties the first slot of the copy holding the kind (none when the kind is not there).
 void EmptyFirst(TehaiArray& kinds, int haiId) {
-    const int kind = haiId & 0x3F;
+    const int kind = MahjongConst::Kind(haiId);
     for (int& code : kinds) {
         if (code != 0 && code == kind) {
             code = 0;

@@ -16,7 +16,7 @@ bool NakiThink_AnkanOrKakan::IsAnkanOrKakan(int haiId) {
     const int s = CalcSyanten();
     TehaiArray copy = S::TEHAI[player->index];
     for (int& code : copy) {
-        if (code != 0 && (code & 0x3F) == (haiId & 0x3F)) code = 0;
+        if (code != 0 && MahjongConst::Kind(code) == MahjongConst::Kind(haiId)) code = 0;
     }
     return logic.CalcSyanten(copy) <= s;
 }

@@ -3,6 +3,7 @@
 #include "mahjong/cpu/FurtherThink.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
 
 namespace morvane::mahjong {
@@ -19,7 +20,7 @@ bool NakiThink_Yakuhai::IsPonWithHai(int haiId) {
     if (player->FuroCount() >= _maxFuro || DoraShort()) return false;
     int percent = _afterPonNakiPercent;
     if (ThinkLogic::isYakuhai(who, haiId)) {
-        percent = S::HAI_COUNT[who][haiId & 0x3F] == 1 ? _naki1Percent : _naki2Percent;
+        percent = S::HAI_COUNT[who][MahjongConst::Kind(haiId)] == 1 ? _naki1Percent : _naki2Percent;
     } else if (!ThinkLogic::isFuroYakuhai(who)) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 
 namespace morvane::mahjong {
@@ -15,7 +16,7 @@ bool NakiThink_Yakuhai_Ronri::IsPonWithHai(int haiId) {
     using S = MJLogicSys;
     const int who = player->index;
     if (ThinkLogic::isYakuhai(who, haiId)) {
-        if (S::STATUS_RANK[who] > 1 && S::HAI_COUNT[who][haiId & 0x3F] > 0) return false;
+        if (S::STATUS_RANK[who] > 1 && S::HAI_COUNT[who][MahjongConst::Kind(haiId)] > 0) return false;
         return ShouldPon(haiId);
     }
     return AfterYakuhaiDraw() && ShouldPon(haiId);

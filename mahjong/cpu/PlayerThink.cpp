@@ -75,7 +75,7 @@ void Player::TebanThink(GameController* controller, bool sutehaiOnly_) {
         sutehaiCandidateList.clear();
         const std::vector<TempaiPattern> tempai = CalcTempaiPattern();
         if (!tempai.empty()) {
-            for (const TempaiPattern& p : tempai) sutehaiCandidateList.push_back(p.haiId & 0x3F);
+            for (const TempaiPattern& p : tempai) sutehaiCandidateList.push_back(C::Kind(p.haiId));
         } else {
             int lowest = 9999;
             for (int score : S::mentsu_score[index]) {
@@ -84,7 +84,7 @@ void Player::TebanThink(GameController* controller, bool sutehaiOnly_) {
             for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
                 const int score = S::mentsu_score[index][slot];
                 if (S::TEHAI[index][slot] != 0 && score > 0 && score <= lowest) {
-                    sutehaiCandidateList.push_back(S::TEHAI[index][slot] & 0x3F);
+                    sutehaiCandidateList.push_back(C::Kind(S::TEHAI[index][slot]));
                 }
             }
         }
@@ -141,7 +141,7 @@ int Player::IsDoReach() {
         sutehaiCandidateList.clear();
         for (int t : S::REACH_HAI[index]) {
             if (t == 0) break;
-            sutehaiCandidateList.push_back(t & 0x3F);
+            sutehaiCandidateList.push_back(C::Kind(t));
         }
     }
     if (!reachThink) return 0;
@@ -149,7 +149,7 @@ int Player::IsDoReach() {
     if (!reachResult || reachResult->haiId == 0) return 0;
     if (!IsOya() && FieldData::Current().IsAllLast() && S::STATUS_RANK[index] == 3 && reachResult->han <= 2)
         return 0;
-    sutehaiCandidateList.assign(1, reachResult->haiId & 0x3F);
+    sutehaiCandidateList.assign(1, C::Kind(reachResult->haiId));
     return reachResult->haiId;
 }
 
@@ -171,7 +171,7 @@ void Player::DoAction() {
                 return;
             }
             for (int g = 0; g < 4; ++g) {
-                if (S::FURO_TYPE[index][g] != C::PON || (S::FURO_HAI[index][g * 5] & 0x3F) != (tile & 0x3F))
+                if (S::FURO_TYPE[index][g] != C::PON || C::Kind(S::FURO_HAI[index][g * 5]) != C::Kind(tile))
                     continue;
                 if (gameController != nullptr && gameController->CanKakan(index)) {
                     if (Acts(*this)) inputManager->Kakan(index, tile);
@@ -206,7 +206,7 @@ void Player::doSutehai() {
     if (IsInReach()) {
         ack = 13;
         if (!Acts(*this)) return;
-        const bool north = (S::TEHAI[index][13] & 0x3F) == C::JIHAI_PEI;
+        const bool north = C::Kind(S::TEHAI[index][13]) == C::JIHAI_PEI;
         if (north && gameController != nullptr && gameController->CanNukidora(index)) {
             inputManager->Nukidora(index);
         } else {
@@ -221,13 +221,13 @@ void Player::doSutehai() {
             if (forceKokushi > 0.5f) sutehaiCandidateList.clear();
             for (int kouho : sutehaiThink->sutehaiKouho) {
                 if (kouho == -1) break;
-                sutehaiCandidateList.push_back(S::TEHAI[index][kouho] & 0x3F);
+                sutehaiCandidateList.push_back(C::Kind(S::TEHAI[index][kouho]));
             }
         }
     }
     ack = slot;
     if (!Acts(*this)) return;
-    const bool north = (S::TEHAI[index][slot] & 0x3F) == C::JIHAI_PEI;
+    const bool north = C::Kind(S::TEHAI[index][slot]) == C::JIHAI_PEI;
     if (north && !sutehaiOnly && gameController != nullptr && gameController->CanNukidora(index)) {
         inputManager->Nukidora(index);
     } else {

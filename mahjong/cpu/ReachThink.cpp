@@ -3,6 +3,7 @@
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/cpu/ThinkLogic.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 #include "mahjong/rules/YakuCounter.h"
 
@@ -61,7 +62,7 @@ ReachResult ReachThink::CalcReachHai() {
         const HaiList16 waits = S::AGARI_HAI[who];
         for (int w : waits) {
             if (w == 0) break;
-            count += S::HAI_COUNT[who][w & 0x3F];
+            count += S::HAI_COUNT[who][MahjongConst::Kind(w)];
             const int h = CalcHan(w);
             if (h > han) han = h;
             furiten |= player->IsSutehai(w);

@@ -52,7 +52,7 @@ int SutehaiThink::changeSutehaiWithHaiIndex(int haiIndex, bool sutehaiOnly) {
             continue;
         }
         const bool dora = field.IsDora(tile);
-        const int remain = S::HAI_COUNT[who][tile & 0x3F];
+        const int remain = S::HAI_COUNT[who][C::Kind(tile)];
         const int held = player->HaiCount(tile);
         int score = 0;
         for (auto& unit : thinkUnitList) {
@@ -67,10 +67,10 @@ int SutehaiThink::changeSutehaiWithHaiIndex(int haiIndex, bool sutehaiOnly) {
     }
     if (sutehaiOnly && Rule::Instance()->kuikae) {
         for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
-            const int kind = tehai[slot] & 0x3F;
+            const int kind = C::Kind(tehai[slot]);
             if (!Occupied(tehai[slot])) continue;
-            if ((player->kuikae0 != 0 && kind == (player->kuikae0 & 0x3F)) ||
-                (player->kuikae1 != 0 && kind == (player->kuikae1 & 0x3F))) {
+            if ((player->kuikae0 != 0 && kind == C::Kind(player->kuikae0)) ||
+                (player->kuikae1 != 0 && kind == C::Kind(player->kuikae1))) {
                 sutehaiScoreList[slot] = kKuikae;
             }
         }

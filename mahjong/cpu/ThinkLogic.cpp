@@ -38,7 +38,7 @@ int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
     rest_ = 0;
     held_ = 0;
     for (int code : tehaiList) {
-        const int kind = code & 0x3F;
+        const int kind = C::Kind(code);
         if (kind == 0) {
             ++empty;
         } else if (kind <= MAX_TEHAI_ID) {
@@ -204,7 +204,7 @@ void ThinkLogic::taatu_cut(int haiId) {
 // --- predicates over a seat's engine rows ---
 
 bool ThinkLogic::isYakuhai(int index, int haiId) {
-    const int kind = haiId & 0x3F;
+    const int kind = C::Kind(haiId);
     if (kind >= C::JIHAI_HAKU && kind <= C::JIHAI_CHUN) return true;
     if (kind == C::JIHAI_TON + S::BA) return true;
     const Player* seat = FieldData::Current().player(index);
@@ -219,8 +219,8 @@ bool ThinkLogic::isFuroYakuhai(int index) {
     }
     const TehaiArray& tehai = S::TEHAI[index];
     for (int i = 0; i + 2 <= 12; ++i) {
-        const int kind = tehai[i] & 0x3F;
-        if (kind != 0 && (tehai[i + 1] & 0x3F) == kind && (tehai[i + 2] & 0x3F) == kind &&
+        const int kind = C::Kind(tehai[i]);
+        if (kind != 0 && C::Kind(tehai[i + 1]) == kind && C::Kind(tehai[i + 2]) == kind &&
             isYakuhai(index, kind)) {
             return true;
         }
@@ -232,8 +232,8 @@ bool ThinkLogic::hasYakuhaiToitsu(int index) {
     if (!InSeat(index)) return false;
     const TehaiArray& tehai = S::TEHAI[index];
     for (int i = 0; i + 1 < S::LEN_TEHAI; ++i) {
-        const int kind = tehai[i] & 0x3F;
-        if (kind != 0 && (tehai[i + 1] & 0x3F) == kind && isYakuhai(index, kind)) return true;
+        const int kind = C::Kind(tehai[i]);
+        if (kind != 0 && C::Kind(tehai[i + 1]) == kind && isYakuhai(index, kind)) return true;
     }
     return false;
 }

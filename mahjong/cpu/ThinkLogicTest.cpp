@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/testing/TestHands.h"
 #include "mahjong/testing/TestMatch.h"
 
@@ -72,7 +73,7 @@ struct Textbook {
             if (code == 0) {
                 ++empty;
             } else {
-                ++count[code & 0x3F];
+                ++count[MahjongConst::Kind(code)];
             }
         }
         for (int k = 1; k < 56; ++k) {
@@ -141,7 +142,7 @@ struct Literal {
             if (code == 0) {
                 ++empty;
             } else {
-                ++count[code & 0x3F];
+                ++count[MahjongConst::Kind(code)];
             }
         }
         mentu = empty / 3;

@@ -53,7 +53,7 @@ bool ThinkUnit_Furanai::isRonHaiWithHai(int hai, bool reach_, bool furo_, bool d
         if (S::YAKU_DATA[seat].ICHIJUN && seat != S::OYA) {
             HaiList16 waits{};
             S::CalcTempai(S::TEHAI[seat], waits, S::FURO_HAI[seat], false);
-            for (int w : waits) wins |= w != 0 && w == (hai & 0x3F);
+            for (int w : waits) wins |= w != 0 && w == MahjongConst::Kind(hai);
         } else {
             YakuListArray list{};
             wins = (S::GetAgariYaku(S::YAKU_DATA[seat], S::TEHAI[seat], S::FURO_HAI[seat], S::FURO_TYPE[seat],

@@ -2,6 +2,7 @@
 
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -22,7 +23,7 @@ void ThinkUnit_Kokushi::onTeban() {
     bool held[64] = {};
     for (int code : S::TEHAI[who]) {
         if (code == 0) break;
-        held[code & 0x3F] = true;
+        held[MahjongConst::Kind(code)] = true;
     }
     int kinds = 0;
     for (int kind : kokushiHaiIdList) {

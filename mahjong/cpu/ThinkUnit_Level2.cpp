@@ -22,7 +22,7 @@ void ThinkUnit_Level2::onTeban() {
         if (seat == player->index) continue;
         bool haku = false, hatsu = false, chun = false;
         for (int g = 0; g < 4; ++g) {
-            const int kind = S::FURO_HAI[seat][g * 5] & 0x3F;
+            const int kind = C::Kind(S::FURO_HAI[seat][g * 5]);
             haku |= kind == C::JIHAI_HAKU;
             hatsu |= kind == C::JIHAI_HATSU;
             chun |= kind == C::JIHAI_CHUN;
@@ -47,7 +47,7 @@ int ThinkUnit_Level2::basePriority(bool, int haiIndex, bool) {
     const TehaiArray& hand = S::TEHAI[player->index];
     TehaiArray copy = hand;
     const bool inHand = TehaiArray::InRange(haiIndex);
-    const int kind = inHand ? hand[haiIndex] & 0x3F : 0;
+    const int kind = inHand ? C::Kind(hand[haiIndex]) : 0;
     copy[haiIndex] = 0;
     if (!shantenCached_ || !(hand == shantenHand_)) {
         shantenCached_ = true;
@@ -71,9 +71,9 @@ int ThinkUnit_Level2::doraPriority(bool, int haiId) {
 int ThinkUnit_Level2::jihaiPriority(bool, int haiId, bool) {
     const int v = ThinkLogic::isYakuhai(player->index, haiId) ? 4 : 1;
     if (player->HaiCount(haiId) >= 2) return v;
-    const int unseen = S::HAI_COUNT[player->index][haiId & 0x3F];
+    const int unseen = S::HAI_COUNT[player->index][C::Kind(haiId)];
     int p = unseen >= 2 ? v : unseen == 1 ? v - 4 : v - 100;
-    const int kind = haiId & 0x3F;
+    const int kind = C::Kind(haiId);
     if ((kind == C::JIHAI_HAKU && hakuPao) || (kind == C::JIHAI_HATSU && hatsuPao) ||
         (kind == C::JIHAI_CHUN && chunPao)) {
         p += 200;
@@ -83,7 +83,7 @@ int ThinkUnit_Level2::jihaiPriority(bool, int haiId, bool) {
 
 int ThinkUnit_Level2::suhaiPriority(bool, int haiId) {
     const FieldData& field = FieldData::Current();
-    const int k = haiId & 0x3F;
+    const int k = C::Kind(haiId);
     int v = 3;
     if (player->HasHai(k - 1)) v = field.IsDora(k - 1) ? 8 : 7;
     if (player->HasHai(k + 1)) v += field.IsDora(k + 1) ? 5 : 4;

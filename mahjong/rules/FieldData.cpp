@@ -148,7 +148,7 @@ bool FieldData::IsDora(int haiId) const {
 void FieldData::setFirstDora() {
     const int indicator = S::WAMPAI[4];
     if (indicator == 0 || indicator == MahjongConst::UNKNOWN_HAI) return;
-    for (int seat = 0; seat < 4; ++seat) S::HAI_COUNT[seat][indicator & 0x3F]--;
+    for (int seat = 0; seat < 4; ++seat) S::HAI_COUNT[seat][MahjongConst::Kind(indicator)]--;
 }
 
 bool FieldData::IsAllLast() const {
@@ -170,7 +170,7 @@ int FieldData::CountDoraHyojiHai(int haiId) const {
 }
 
 int FieldData::DoraCount(int haiId, bool reach) const {
-    const int kind = haiId & 0x3F;
+    const int kind = MahjongConst::Kind(haiId);
     const int indicators = std::min(totalKan + 1, 5);
     const bool ura = reach && S::MAH_RULE.RULE_DORA == 4;
     int n = 0;

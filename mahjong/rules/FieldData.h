@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 
 namespace morvane::mahjong {
@@ -58,7 +59,7 @@ public:
     const std::vector<std::unique_ptr<Player>>& players() const { return playerList; }
     int GetLastPlayerIndex() const { return lastPlayerIndex; }
     void SetLastPlayerIndex(int who) { lastPlayerIndex = who; }
-    static bool CompareHai(int a, int b) { return (a & 0x3F) == (b & 0x3F); }
+    static bool CompareHai(int a, int b) { return MahjongConst::Kind(a) == MahjongConst::Kind(b); }
     // How many revealed indicators have the tile's kind.
     int CountDoraHyojiHai(int haiId) const;
     // Dora of the tile by the revealed indicators, and by their ura indicators for a riichi winner.

@@ -53,7 +53,8 @@ TEST(FieldData, RandomDealGivesThirteenTilesAndTheDealerFourteen) {
     EXPECT_EQ(table.P(0).tehaiCount(), 14);
     EXPECT_EQ(Yama::Instance().Rest(), 69);
     // A non-dealer's hand is sorted over slots 0-12 and has no drawn tile.
-    for (int slot = 0; slot < 12; ++slot) EXPECT_LE(S::TEHAI[1][slot] & 0x3F, S::TEHAI[1][slot + 1] & 0x3F);
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_LE(MahjongConst::Kind(S::TEHAI[1][slot]), MahjongConst::Kind(S::TEHAI[1][slot + 1]));
     EXPECT_NE(S::TEHAI[1][12], 0);
     EXPECT_EQ(S::TEHAI[1][13], 0);
 }

@@ -1,5 +1,8 @@
 #include "mahjong/rules/GameController.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -23,6 +26,16 @@ constexpr int kKanIndicatorSlots[4] = {6, 8, 10, 12};
 }  // namespace
 
 // --- life of the controller ---
+
+GameController::ReentryGuard::ReentryGuard(int& depth) : depth_(depth) {
+    ++depth_;
+#ifndef NDEBUG
+    if (depth_ > 2) {
+        std::fprintf(stderr, "round controller: an action ran inside an action inside an action\n");
+        std::abort();
+    }
+#endif
+}
 
 void GameController::Init(ControllerEventSink* scene_) {
     scene = scene_;
@@ -50,6 +63,7 @@ Player* GameController::Seat(int who) const {
 }
 
 void GameController::StartGame() {
+    const ReentryGuard guard(depth_);
     S::WHO = S::OYA;
     Raise(ControllerEvent(AllSeats(), C::EVENT_GAME_START, {}));
     if (Player* oya = Seat(S::OYA)) oya->TebanThink(this, false);
@@ -114,13 +128,13 @@ void GameController::AddKanDora() {
         const int indicator = S::WAMPAI[slot];
         if ((indicator & C::DORAMEKURI_MARK) != 0) continue;
         S::WAMPAI[slot] = indicator | C::DORAMEKURI_MARK;
-        for (int seat = 0; seat < 4; ++seat) S::HAI_COUNT[seat][indicator & 0x3F]--;
+        for (int seat = 0; seat < 4; ++seat) S::HAI_COUNT[seat][C::Kind(indicator)]--;
         return;
     }
 }
 
 void GameController::CheckPao(int who) {
-    const int t = field->ronTargetHai & 0x3F;
+    const int t = C::Kind(field->ronTargetHai);
     if (t >= C::JIHAI_HAKU && t <= C::JIHAI_CHUN) {
         CheckDaisangenPao(who);
     } else if (t >= C::JIHAI_TON && t <= C::JIHAI_PEI) {
@@ -134,7 +148,7 @@ namespace {
 bool MeldsHoldSets(int who, int first, int last) {
     for (int kind = first; kind <= last; ++kind) {
         int n = 0;
-        for (int code : S::FURO_HAI[who]) n += code != 0 && (code & 0x3F) == kind;
+        for (int code : S::FURO_HAI[who]) n += code != 0 && C::Kind(code) == kind;
         if (n < 3) return false;
     }
     return true;
@@ -145,18 +159,27 @@ bool MeldsHoldSets(int who, int first, int last) {
 void GameController::CheckDaisangenPao(int who) {
     if (!MeldsHoldSets(who, C::JIHAI_HAKU, C::JIHAI_CHUN)) return;
     if (Player* feeder = field->lastPlayer()) feeder->paoDaisangen = true;
-    field->paoHaiDaisangen = field->ronTargetHai & 0x3F;
+    field->paoHaiDaisangen = C::Kind(field->ronTargetHai);
 }
 
 void GameController::CheckDaisushiPao(int who) {
     if (!MeldsHoldSets(who, C::JIHAI_TON, C::JIHAI_PEI)) return;
     if (Player* feeder = field->lastPlayer()) feeder->paoDaisushi = true;
-    field->paoHaiDaisushi = field->ronTargetHai & 0x3F;
+    field->paoHaiDaisushi = C::Kind(field->ronTargetHai);
 }
 
 // --- play actions ---
 
 bool GameController::Tsumohai(int who) {
+    return Draw(who, false);
+}
+
+bool GameController::RinsyanTsumohai(int who) {
+    return Draw(who, true);
+}
+
+bool GameController::Draw(int who, bool rinsyan) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr) return false;
     UpdateTakuRee();
@@ -170,31 +193,18 @@ bool GameController::Tsumohai(int who) {
     field->lastPlayerIndex = -1;
     field->ronTargetHai = 0;
     S::WHO = who;
-    seat->Tsumohai();
-    Raise(ControllerEvent(C::EVENT_TSUMOHAI, seat));
-    return true;
-}
-
-bool GameController::RinsyanTsumohai(int who) {
-    Player* seat = Seat(who);
-    if (seat == nullptr) return false;
-    UpdateTakuRee();
-    const int kind = CalcRyukyoku();
-    if (kind != C::RYUKYOKU_NONE) {
-        if (!match->IsOnlineMulti()) Ryukyoku(kind);
-        return true;
+    if (rinsyan) {
+        seat->RinsyanTsumohai();
+        AddKanDora();
+    } else {
+        seat->Tsumohai();
     }
-    SetFuriten();
-    S::WHO = who;
-    field->lastPlayerIndex = -1;
-    field->ronTargetHai = 0;
-    seat->RinsyanTsumohai();
-    AddKanDora();
-    Raise(ControllerEvent(C::EVENT_RINSYANTSUMO, seat));
+    Raise(ControllerEvent(rinsyan ? C::EVENT_RINSYANTSUMO : C::EVENT_TSUMOHAI, seat));
     return true;
 }
 
 bool GameController::Sutehai(int who, int index, SeatList canNakiPlayers) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr || who != S::WHO) return false;
     if (!seat->Sutehai(index)) return false;
@@ -205,6 +215,7 @@ bool GameController::Sutehai(int who, int index, SeatList canNakiPlayers) {
 }
 
 bool GameController::Reach(int who, int index, SeatList canNakiPlayers) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr) return false;
     if (!seat->Reach(index)) return false;
@@ -233,6 +244,7 @@ void GameController::AfterCall(int who, int eventType) {
 }
 
 bool GameController::Chi(int who, int haiIndex1, int haiIndex2) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr) return false;
     UpdateTakuRee();
@@ -246,6 +258,7 @@ bool GameController::Chi(int who, int haiIndex1, int haiIndex2) {
 }
 
 bool GameController::ClaimOpenTile(int who, bool (Player::*call)(int, int, int), int eventType) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr) return false;
     UpdateTakuRee();
@@ -265,6 +278,7 @@ bool GameController::Minkan(int who) {
 }
 
 bool GameController::Ankan(int who, int haiId, SeatList canNakiPlayers) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr || !seat->Ankan(haiId)) return false;
     Raise(ControllerEvent(C::EVENT_KAN, nullptr, who));
@@ -275,6 +289,7 @@ bool GameController::Ankan(int who, int haiId, SeatList canNakiPlayers) {
 }
 
 bool GameController::Kakan(int who, int haiId, SeatList canNakiPlayers) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr || !seat->Kakan(haiId)) return false;
     Raise(ControllerEvent(C::EVENT_KAN, nullptr, who));
@@ -285,6 +300,7 @@ bool GameController::Kakan(int who, int haiId, SeatList canNakiPlayers) {
 }
 
 bool GameController::Nukidora(int who, SeatList canNakiPlayers) {
+    const ReentryGuard guard(depth_);
     Player* seat = Seat(who);
     if (seat == nullptr || !seat->Nukidora()) return false;
     Raise(ControllerEvent(C::EVENT_NUKIDORA, nullptr, who));

@@ -21,6 +21,11 @@ class SuccessOchimodori;
 // It reaches the scene through ControllerEventSink and the match through MatchContext. The two operations
 // that read the match server's notices (Ochimodori, SyukyokuWithResult) are defined with the match state
 // (mahjong/match/state/GameControllerOnline.cpp), which owns those notices.
+//
+// Re-entry: an action may run a seat's think (the dealer's first turn in StartGame, the caller's discard
+// after a chi or pon), and a computer seat's think acts at once through its seat actions, which call back
+// into this controller. So an action may hold one more action inside it, never more: a think that acts from
+// inside that inner action is a fault. Debug builds count the depth and stop past two.
 class GameController {
 public:
     // Seats that may react to a discard or kan; none when the caller gives no list.
@@ -49,16 +54,16 @@ public:
     void CheckDaisushiPao(int who);
 
     // --- play actions; false when refused (a seat, slot or tile the table cannot take) ---
-    bool Tsumohai(int who);
-    bool RinsyanTsumohai(int who);
-    bool Sutehai(int who, int index, SeatList canNakiPlayers = std::nullopt);
-    bool Reach(int who, int index, SeatList canNakiPlayers = std::nullopt);
-    bool Chi(int who, int haiIndex1, int haiIndex2);
-    bool Pon(int who);
-    bool Minkan(int who);
-    bool Ankan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
-    bool Kakan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
-    bool Nukidora(int who, SeatList canNakiPlayers = std::nullopt);
+    [[nodiscard]] bool Tsumohai(int who);
+    [[nodiscard]] bool RinsyanTsumohai(int who);
+    [[nodiscard]] bool Sutehai(int who, int index, SeatList canNakiPlayers = std::nullopt);
+    [[nodiscard]] bool Reach(int who, int index, SeatList canNakiPlayers = std::nullopt);
+    [[nodiscard]] bool Chi(int who, int haiIndex1, int haiIndex2);
+    [[nodiscard]] bool Pon(int who);
+    [[nodiscard]] bool Minkan(int who);
+    [[nodiscard]] bool Ankan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
+    [[nodiscard]] bool Kakan(int who, int haiId, SeatList canNakiPlayers = std::nullopt);
+    [[nodiscard]] bool Nukidora(int who, SeatList canNakiPlayers = std::nullopt);
 
     // --- permissions ---
     bool CanRon(int who);
@@ -79,7 +84,7 @@ public:
     void Ron(AgariResult agari1, std::optional<AgariResult> agari2 = std::nullopt,
              std::optional<AgariResult> agari3 = std::nullopt);
     void Ryukyoku(int ryukyokuId);
-    bool Do99(int who);
+    [[nodiscard]] bool Do99(int who);
     int CalcRyukyoku() const;
     bool Is4FuRenda() const;
     bool Is4kaikan() const;
@@ -107,6 +112,20 @@ public:
     int clearIchijunWaitingWho = -1;
 
 private:
+    // Counts the nesting of actions (see the class comment); debug builds stop past two.
+    class ReentryGuard {
+    public:
+        explicit ReentryGuard(int& depth);
+        ~ReentryGuard() { --depth_; }
+        ReentryGuard(const ReentryGuard&) = delete;
+        ReentryGuard& operator=(const ReentryGuard&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    // A draw from the wall, or (rinsyan) from the dead wall after a kan, with its kan dora.
+    bool Draw(int who, bool rinsyan);
     void Raise(const ControllerEvent& ev);
     std::vector<Player*> AllSeats() const;
     // The seat object, or null (and a refusal) for a seat outside 0-3.
@@ -117,6 +136,7 @@ private:
     bool ClaimOpenTile(int who, bool (Player::*call)(int, int, int), int eventType);
 
     bool inOchimodori_ = false;
+    int depth_ = 0;
 };
 
 }  // namespace morvane::mahjong

@@ -16,6 +16,7 @@ using C = MahjongConst;
 }  // namespace
 
 void GameController::Hoora(int who, AgariResult agariResult) {
+    const ReentryGuard guard(depth_);
     isReachSuccessWaiting = false;
     agariResult.Execute();
     field->agariPlayer1 = who;
@@ -26,6 +27,7 @@ void GameController::Hoora(int who, AgariResult agariResult) {
 
 void GameController::Ron(AgariResult agari1, std::optional<AgariResult> agari2,
                          std::optional<AgariResult> agari3) {
+    const ReentryGuard guard(depth_);
     isReachSuccessWaiting = false;
     const int discarder = agari1.whoFurikomi;
     field->agariPlayer1 = agari1.whoWin;
@@ -55,6 +57,7 @@ void GameController::Ron(AgariResult agari1, std::optional<AgariResult> agari2,
 }
 
 void GameController::Ryukyoku(int ryukyokuId) {
+    const ReentryGuard guard(depth_);
     RyukyokuResult result(ryukyokuId);
     result.Execute();
     field->agariPlayer1 = field->agariPlayer2 = field->agariPlayer3 = -1;
@@ -64,6 +67,7 @@ void GameController::Ryukyoku(int ryukyokuId) {
 }
 
 bool GameController::Do99(int who) {
+    const ReentryGuard guard(depth_);
     if (Seat(who) == nullptr) return false;
     RyukyokuResult result(C::RYUKYOKU_9SYU9HAI);
     field->agariPlayer1 = field->agariPlayer2 = field->agariPlayer3 = -1;
@@ -89,10 +93,10 @@ int GameController::CalcRyukyoku() const {
 bool GameController::Is4FuRenda() const {
     // 66 live tiles: the moment before the dealer's second draw in a hand without kans.
     if (Yama::Instance().rest != 66) return false;
-    const int first = S::SUTEHAI[0][0] & 0x3F;
+    const int first = C::Kind(S::SUTEHAI[0][0]);
     if (first < C::JIHAI_TON || first > C::JIHAI_PEI) return false;
     for (int seat = 1; seat < 4; ++seat) {
-        if ((S::SUTEHAI[seat][0] & 0x3F) != first) return false;
+        if (C::Kind(S::SUTEHAI[seat][0]) != first) return false;
     }
     return true;
 }

@@ -8,7 +8,9 @@
 #include "mahjong/rules/TableHelpers.h"
 #include "mahjong/rules/YakuCounter.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/OfflineTable.h"
 #include "mahjong/testing/ScriptedTable.h"
+#include "mahjong/testing/SilentSeatActions.h"
 #include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
@@ -590,8 +592,37 @@ TEST_F(ControllerTest, StartGameLetsTheDealerActFirst) {
     EXPECT_EQ(Take(), (Events{"SUTEHAI[]", "NEXT_TAIKYOKU[]", "SYUKYOKU[]"}));
 }
 
+// Seat actions whose every own-turn action starts the hand again: the dealer's think inside StartGame acts,
+// and that action runs the dealer's think once more.
+class NestingActions : public test::SilentSeatActions {
+public:
+    void Sutehai(int, int) override { Nest(); }
+    void Reach(int, int) override { Nest(); }
+    void Ankan(int, int) override { Nest(); }
+    void Kakan(int, int) override { Nest(); }
+    void Hoora(int) override { Nest(); }
+    void Nukidora(int) override { Nest(); }
+
+    GameController* gc = nullptr;
+
+private:
+    void Nest() { gc->StartGame(); }
+};
+
+TEST(ControllerDeathTest, AnActionInsideAnInnerActionStops) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not count the depth";
+#endif
+    NestingActions actions;
+    test::OfflineTable table(&actions, {});
+    S::OYA = 1;  // a computer dealer, which acts inside StartGame
+    table.field().Haipai();
+    actions.gc = &table.gc();
+    EXPECT_DEATH(table.gc().StartGame(), "an action ran inside an action inside an action");
+}
+
 TEST_F(ControllerTest, RefusesSeatsOutsideTheTable) {
-    EXPECT_DEATH(gc.Tsumohai(4), "outside");
+    EXPECT_DEATH((void)gc.Tsumohai(4), "outside");
     EXPECT_DEATH(gc.CanRon(-1), "outside");
 }
 
@@ -664,7 +695,7 @@ TEST(ControllerMatchEnd, FollowsTheLastHandAndScoreRules) {
                 gc.Ryukyoku(C::RYUKYOKU_NORMAL);
                 break;
             case Outcome::NINE_TERMINALS:
-                gc.Do99(oya);
+                ASSERT_TRUE(gc.Do99(oya));
                 break;
         }
         EXPECT_EQ(gc.IsSyukyoku(), c.ends) << c.name;

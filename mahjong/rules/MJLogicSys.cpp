@@ -1,4 +1,5 @@
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 #include <initializer_list>
 
@@ -234,7 +235,7 @@ void MJLogicSys::ResetAll() {
 void MJLogicSys::SortKinds(int* a, int len) {
     // Stable (equal kinds keep their order), empty slots last: the order of a bubble sort that swaps
     // only when the later kind is strictly smaller.
-    auto key = [](int x) { return x == 0 ? 0x100 : (x & 0x3F); };
+    auto key = [](int x) { return x == 0 ? 0x100 : MahjongConst::Kind(x); };
     for (int i = 1; i < len; ++i) {
         const int t = a[i];
         const int k = key(t);

@@ -1,17 +1,16 @@
 // Decomposition of a complete hand into a head and four groups, placement of the winning tile, the
 // analysis words, and the evaluation entry point that keeps the best reading.
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 
 namespace {
 
+constexpr auto Kind = MahjongConst::Kind;
+
 constexpr int kEvalMask = 0x803F;  // kind plus red flag
 constexpr int kAgariMark = 0x40;   // the winning tile's place inside a decomposition
-
-inline int Kind(int t) {
-    return t & 0x3F;
-}
 
 // The flag word of a called meld by its meld kind: closed kan 2, open or added kan 3, pon 1, chi 5.
 int FuroFlagWord(int furoType) {

@@ -1,13 +1,13 @@
 // Waits of a 13-tile hand, riichi discards and the dora of a tile.
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 
 namespace {
 
-inline int Kind(int t) {
-    return t & 0x3F;
-}
+constexpr auto Kind = MahjongConst::Kind;
+
 inline int Suit(int t) {
     return (t >> 4) & 3;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/testing/TestHands.h"
 #include "platform/runtime/Random.h"
 
@@ -284,7 +285,7 @@ RandomHand MakeNearlyReadyHand(platform::Random& random) {
 HaiList16 ReachByFullSearch(const TehaiArray& tehai, const FuroHaiArray& furo) {
     std::vector<int> kinds;
     for (int i = 0; i < 14; ++i) {
-        const int k = tehai[i] & 0x3F;
+        const int k = MahjongConst::Kind(tehai[i]);
         if (tehai[i] == 0 || k == 0) continue;
         TehaiArray rest{};
         int m = 0;

@@ -1,6 +1,7 @@
 // Yaku of one reading (head and four groups, or seven pairs and the readings without decomposition),
 // the fu of a reading, and the result list.
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 #include <initializer_list>
 
@@ -8,9 +9,8 @@ namespace morvane::mahjong {
 
 namespace {
 
-inline int Kind(int t) {
-    return t & 0x3F;
-}
+constexpr auto Kind = MahjongConst::Kind;
+
 inline int Suit(int t) {
     return (t >> 4) & 3;
 }

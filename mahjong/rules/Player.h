@@ -90,15 +90,15 @@ public:
     void Tsumohai();
     void RinsyanTsumohai();
     // False (nothing discarded) for a slot outside 0-13 or a full discard row.
-    bool Sutehai(int sutehaiIndex);
-    bool Reach(int haiIndex);
+    [[nodiscard]] bool Sutehai(int sutehaiIndex);
+    [[nodiscard]] bool Reach(int haiIndex);
     static void ClearIchijun();
-    bool Chi(int sutehaiId, int tehaiIndex1, int tehaiIndex2, int sutehaiIndex, int indexFrom);
-    bool Pon(int sutehaiId, int sutehaiIndex, int indexFrom);
-    bool Minkan(int sutehaiId, int sutehaiIndex, int player);
-    bool Ankan(int haiId);
-    bool Kakan(int haiId);
-    bool Nukidora();
+    [[nodiscard]] bool Chi(int sutehaiId, int tehaiIndex1, int tehaiIndex2, int sutehaiIndex, int indexFrom);
+    [[nodiscard]] bool Pon(int sutehaiId, int sutehaiIndex, int indexFrom);
+    [[nodiscard]] bool Minkan(int sutehaiId, int sutehaiIndex, int player);
+    [[nodiscard]] bool Ankan(int haiId);
+    [[nodiscard]] bool Kakan(int haiId);
+    [[nodiscard]] bool Nukidora();
 
     int index = 0;
     std::string playerName;

@@ -138,7 +138,7 @@ TEST_F(SeatTest, RiichiDiscardsTheDrawnTileWhateverIsAsked) {
     SetSeat(1, "123m456p789s1234z5z");
     S::YAKU_DATA[1].REACH = 1;
     ASSERT_TRUE(P(1).Sutehai(0));
-    EXPECT_EQ(S::SUTEHAI[1][0] & 0x3F, Hai("5z"));
+    EXPECT_EQ(C::Kind(S::SUTEHAI[1][0]), Hai("5z"));
     EXPECT_EQ(S::TEHAI[1][0], Hai("1m"));
 }
 
@@ -285,14 +285,14 @@ TEST(SeatDeathTest, TheTwentySixthDiscardIsRefused) {
     test::ScriptedTable table;
     for (int slot = 0; slot < 25; ++slot) S::SUTEHAI[1][slot] = Hai("1z");
     SetSeat(1, "123m456p789s1234z5z");
-    EXPECT_DEATH(table.P(1).Sutehai(13), "outside");
+    EXPECT_DEATH((void)table.P(1).Sutehai(13), "outside");
 }
 
 TEST(SeatDeathTest, ASlotOutsideTheHandIsRefused) {
     test::ScriptedTable table;
     SetSeat(1, "123m456p789s1234z5z");
-    EXPECT_DEATH(table.P(1).Sutehai(14), "outside");
-    EXPECT_DEATH(table.P(1).Chi(Hai("3m"), 0, 14, 0, 0), "outside");
+    EXPECT_DEATH((void)table.P(1).Sutehai(14), "outside");
+    EXPECT_DEATH((void)table.P(1).Chi(Hai("3m"), 0, 14, 0, 0), "outside");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 
@@ -121,7 +122,7 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
 
     const YakuCounter& self = _instance;
     const bool dealerFirstDraw = MJLogicSys::WHO == MJLogicSys::OYA && data.ICHIJUN && ronHaiId == 0;
-    const int winKind = (ronHaiId != 0 ? ronHaiId : arrayTehai[13]) & 0x3F;
+    const int winKind = MahjongConst::Kind((ronHaiId != 0 ? ronHaiId : arrayTehai[13]));
     YakuDataList named;
     bool chiitoi = false;
     bool yakuman = false;
@@ -136,7 +137,7 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
         if (id == MJLogicSys::YAKU_SUANKO && !dealerFirstDraw) {
             int copies = 0;
             for (int s = 0; s < 13; ++s)
-                if (arrayTehai[s] != 0 && (arrayTehai[s] & 0x3F) == winKind) ++copies;
+                if (arrayTehai[s] != 0 && MahjongConst::Kind(arrayTehai[s]) == winKind) ++copies;
             if (copies == 1) upgrade = MJLogicSys::YAKU_SUANKO_TANKI;
         }
         if (id == MJLogicSys::YAKU_CHURENPOUTOU && !dealerFirstDraw &&

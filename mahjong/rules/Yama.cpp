@@ -10,7 +10,7 @@ namespace {
 // Lowers seat who's unseen count of the code's kind; hidden tiles and empty codes are not counted.
 void SeeTile(int who, int code) {
     if (code == 0 || code == MahjongConst::UNKNOWN_HAI) return;
-    MJLogicSys::HAI_COUNT[who][code & 0x3F]--;
+    MJLogicSys::HAI_COUNT[who][MahjongConst::Kind(code)]--;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ int Yama::Tsumo(int who) {
     --rest;
     for (int s = 0; s < 4; ++s) MJLogicSys::YAKU_DATA[s].REST = rest;
     int code = arrayYama[yamaPtr++];
-    if ((code & 0x3F) == 0) code = 0;
+    if (MahjongConst::Kind(code) == 0) code = 0;
     SeeTile(who, code);
     return code;
 }

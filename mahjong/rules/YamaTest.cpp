@@ -22,7 +22,7 @@ TEST(Yama, BuildsTheFullSetWithOneRedFivePerSuit) {
     int byKind[64] = {};
     int reds = 0;
     for (int code : yama.yama()) {
-        byKind[code & 0x3F]++;
+        byKind[MahjongConst::Kind(code)]++;
         if (code & MahjongConst::AKAHAI_BIT) {
             ++reds;
             EXPECT_EQ(code & 0x0F, 5);

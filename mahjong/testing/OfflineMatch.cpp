@@ -81,6 +81,10 @@ OfflineMatch::OfflineMatch(uint64_t seed)
                          .cpuRandom = &cpuRandom_,
                          .match = &FreshGame()}) {
     routing_.Init(&scene_.gameController);
+    // The seats act only on what the table allows: the first refusal fails the match.
+    routing_.SetRefusalHandler([this](const std::string& what) {
+        if (refusal_.empty()) refusal_ = what;
+    });
 }
 
 OfflineMatch::~OfflineMatch() = default;
@@ -132,6 +136,7 @@ bool OfflineMatch::StartHand(bool first) {
 
 bool OfflineMatch::Play() {
     if (!StartHand(true)) return false;
+    if (!refusal_.empty()) return Fail(refusal_);
     for (int events = 0; events < kEventLimit; ++events) {
         if (over_) {
             ++totals_.matches;
@@ -141,6 +146,7 @@ bool OfflineMatch::Play() {
         const mahjong::ControllerEvent ev = scene_.eventQueue.front();
         scene_.eventQueue.pop_front();
         if (!Handle(ev)) return false;
+        if (!refusal_.empty()) return Fail(refusal_);
     }
     return Fail("the match did not end");
 }

@@ -77,6 +77,8 @@ private:
     mahjong::test::RecordingScene& scene_ = table_.scene;
     std::vector<std::string> log_;
     std::string failure_;
+    // The first action the table refused.
+    std::string refusal_;
     Totals totals_;
     bool over_ = false;
 };

@@ -22,6 +22,11 @@ constexpr auto Kind = MahjongConst::Kind;
     std::abort();
 }
 
+// The policy only takes actions the table allows: a refusal is a fault of the table.
+void Must(bool accepted, const char* action) {
+    if (!accepted) Fail(action);
+}
+
 const char* EventName(int type) {
     switch (type) {
         case C::EVENT_SUTEHAI:
@@ -164,7 +169,7 @@ int ScriptedTable::PlayFrom(int who, bool drew) {
             if (next < 0) continue;  // a kan: the same seat drew its replacement and acts again
         } else {
             const int slot = ChooseDiscard(who);
-            gc().Sutehai(who, slot);
+            Must(gc().Sutehai(who, slot), "discard");
         }
         const int caller = AfterDiscard(who);
         if (HandOver()) return endEvent_;
@@ -174,7 +179,7 @@ int ScriptedTable::PlayFrom(int who, bool drew) {
             continue;
         }
         who = (who + 1) % 4;
-        gc().Tsumohai(who);
+        Must(gc().Tsumohai(who), "draw");
         if (HandOver()) return endEvent_;
         drew = true;
     }
@@ -190,25 +195,25 @@ int ScriptedTable::TurnAction(int who) {
     }
     Player& p = P(who);
     if (c.CanAnkan(who)) {
-        c.Ankan(who, p.CalcAnkanNakiPattern().front().haiId);
+        Must(c.Ankan(who, p.CalcAnkanNakiPattern().front().haiId), "closed kan");
         return AfterKan(who);
     }
     if (c.CanKakan(who)) {
-        c.Kakan(who, p.CalcKakanNakiPattern().front().haiId);
+        Must(c.Kakan(who, p.CalcKakanNakiPattern().front().haiId), "added kan");
         return AfterKan(who);
     }
     if (p.IsInReach()) {
-        c.Sutehai(who, 13);
+        Must(c.Sutehai(who, 13), "discard");
     } else if (c.CanReach(who)) {
-        c.Reach(who, p.haiIndex(S::REACH_HAI[who][0]));
+        Must(c.Reach(who, p.haiIndex(S::REACH_HAI[who][0])), "riichi");
     } else {
-        c.Sutehai(who, ChooseDiscard(who));
+        Must(c.Sutehai(who, ChooseDiscard(who)), "discard");
     }
     return 0;
 }
 
 int ScriptedTable::AfterKan(int who) {
-    if (AfterDiscard(who) < 0 && !HandOver()) gc().RinsyanTsumohai(who);
+    if (AfterDiscard(who) < 0 && !HandOver()) Must(gc().RinsyanTsumohai(who), "replacement draw");
     return -1;
 }
 
@@ -235,7 +240,7 @@ int ScriptedTable::AfterDiscard(int discarder) {
     for (int k = 1; k < 4; ++k) {
         const int seat = (discarder + k) % 4;
         if (c.CanPon(seat)) {
-            c.Pon(seat);
+            Must(c.Pon(seat), "pon");
             return seat;
         }
     }

@@ -1,6 +1,9 @@
 #include "mahjong/match/input/LocalInputManager.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "mahjong/cpu/NpcPlayer.h"
 #include "mahjong/rules/FieldData.h"
@@ -14,6 +17,21 @@ using mahjong::MahjongConst;
 
 }  // namespace
 
+bool LocalInputManager::Check(bool accepted, const char* action, int who) {
+    if (accepted) return true;
+    const std::string what =
+        std::string("the table refused the ") + action + " of seat " + std::to_string(who);
+    if (onRefusal_) {
+        onRefusal_(what);
+    } else {
+#ifndef NDEBUG
+        std::fprintf(stderr, "offline routing: %s\n", what.c_str());
+        std::abort();
+#endif
+    }
+    return false;
+}
+
 mahjong::FieldData& LocalInputManager::Field() const {
     return *gameController->field;
 }
@@ -23,44 +41,45 @@ mahjong::GameController::SeatList LocalInputManager::LocalOnly() const {
 }
 
 void LocalInputManager::Tsumohai(int who) {
-    if (!IsCpuRon(false)) gameController->Tsumohai(who);
+    if (!IsCpuRon(false)) Check(gameController->Tsumohai(who), "draw", who);
 }
 
 void LocalInputManager::RinsyanTsumo(int who) {
-    if (!IsCpuRon(false)) gameController->RinsyanTsumohai(who);
+    if (!IsCpuRon(false)) Check(gameController->RinsyanTsumohai(who), "replacement draw", who);
 }
 
 void LocalInputManager::Sutehai(int who, int index) {
-    if (InSeatAndSlot(who, index)) gameController->Sutehai(who, index, LocalOnly());
+    Check(InSeatAndSlot(who, index) && gameController->Sutehai(who, index, LocalOnly()), "discard", who);
 }
 
 void LocalInputManager::Reach(int who, int index) {
-    if (InSeatAndSlot(who, index)) gameController->Reach(who, index, LocalOnly());
+    Check(InSeatAndSlot(who, index) && gameController->Reach(who, index, LocalOnly()), "riichi", who);
 }
 
 void LocalInputManager::Chi(int who, int index1, int index2) {
-    if (!IsCpuRon(false)) gameController->Chi(who, index1, index2);
+    if (!IsCpuRon(false)) Check(gameController->Chi(who, index1, index2), "chi", who);
 }
 
 void LocalInputManager::Pon(int who) {
-    if (!IsCpuRon(false)) gameController->Pon(who);
+    if (!IsCpuRon(false)) Check(gameController->Pon(who), "pon", who);
 }
 
 void LocalInputManager::Minkan(int who) {
     if (IsCpuRon(false)) return;
-    if (gameController->Minkan(who)) gameController->RinsyanTsumohai(who);
+    if (!Check(gameController->Minkan(who), "open kan", who)) return;
+    Check(gameController->RinsyanTsumohai(who), "replacement draw", who);
 }
 
 void LocalInputManager::Ankan(int who, int haiId) {
-    gameController->Ankan(who, haiId, LocalOnly());
+    Check(gameController->Ankan(who, haiId, LocalOnly()), "closed kan", who);
 }
 
 void LocalInputManager::Kakan(int who, int haiId) {
-    gameController->Kakan(who, haiId, LocalOnly());
+    Check(gameController->Kakan(who, haiId, LocalOnly()), "added kan", who);
 }
 
 void LocalInputManager::Nukidora(int who) {
-    gameController->Nukidora(who, LocalOnly());
+    Check(gameController->Nukidora(who, LocalOnly()), "North extraction", who);
 }
 
 void LocalInputManager::Hoora(int who) {
@@ -89,13 +108,14 @@ void LocalInputManager::FuroCancel(int) {
     switch (field.chankanDat) {
         case MahjongConst::CHANKAN_ANKAN:
         case MahjongConst::CHANKAN_KAKAN:
-            gameController->RinsyanTsumohai(acting->index);
+            Check(gameController->RinsyanTsumohai(acting->index), "replacement draw", acting->index);
             return;
         case MahjongConst::CHANKAN_NUKIDORA:
-            gameController->Tsumohai(acting->index);
+            Check(gameController->Tsumohai(acting->index), "draw", acting->index);
             return;
         default:
-            if (mahjong::Player* next = field.nextPlayer()) gameController->Tsumohai(next->index);
+            if (mahjong::Player* next = field.nextPlayer())
+                Check(gameController->Tsumohai(next->index), "draw", next->index);
     }
 }
 
@@ -109,7 +129,7 @@ void LocalInputManager::NextTaikyoku() {
 
 void LocalInputManager::Do99(int who) {
     gameController->NoticeTimerStop();
-    gameController->Do99(who);
+    Check(gameController->Do99(who), "nine-terminals draw", who);
 }
 
 std::vector<int> LocalInputManager::RonCpuIndexList() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "mahjong/match/input/InputManager.h"
@@ -11,9 +14,16 @@ namespace morvane {
 // The offline seat-action routing: applies every action to the round controller at once and arbitrates
 // the computer seats' wins and calls. A computer seat's win on the open tile beats any call and the next
 // draw; after a pass the computer seats may call in seat order. Stateless between calls.
+//
+// The seats act only on what the table allows, so an action the round controller refuses is a fault of its
+// caller: it goes to the refusal handler (self-play and tests fail on it); without one, debug builds stop
+// and release builds drop the action.
 class LocalInputManager : public InputManager {
 public:
+    using RefusalHandler = std::function<void(const std::string& what)>;
+
     void Init(mahjong::GameController* controller) { gameController = controller; }
+    void SetRefusalHandler(RefusalHandler handler) { onRefusal_ = std::move(handler); }
 
     void Tsumohai(int who) override;
     void RinsyanTsumo(int who) override;
@@ -41,12 +51,16 @@ public:
     void RonInternal(const std::vector<int>& seats);
 
 private:
+    // True when accepted; a refusal goes to the handler.
+    bool Check(bool accepted, const char* action, int who);
     mahjong::FieldData& Field() const;
     // Only the local seat is ever offered a reaction by the match scene.
     mahjong::GameController::SeatList LocalOnly() const;
     static bool InSeatAndSlot(int who, int index) {
         return who >= 0 && who <= 3 && index >= 0 && index <= 13;
     }
+
+    RefusalHandler onRefusal_;
 };
 
 }  // namespace morvane

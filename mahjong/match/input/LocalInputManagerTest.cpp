@@ -121,15 +121,30 @@ TEST_F(LocalRouting, PassAfterADiscardDrawsForTheNextSeat) {
     EXPECT_EQ(S::WHO, 0);
 }
 
-TEST_F(LocalRouting, DiscardOutsideTheHandIsIgnored) {
+TEST_F(LocalRouting, RefusedActionsReachTheHandlerAndChangeNothing) {
     Deal({kNothing, kNothing, kNothing, "19m19p19s123456z5p"});
     S::WHO = 3;
     scene_.eventQueue.clear();
-    routing_.Sutehai(3, 14);
-    routing_.Sutehai(4, 13);
+    std::vector<std::string> refused;
+    routing_.SetRefusalHandler([&](const std::string& what) { refused.push_back(what); });
+    routing_.Sutehai(3, 14);  // no such slot
+    routing_.Sutehai(4, 13);  // no such seat
     routing_.Reach(3, -1);
+    routing_.Sutehai(2, 13);  // out of turn: the controller refuses
     EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(refused,
+              (std::vector<std::string>{
+                  "the table refused the discard of seat 3", "the table refused the discard of seat 4",
+                  "the table refused the riichi of seat 3", "the table refused the discard of seat 2"}));
 }
+
+#ifndef NDEBUG
+TEST_F(LocalRouting, ARefusalWithoutAHandlerStopsADebugBuild) {
+    Deal({kNothing, kNothing, kNothing, "19m19p19s123456z5p"});
+    S::WHO = 3;
+    EXPECT_DEATH(routing_.Sutehai(2, 13), "refused the discard of seat 2");
+}
+#endif
 
 }  // namespace
 }  // namespace morvane
