@@ -219,6 +219,52 @@ TEST_F(BabanukiMatch, TheLocalSeatTakesAndArrangesByTaps) {
     EXPECT_EQ(scene->phase, BabanukiScene::PHASE::RESULT);
 }
 
+// Arranging by hand: a drag of more than a little sideways moves the card to the slot it is dropped on;
+// a tap holds a card up (its appeal mark) and a second tap lowers it; the turn end reports the order
+// and the marks as the table shows them.
+TEST_F(BabanukiMatch, ArrangingByDragAndTap) {
+    Start(5);
+    ASSERT_TRUE(
+        StepUntil([&] { return scene->isDuringSortDeck && !scene->deckView->views[0]->isBusy(); }, 60));
+    const DeckLayout* hand = scene->deckView->views[0];
+    ASSERT_GE(hand->deck().size(), 3u);
+    const std::vector<int32_t> before = hand->GetCardIdList();
+    const TrumpCard* first = hand->deck().front();
+    const platform::Vec2 from = ScreenOf(*first);
+    const platform::Vec2 to = ScreenOf(*hand->deck().back());
+    h.Press(from);
+    h.Drag({to.x + 30, from.y}, 12);
+    h.Release({to.x + 30, from.y});
+    std::vector<int32_t> after = hand->GetCardIdList();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.back(), before.front()) << "the dragged card did not reach the right end";
+    EXPECT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin()));
+
+    h.Step(30);  // the cards glide into their new slots
+    TrumpCard* second = hand->deck()[1];
+    h.Press(ScreenOf(*second));
+    h.Release(ScreenOf(*second));
+    EXPECT_TRUE(second->selected);
+    const auto& model = Game::Instance().MyPlayer()->deck;
+    const auto marked = std::find_if(model.begin(), model.end(),
+                                     [&](const CardInfo& c) { return c.cardId == second->cardId; });
+    ASSERT_NE(marked, model.end());
+    EXPECT_TRUE(marked->appealed);
+    h.Step(10);
+    h.Press(ScreenOf(*second));
+    h.Release(ScreenOf(*second));
+    EXPECT_FALSE(second->selected);
+    h.Step(10);
+    h.Press(ScreenOf(*second));
+    h.Release(ScreenOf(*second));  // held up again, and sent so
+
+    h.Tap(*h.Find<platform::Button>("Canvas/UIGroup/buttonReady"));
+    ASSERT_TRUE(StepUntil([&] { return !scene->isDuringSortDeck; }, 2));
+    const auto& referee = scene->localServer()->playerState(Game::Instance().myPlayerIndex);
+    EXPECT_EQ(referee.deck, after);
+    EXPECT_EQ(referee.appealIndexList, (std::vector<int32_t>{1}));
+}
+
 TEST_F(BabanukiMatch, PicturesOfTheTable) {
     Start(3);
     h.Advance(3.0);

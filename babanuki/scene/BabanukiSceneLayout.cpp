@@ -94,10 +94,10 @@ struct HandPlace {
 };
 // Position 0 is the local seat at the bottom; the following seats sit right, across and left.
 constexpr HandPlace kHands[4] = {
-    {{0, -0.23f, 0}, 0, 0.85f, 2.5f},
-    {{0.225f, 0.03f, 0}, 90, 0.55f, 0},
-    {{0, 0.3f, 0}, 180, 0.55f, 2.5f},
-    {{-0.225f, 0.03f, 0}, -90, 0.55f, 0},
+    {{0, -0.23f, 0}, 0, 0.7f, 2.5f},
+    {{0.225f, 0.03f, 0}, 90, 0.45f, 0},
+    {{0, 0.3f, 0}, 180, 0.45f, 2.5f},
+    {{-0.225f, 0.03f, 0}, -90, 0.45f, 0},
 };
 // The seat plates by position, in canvas units from the centre.
 constexpr Vec2 kPlates[4] = {{-400, -630}, {400, 360}, {230, 760}, {-400, 360}};
@@ -113,10 +113,10 @@ void BuildTable(platform::SceneObject& root, BabanukiScene& scene,
         hand->SetLocalPosition(kHands[p].position);
         hand->SetLocalRotation({0, 0, kHands[p].rotation});
         hand->card_scale = kHands[p].scale;
-        hand->card_offset_x = p == 0 ? 0.03f : 0.035f;
+        hand->card_offset_x = 0.05f;
         hand->angle = kHands[p].angle;
         hand->ura = p != 0;
-        hand->scaleSelect = 0.95f;
+        hand->scaleSelect = 0.7f;
         hand->selected_offset = 0.03f;
         deck->views[p] = hand;
     }

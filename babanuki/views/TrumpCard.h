@@ -30,8 +30,8 @@ public:
     };
 
     // Card size in table units before a hand's scale.
-    static constexpr float kWidth = 0.09f;
-    static constexpr float kHeight = 0.126f;
+    static constexpr float kWidth = 0.11f;
+    static constexpr float kHeight = 0.154f;
 
     using SceneObject::SceneObject;
 
