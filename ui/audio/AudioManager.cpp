@@ -299,6 +299,51 @@ std::shared_ptr<AudioClipInfo> AudioManager::FindJingleClip(const std::string& n
     return FindIn(dictJINGLE, name);
 }
 
+// Member voices.
+
+void AudioManager::LoadMemberVoice(int memberId) {
+    if (memberVoiceSet && memberVoiceSet->memberId == memberId) return;
+    UnLoad();
+    memberVoiceSet = MemberVoiceSet::Create(memberId);
+    memberVoiceSet->LoadClip_Out();
+}
+
+void AudioManager::UnLoad() {
+    if (memberVoiceSet) memberVoiceSet->Unload();
+    memberVoiceSet = nullptr;
+}
+
+void AudioManager::PlayMemberVoice(int no) {
+    if (memberVoiceSet) memberVoiceSet->Play(no);
+}
+
+void AudioManager::StopMemberVoice() {
+    if (memberVoiceSet) memberVoiceSet->Stop();
+}
+
+void AudioManager::LoadMemberVoiceOnce(int memberId, int no, MemberVoiceSet::VoiceType type,
+                                       MemberVoiceSet::OnClipLoaded onClipLoaded) {
+    if (onClipLoaded)
+        MemberVoiceSet::LoadMemberVoiceClip(memberId, MemberVoiceSet::VoiceKey(no), type,
+                                            std::move(onClipLoaded));
+}
+
+void AudioManager::LoadMemberVoiceOnce(int memberId, int no, MemberVoiceSet::VoiceType type,
+                                       platform::Ref<platform::SceneObject> receiver,
+                                       MemberVoiceSet::OnClipLoaded onClipLoaded) {
+    if (!onClipLoaded) return;
+    MemberVoiceSet::LoadMemberVoiceClip(
+        memberId, MemberVoiceSet::VoiceKey(no), type,
+        [receiver, onClipLoaded = std::move(onClipLoaded)](std::shared_ptr<platform::AudioClip> clip,
+                                                           std::string bundleName) {
+            if (receiver) {
+                onClipLoaded(std::move(clip), std::move(bundleName));
+            } else {
+                UnloadMemberVoiceOnce(bundleName);
+            }
+        });
+}
+
 void AudioManager::SetVolume(float volume) {
     BGMVolume = volume;
     SEVolume = volume;

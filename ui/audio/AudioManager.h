@@ -10,6 +10,7 @@
 #include "platform/runtime/SingleInstance.h"
 #include "ui/audio/AudioBgmInfo.h"
 #include "ui/audio/AudioClipInfo.h"
+#include "ui/audio/MemberVoiceSet.h"
 #include "ui/audio/SoundClip.h"
 
 namespace platform {
@@ -46,6 +47,8 @@ public:
     std::vector<std::shared_ptr<AudioClipInfo>> clipsSE;
     std::shared_ptr<AudioBgmInfo> currentBGM;
     std::shared_ptr<platform::AudioClip> playingJingle;
+    // The current member's out-game voice lines.
+    std::shared_ptr<MemberVoiceSet> memberVoiceSet;
 
     // Music.
     void PlayBGM(const std::string& name);
@@ -102,6 +105,25 @@ public:
     void SetBGMVolume(float volume) { BGMVolume = volume; }
     void SetSEVolume(float volume) { SEVolume = volume; }
     void SetVoiceVolume(float volume) { VoiceVolume = volume; }
+
+    // Member voices. Makes that member's out-game lines current (nothing when they already are).
+    void LoadMemberVoice(int memberId);
+    // Releases the current member's lines (before a content update).
+    void UnLoad();
+    void UnoadMemberVoice() { UnLoad(); }
+    // Line "{no:D5}" of the current member; nothing without a current member.
+    void PlayMemberVoice(int no);
+    void StopMemberVoice();
+    // One line on demand: the callback gets (clip or null, bundle name) and holds the bundle, which it
+    // gives back with UnloadMemberVoiceOnce. Bound to a receiver, it runs only while the receiver
+    // lives; a line arriving for a destroyed receiver gives its bundle back at once. Without a callback
+    // nothing happens; without the bundle the callback is not called.
+    void LoadMemberVoiceOnce(int memberId, int no, MemberVoiceSet::VoiceType type,
+                             MemberVoiceSet::OnClipLoaded onClipLoaded);
+    void LoadMemberVoiceOnce(int memberId, int no, MemberVoiceSet::VoiceType type,
+                             platform::Ref<platform::SceneObject> receiver,
+                             MemberVoiceSet::OnClipLoaded onClipLoaded);
+    static void UnloadMemberVoiceOnce(const std::string& bundleName) { MemberVoiceSet::Unload(bundleName); }
 
     // For tests and the options screen: the pool as it stands (it never shrinks).
     size_t SourceCount() const { return seSources.size(); }
