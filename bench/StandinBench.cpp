@@ -30,6 +30,7 @@ public:
         http_ = std::make_unique<httplib::SSLClient>("127.0.0.1", standins_->Game().Port());
         http_->set_ca_cert_path(s.caFile);
         http_->set_keep_alive(true);
+        http_->set_tcp_nodelay(true);
         envelope_ = {{"userId", 0},       {"encryptUserId", "-"},
                      {"deviceKey", ""},   {"token", ""},
                      {"appVer", "1.0.0"}, {"osType", 2},

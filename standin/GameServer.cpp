@@ -151,6 +151,10 @@ bool GameServer::Start() {
         d.server.reset();
         return false;
     }
+    // Replies go out at once instead of waiting on the peer's acknowledgement of the last segment.
+    d.server->set_tcp_nodelay(true);
+    // A client keeps one connection for a whole session, as the game client's HTTP layer does.
+    d.server->set_keep_alive_max_count(100000);
     d.server->Post(R"(/(.+)/([^/]+)\.mvk)",
                    [this](const httplib::Request& req, httplib::Response& res) { impl_->Serve(req, res); });
     return d.Listen();

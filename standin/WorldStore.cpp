@@ -140,11 +140,15 @@ static_assert(std::size(kMigrations) == WorldStore::kSchemaVersion);
 
 }  // namespace
 
-WorldStore::Statement::Statement(Statement&& other) noexcept : stmt_(other.stmt_), ok_(other.ok_) {
+WorldStore::Statement::Statement(Statement&& other) noexcept
+    : store_(other.store_), sql_(std::move(other.sql_)), stmt_(other.stmt_), ok_(other.ok_) {
     other.stmt_ = nullptr;
 }
 WorldStore::Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    store_->cache_[sql_].push_back(stmt_);
 }
 WorldStore::Statement& WorldStore::Statement::Bind(int index, int64_t value) {
     ok_ = ok_ && sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK;
@@ -200,6 +204,9 @@ std::unique_ptr<WorldStore> WorldStore::Open(const std::string& path) {
 }
 
 WorldStore::~WorldStore() {
+    for (auto& [sql, statements] : cache_) {
+        for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -227,13 +234,18 @@ WorldStore::Transaction WorldStore::Begin() {
 }
 
 WorldStore::Statement WorldStore::Prepare(const std::string& sql) {
+    if (auto it = cache_.find(sql); it != cache_.end() && !it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        return Statement(this, sql, stmt);
+    }
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
-    return Statement(stmt);
+    return Statement(this, sql, stmt);
 }
 
 bool WorldStore::Run(const std::string& sql, std::initializer_list<int64_t> values) {

@@ -3,6 +3,8 @@
 // by version when the store opens (PRAGMA user_version); every command's changes run in one
 // transaction; every statement is prepared with its values bound, so no request text ever becomes SQL.
 //
+// Statements end before their store.
+//
 // Usage:
 //   auto store = standin::WorldStore::Open(dir + "/world.sqlite");
 //   if (!store) ...;
@@ -14,9 +16,11 @@
 //
 // One thread at a time: the game server runs its handlers one at a time.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,7 +46,10 @@ public:
 
     private:
         friend class WorldStore;
-        explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt), ok_(stmt != nullptr) {}
+        Statement(WorldStore* store, std::string sql, sqlite3_stmt* stmt)
+            : store_(store), sql_(std::move(sql)), stmt_(stmt), ok_(stmt != nullptr) {}
+        WorldStore* store_;
+        std::string sql_;
         sqlite3_stmt* stmt_;
         bool ok_;
     };
@@ -79,6 +86,9 @@ private:
     WorldStore() = default;
     bool Migrate();
     sqlite3* db_ = nullptr;
+    // Prepared statements by their text, kept for reuse once their Statement ends (a command runs a few
+    // dozen; preparing them anew each time would be most of its cost).
+    std::map<std::string, std::vector<sqlite3_stmt*>> cache_;
 };
 
 }  // namespace standin
