@@ -6,7 +6,6 @@
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
-#include "mahjong/rules/Rule.h"
 #include "mahjong/rules/Yama.h"
 
 namespace morvane {
@@ -109,26 +108,15 @@ bool OfflineMatch::Fail(const std::string& what) {
     return false;
 }
 
-// The offline deal as the scene does it: the per-hand reset (the table's set-up made the first), the deal,
-// the hand counter, the dealer's first turn and the counters the views show.
+// A hand's deal as the match does it, checked: a computer dealer takes its first turn inside the start
+// with exactly one action; the local dealer acts on its EVENT_TEBAN.
 bool OfflineMatch::StartHand(bool first) {
-    mahjong::FieldData& field = Field();
-    if (!first) field.ClearForTaikyoku();
-    field.Haipai();
-    mahjong::Game::Instance().record.kyokuCnt++;
-    if (mahjong::Player* oya = field.player(S::OYA)) oya->junme = 1;
-    field.lastOya = S::OYA;
-    field.lastHonba = S::honba;
-    field.lastTakuRee = S::taku_ree;
     ++totals_.hands;
     scene_.eventQueue.clear();
     routing_.turnActions = 0;
     routing_.lastActor = -1;
-    const int dealer = S::OYA;
-    scene_.gameController.StartGame();
-    // A computer dealer has taken its first turn inside the start; the local dealer acts on its EVENT_TEBAN.
-    if (field.player(dealer) != field.MyPlayer() &&
-        (routing_.turnActions != 1 || routing_.lastActor != dealer)) {
+    const int dealer = mahjong::EventStep::Deal(scene_.gameController, first);
+    if (dealer != Field().myPlayerIndex && (routing_.turnActions != 1 || routing_.lastActor != dealer)) {
         return Fail("the dealer's first turn did not act exactly once");
     }
     return true;
@@ -151,21 +139,6 @@ bool OfflineMatch::Play() {
     return Fail("the match did not end");
 }
 
-bool OfflineMatch::Turn(int who) {
-    mahjong::Player* seat = Field().player(who);
-    if (seat == nullptr) return Fail("a draw for no seat");
-    if (seat == Field().MyPlayer()) {
-        seat->TebanThink(&scene_.gameController, false);
-        return true;  // the local seat acts on its EVENT_TEBAN
-    }
-    routing_.turnActions = 0;
-    seat->TebanThink(&scene_.gameController, false);
-    if (routing_.turnActions != 1)
-        return Fail("a computer turn performed " + std::to_string(routing_.turnActions) + " actions");
-    if (routing_.lastActor != who) return Fail("a seat acted out of turn");
-    return true;
-}
-
 // The local seat follows its own guide: the think left its proposal in ack; acting on it runs the same
 // decision path as a computer seat.
 bool OfflineMatch::LocalTurn() {
@@ -180,17 +153,13 @@ bool OfflineMatch::LocalTurn() {
     return true;
 }
 
-// After a discard or kan: the local seat's answer by its guide hint, else the pass that lets the computer
-// seats call.
-void OfflineMatch::LocalPass() {
+// A discard or kan the local seat may answer: its answer by its guide hint, else the pass that lets the
+// computer seats call.
+void OfflineMatch::LocalReaction() {
     mahjong::GameController& gc = scene_.gameController;
     mahjong::FieldData& field = Field();
     const int me = field.myPlayerIndex;
     mahjong::Player* mine = field.MyPlayer();
-    if (!gc.NeedWait() || mine == nullptr) {
-        routing_.FuroCancel(me);
-        return;
-    }
     mine->FuroThink(&gc);
     switch (mine->ack & S::TK_MASK) {
         case S::TK_RON:
@@ -228,7 +197,7 @@ void OfflineMatch::LocalPass() {
     routing_.FuroCancel(me);
 }
 
-bool OfflineMatch::HandEnd(const mahjong::ControllerEvent& ev) {
+bool OfflineMatch::HandEnd(const mahjong::ControllerEvent& ev, const mahjong::EventStep& step) {
     std::ostringstream line;
     if (ev.type == C::EVENT_HOURA) {
         ++totals_.tsumoWins;
@@ -237,10 +206,10 @@ bool OfflineMatch::HandEnd(const mahjong::ControllerEvent& ev) {
         const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
         if (wins == nullptr || wins->empty()) return Fail("a ron without wins");
         for (size_t i = 0; i < wins->size(); ++i) line << (i > 0 ? "; " : "") << WinText((*wins)[i], "ron");
-        if (wins->size() == 3 && !mahjong::Rule::Instance()->tripleRon) {
+        if (step.tripleRonDraw) {
             // Three rons on one discard make an abortive draw instead.
             log_.push_back(line.str());
-            scene_.gameController.Ryukyoku(C::RYUKYOKU_3CHAHO);
+            step.Run(scene_.gameController, routing_);
             return true;
         }
         totals_.ronWins += static_cast<int>(wins->size());
@@ -260,44 +229,53 @@ bool OfflineMatch::HandEnd(const mahjong::ControllerEvent& ev) {
     log_.push_back(line.str());
     if (TableTotal() != 4 * kStartPoints)
         return Fail("scores plus sticks are " + std::to_string(TableTotal()));
-    routing_.NextTaikyoku();
+    step.Run(scene_.gameController, routing_);
     return true;
 }
 
+// Every event as the scene will take it: the step that follows it, with the driver's checks around it and
+// the local seat played by its guide.
 bool OfflineMatch::Handle(const mahjong::ControllerEvent& ev) {
-    mahjong::FieldData& field = Field();
-    switch (ev.type) {
-        case C::EVENT_TSUMOHAI:
-        case C::EVENT_RINSYANTSUMO:
-            return Turn(ev.updatedPlayers.empty() ? S::WHO : ev.updatedPlayers.front()->index);
-        case C::EVENT_TEBAN:
-            return LocalTurn();
-        case C::EVENT_SUTEHAI:
-        case C::EVENT_REACH_SUTEHAI:
-        case C::EVENT_CHANKAN:
-        case C::EVENT_CHANKAN_NUKIDORA:
-            LocalPass();
+    using Kind = mahjong::EventStep::Kind;
+    mahjong::GameController& gc = scene_.gameController;
+    const mahjong::EventStep step = mahjong::EventStep::After(ev, gc);
+    switch (step.kind) {
+        case Kind::SEAT_TURN:
+            if (Field().player(step.seat) == nullptr) return Fail("a draw for no seat");
+            routing_.turnActions = 0;
+            step.Run(gc, routing_);
+            if (!step.computer) return true;  // the local seat acts on its EVENT_TEBAN
+            if (routing_.turnActions != 1)
+                return Fail("a computer turn performed " + std::to_string(routing_.turnActions) + " actions");
+            if (routing_.lastActor != step.seat) return Fail("a seat acted out of turn");
             return true;
-        case C::EVENT_HOURA:
-        case C::EVENT_RON:
-        case C::EVENT_RYUKYOKU:
-            return HandEnd(ev);
-        case C::EVENT_NEXT_TAIKYOKU:
+        case Kind::LOCAL_TURN:
+            return LocalTurn();
+        case Kind::LOCAL_REACTION:
+            LocalReaction();
+            return true;
+        case Kind::PASS:
+            step.Run(gc, routing_);
+            return true;
+        case Kind::HAND_END:
+            return HandEnd(ev, step);
+        case Kind::NEXT_HAND:
             if (totals_.hands > 64) return Fail("too many hands");
             return StartHand(false);
-        case C::EVENT_SYUKYOKU: {
+        case Kind::MATCH_END: {
             // The match ends after the fourth hand passes the deal, on a score below 0, or when the last
             // dealer ends first after winning or being ready.
             bool below = false;
             for (int seat = 0; seat < 4; ++seat) below |= S::STATUS_SCORE[seat] < 0;
-            const bool lastDealerFirst = field.lastKyoku == 3 && S::STATUS_RANK[S::OYA] == 0;
+            const bool lastDealerFirst = Field().lastKyoku == 3 && S::STATUS_RANK[S::OYA] == 0;
             if (S::KYOKU < 4 && !below && !lastDealerFirst) return Fail("the match ended early");
             over_ = true;
             return true;
         }
-        default:
+        case Kind::NONE:
             return true;
     }
+    return true;
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/match/input/EventStep.h"
 #include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/testing/OfflineTable.h"
 #include "platform/runtime/Random.h"
@@ -12,9 +13,9 @@ namespace morvane {
 
 // Plays offline matches headless: four seats run by the computer players (the local seat by its guide
 // recommendation) through LocalInputManager and the round controller. A small driver stands in for the
-// match scene: it works the controller's events in order and gives the seats their turns and passes as the
-// scene does (draw, the acting seat's think, discard, the local pass, the computer seats' calls in seat
-// order), checking the play's invariants as it goes.
+// match scene: it works the controller's events in order through the same EventStep the scene runs (draw,
+// the acting seat's think, discard, the local pass, the computer seats' calls in seat order), with no
+// waits, checking the play's invariants as it goes.
 class OfflineMatch {
 public:
     struct Totals {
@@ -63,10 +64,9 @@ private:
 
     bool StartHand(bool first);
     bool Handle(const mahjong::ControllerEvent& ev);
-    bool Turn(int who);
     bool LocalTurn();
-    void LocalPass();
-    bool HandEnd(const mahjong::ControllerEvent& ev);
+    void LocalReaction();
+    bool HandEnd(const mahjong::ControllerEvent& ev, const mahjong::EventStep& step);
     bool Fail(const std::string& what);
     int TableTotal() const;
 
