@@ -68,6 +68,7 @@ void FillReply(protocol::beginSingleOldMaid& reply) {
         m.playerId = i == 0 ? 0 : 10 + i;
         m.playerName = names[i];
         m.shuffleItemCnt = 1;
+        m.issuiRyoku = static_cast<float>(i == 0 ? 1600 : 400 * i);
         m.jokerGlassesItemCnt = 1;
         reply.memberInfoList.push_back(m);
     }
@@ -267,7 +268,14 @@ TEST_F(BabanukiMatch, ArrangingByDragAndTap) {
 
 TEST_F(BabanukiMatch, PicturesOfTheTable) {
     Start(3);
-    h.Advance(3.0);
+    h.Advance(3.2);  // the introduction has counted the favourite powers up
+    Expect("babanuki_introduction");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto* roulette = h.Find<GameStartView>("Canvas/popup_node/GameStartView");
+            return roulette && roulette->wheel().time > 1.0f;
+        },
+        10));
     Expect("babanuki_first_player_roulette");
     ASSERT_TRUE(StepUntil([&] { return scene->deckView->views[0]->deck().size() >= 4; }, 20));
     Expect("babanuki_deal");

@@ -12,6 +12,7 @@
 #include "babanuki/scene/MatchSender.h"
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/FxView.h"
+#include "babanuki/views/IntroductionView.h"
 #include "babanuki/views/MemberInfoView.h"
 #include "babanuki/views/NavigationView.h"
 #include "babanuki/views/Result1.h"
@@ -56,6 +57,12 @@ void BabanukiScene::InitScene() {
     if (memberInfoView) memberInfoView->Init();
     if (fxView) fxView->Init();
     if (navigationView) navigationView->Init(game_->guideMemberId);
+    if (!game_->isOchimodori && popup_node) {
+        if (auto* intro = platform::Instantiate<IntroductionView>(templateIntroduction, popup_node)) {
+            intro->Init();
+            instanceIntroduction_ = intro->RefAs<IntroductionView>();
+        }
+    }
     if (timerView) timerView->Init(navigationView);
     if (uiGroup) {
         const auto self = RefAs<BabanukiScene>();
@@ -126,8 +133,19 @@ void BabanukiScene::ShowIntroduction() {
     phase = PHASE::HALT;
     pauseEvent = true;
     if (waitingView) waitingView->SetActive(false);
-    if (navigationView) navigationView->SetGuide(GuideData::INTRODUCTION, 0, true);
-    OnFinishIntroduction();
+    IntroductionView* intro = instanceIntroduction_.Get();
+    if (!intro) {
+        OnFinishIntroduction();
+        return;
+    }
+    const auto self = RefAs<BabanukiScene>();
+    intro->Show([self] {
+        BabanukiScene* scene = self.Get();
+        if (!scene) return;
+        if (IntroductionView* shown = scene->instanceIntroduction_.Get()) platform::Destroy(shown);
+        scene->instanceIntroduction_ = {};
+        scene->OnFinishIntroduction();
+    });
 }
 
 void BabanukiScene::OnFinishIntroduction() {

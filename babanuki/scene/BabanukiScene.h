@@ -17,6 +17,7 @@ class DeckView;
 class FxView;
 class Game;
 class GameResult;
+class IntroductionView;
 class LocalServer;
 class MemberInfoView;
 class NavigationView;
@@ -49,6 +50,7 @@ public:
     platform::SceneObject* popup_node = nullptr;
     platform::SceneObject* bonusTime = nullptr;
     platform::Template templateGameStartView;
+    platform::Template templateIntroduction;
     platform::Template templateResult1;
 
     float NPCWait = 0.8f;
@@ -141,6 +143,7 @@ private:
     std::deque<std::unique_ptr<ControllerEvent>> waitingEventList_;
     std::unique_ptr<EvtTurnPlayer> evtTurnPlayer_;
     platform::Routine autoPlayRoutine_;
+    platform::Ref<IntroductionView> instanceIntroduction_;
     float phase_wait_ = 0;
     float timeoutTimer_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/FieldDeck.h"
 #include "babanuki/views/FxView.h"
+#include "babanuki/views/IntroductionView.h"
 #include "babanuki/views/MemberInfoView.h"
 #include "babanuki/views/NavigationView.h"
 #include "babanuki/views/OtherDeckView.h"
@@ -163,13 +164,13 @@ void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
 }
 
 void BuildRoulette(RouletteView& view, const std::string labels[4]) {
-    Panel(&view, "Disc", {0, 0}, {520, 520}, kPanel)->raycastTarget = false;
+    Panel(&view, "Disc", {0, 0}, {520, 520}, {0.08f, 0.1f, 0.16f, 1})->raycastTarget = false;
     const Vec2 at[4] = {{0, 150}, {150, 0}, {0, -150}, {-150, 0}};
     for (int i = 0; i < 4; ++i) {
         auto* plate = Panel(&view, "Plate" + std::to_string(i), at[i], {200, 200}, {1, 0.75f, 0.3f, 0.9f});
         plate->raycastTarget = false;
         view.plate[i] = plate;
-        Label(&view, "Label" + std::to_string(i), labels[i], at[i], {220, 80}, 40)->richText = false;
+        Label(&view, "Label" + std::to_string(i), labels[i], at[i], {250, 80}, 34)->richText = false;
     }
     auto* holder = Place<platform::SceneObject>(&view, "ArrowHolder", {0, 0}, {0, 0});
     Panel(holder, "Arrow", {0, 90}, {24, 180}, {0.95f, 0.2f, 0.3f, 1})->raycastTarget = false;
@@ -244,6 +245,7 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
 
     auto* popupNode = Place<platform::SceneObject>(&canvas, "popup_node", {0, 0}, {1080, 1920});
     scene.popup_node = popupNode;
+    scene.templateIntroduction = IntroductionView::Standard();
     scene.templateResult1 = Result1::Standard();
     scene.templateGameStartView =
         platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {

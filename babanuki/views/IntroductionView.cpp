@@ -1,0 +1,134 @@
+#include "babanuki/views/IntroductionView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "babanuki/model/Game.h"
+#include "babanuki/model/GuideData.h"
+#include "babanuki/model/Player.h"
+#include "babanuki/views/NavigationView.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Text.h"
+#include "ui/kit/Kit.h"
+
+namespace morvane::babanuki {
+
+void IntroductionViewItem::Init(int32_t /*index*/, std::shared_ptr<Player> player) {
+    player_ = std::move(player);
+    if (text_name && player_) text_name->SetText(player_->playerName);
+    cur_ = 0;
+    target_ = player_ ? player_->issuiRyoku : 0;
+    busy_ = false;
+    if (number_ichioshi) number_ichioshi->SetActive(false);
+    if (icon_crown) icon_crown->SetActive(false);
+    SetActive(false);
+}
+
+void IntroductionViewItem::StartCount() {
+    cur_ = 0;
+    busy_ = true;
+    Draw(0);
+}
+
+bool IntroductionViewItem::AddSp(float add) {
+    if (!busy_) return false;
+    cur_ += add;
+    if (cur_ >= target_) {
+        cur_ = target_;
+        busy_ = false;
+        if (icon_crown) icon_crown->SetActive(cur_ >= kCrownPower);
+    }
+    Draw(cur_);
+    return busy_;
+}
+
+void IntroductionViewItem::Draw(float value) {
+    if (!number_ichioshi) return;
+    number_ichioshi->SetActive(true);
+    number_ichioshi->SetText(std::to_string(static_cast<int>(value)));
+    number_ichioshi->SetColor(value >= kCrownPower ? Theme::kGold : Theme::kInk);
+}
+
+void IntroductionView::Init() {
+    const Game& game = Game::Instance();
+    maxSp_ = 0;
+    for (int32_t p = 0; p < 4; ++p) {
+        std::shared_ptr<Player> seat = game.players[game.IndexFromMe(p)];
+        if (seat) maxSp_ = std::max(maxSp_, seat->issuiRyoku);
+        if (members[p]) members[p]->Init(p, seat);
+    }
+    SetActive(false);
+}
+
+void IntroductionView::Show(std::function<void()> onFinish) {
+    if (Game::Instance().isOchimodori) {
+        isBusy_ = false;
+        if (onFinish) onFinish();
+        return;
+    }
+    onFinish_ = std::move(onFinish);
+    isBusy_ = true;
+    SetActive(true);
+    StartRoutine(TaskShow());
+}
+
+platform::Routine IntroductionView::TaskShow() {
+    const Game& game = Game::Instance();
+    if (!game.isOnlineMulti) {
+        for (IntroductionViewItem* item : members) {
+            if (item) item->Show();
+        }
+        co_await platform::Wait(1.0f);
+    } else {
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            if (IntroductionViewItem* item = members[game.SeatIndex(seat)]) item->Show();
+            co_await platform::Wait(0.5f);
+        }
+        co_await platform::Wait(0.3f);
+    }
+    if (NavigationView* nav = NavigationView::Instance()) nav->SetGuide(GuideData::INTRODUCTION, 0, true);
+    if (maxSp_ > 0) {
+        for (IntroductionViewItem* item : members) {
+            if (item) item->StartCount();
+        }
+        for (bool counting = true; counting;) {
+            co_await platform::NextFrame();
+            counting = false;
+            const float add = maxSp_ * GetRuntime()->DeltaTime();
+            for (IntroductionViewItem* item : members) {
+                if (item && item->AddSp(add)) counting = true;
+            }
+        }
+    }
+    co_await platform::Wait(1.0f);
+    co_await platform::Wait(0.6f);
+    isBusy_ = false;
+    auto done = std::move(onFinish_);
+    onFinish_ = nullptr;
+    if (done) done();
+}
+
+platform::Template IntroductionView::Standard() {
+    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+        auto* view = Kit::Root<IntroductionView>(parent, "IntroductionView");
+        Kit::Blocker(*view, 0.5f);
+        // Position 0 at the bottom, then the following seats right, across and left.
+        const platform::Vec2 at[4] = {{0, -420}, {270, 0}, {0, 420}, {-270, 0}};
+        for (int p = 0; p < 4; ++p) {
+            auto* item = Kit::Node<IntroductionViewItem>(*view, "member" + std::to_string(p),
+                                                         Kit::Centered(at[p].x, at[p].y, 460, 240));
+            Kit::Panel(*item, "panel", Kit::Fill());
+            item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(0, 50, 420, 80));
+            Kit::Label(*item, "label", "推し力", Kit::Centered(-120, -50, 180, 70), Theme::Small());
+            item->number_ichioshi = Kit::Label(*item, "number_ichioshi", "", Kit::Centered(80, -50, 200, 80),
+                                               {Theme::kFontTitle, Theme::kInk});
+            auto* crown = Kit::Label(*item, "icon_crown", "★", Kit::Centered(190, 60, 70, 70),
+                                     {Theme::kFontTitle, Theme::kGold});
+            item->icon_crown = crown;
+            view->members[p] = item;
+        }
+        return view;
+    });
+}
+
+}  // namespace morvane::babanuki

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/runtime/Template.h"
+
+namespace platform {
+class Text;
+}
+
+namespace morvane::babanuki {
+
+class Player;
+
+// One seat of the introduction: the name and a count-up of the seat's favourite power, gold with a crown
+// from 1525.
+class IntroductionViewItem : public platform::SceneObject {
+public:
+    static constexpr float kCrownPower = 1525;
+
+    using SceneObject::SceneObject;
+
+    platform::Text* text_name = nullptr;
+    platform::Text* number_ichioshi = nullptr;
+    platform::SceneObject* icon_crown = nullptr;
+
+    void Init(int32_t index, std::shared_ptr<Player> player);
+    void Show() { SetActive(true); }
+    // Adds to the shown power while counting; true while still counting.
+    bool AddSp(float add);
+    void StartCount();
+    float curIssuiRyoku() const { return cur_; }
+
+private:
+    void Draw(float value);
+
+    std::shared_ptr<Player> player_;
+    float target_ = 0, cur_ = 0;
+    bool busy_ = false;
+};
+
+// The seats introduced before the deal: in single play all four at once, online one after another in
+// seat order; then the favourite powers count up (the highest in 1 s) and the view finishes.
+class IntroductionView : public platform::SceneObject {
+public:
+    using SceneObject::SceneObject;
+
+    static platform::Template Standard();
+
+    std::array<IntroductionViewItem*, 4> members{};
+
+    void Init();
+    // On a rejoin it finishes at once.
+    void Show(std::function<void()> onFinish);
+    bool isBusy() const { return isBusy_; }
+    bool isReady() const { return true; }
+
+private:
+    platform::Routine TaskShow();
+
+    std::function<void()> onFinish_;
+    bool isBusy_ = false;
+    float maxSp_ = 0;
+};
+
+}  // namespace morvane::babanuki
