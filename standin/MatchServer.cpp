@@ -1,5 +1,7 @@
 #include "standin/MatchServer.h"
 
+#include "standin/TextCipher.h"
+
 #include <asio.hpp>
 
 #include <algorithm>
@@ -110,7 +112,52 @@ std::string Describe(const MatchStep& step) {
 
 }  // namespace
 
-struct MatchServer::Impl {
+// A connection handed to the referee: the server answers authentication and keep-alive itself.
+struct RefereeConn : RefereeLink, std::enable_shared_from_this<RefereeConn> {
+    RefereeConn(tcp::socket s, size_t maxFrame) : socket(std::move(s)), cutter(maxFrame) {}
+
+    void Send(const std::string& name, const Bytes& fields) override {
+        if (closed) return;
+        outbox.push_back(BuildFrame(name, fields, level, key));
+        if (outbox.size() == 1) WriteNext();
+    }
+    void Close() override {
+        closing = true;
+        if (outbox.empty()) Shut();
+    }
+    void WriteNext() {
+        auto self = shared_from_this();
+        asio::async_write(socket, asio::buffer(outbox.front()), [self](const asio::error_code& ec, size_t) {
+            self->outbox.pop_front();
+            if (ec) {
+                self->Shut();
+                return;
+            }
+            if (!self->outbox.empty()) {
+                self->WriteNext();
+            } else if (self->closing) {
+                self->Shut();
+            }
+        });
+    }
+    void Shut() {
+        asio::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+    }
+
+    tcp::socket socket;
+    FrameCutter cutter;
+    std::array<uint8_t, 4096> readBuffer{};
+    std::deque<Bytes> outbox;
+    ScrambleLevel level = ScrambleLevel::None;
+    Bytes key;
+    bool authenticated = false;
+    bool closing = false;
+    bool closed = false;
+};
+
+struct MatchServer::Impl : RefereeHost {
     struct Session {
         size_t number = 0;
         MatchScript script;
@@ -131,6 +178,23 @@ struct MatchServer::Impl {
     using SessionPtr = std::shared_ptr<Session>;
 
     explicit Impl(Options o) : options(std::move(o)), acceptor(io) {}
+
+    RefereeTimer MakeTimer() override {
+        auto timer = std::make_shared<asio::steady_timer>(io);
+        return [timer](std::chrono::milliseconds delay, std::function<void()> fn) {
+            timer->expires_after(delay);
+            timer->async_wait([fn = std::move(fn)](const asio::error_code& ec) {
+                if (!ec) fn();
+            });
+        };
+    }
+    void Referee(const std::shared_ptr<RefereeConn>& c);
+    void OnRefereeFrame(const std::shared_ptr<RefereeConn>& c, const Bytes& body);
+    void EndReferee(const std::shared_ptr<RefereeConn>& c);
+
+    RefereeFactory refereeFactory;
+    std::unique_ptr<MatchReferee> referee;
+    std::vector<std::shared_ptr<RefereeConn>> refereed;  // I/O thread only
 
     Options options;
     asio::io_context io;
@@ -169,7 +233,14 @@ void MatchServer::Impl::Accept() {
         std::unique_lock lock(mutex);
         const size_t number = ++accepted;
         if (stopping) return;
-        if (waiting.empty()) {
+        if (waiting.empty() && referee) {
+            lock.unlock();
+            auto c = std::make_shared<RefereeConn>(std::move(*pending), options.maxFrame);
+            asio::error_code ignored;
+            c->socket.set_option(tcp::no_delay(true), ignored);
+            refereed.push_back(c);
+            Referee(c);
+        } else if (waiting.empty()) {
             failures.push_back("connection " + std::to_string(number) + ": no session was added for it");
             asio::error_code ignored;
             pending->close(ignored);
@@ -189,6 +260,76 @@ void MatchServer::Impl::Accept() {
         }
         Accept();
     });
+}
+
+void MatchServer::Impl::Referee(const std::shared_ptr<RefereeConn>& c) {
+    c->socket.async_read_some(asio::buffer(c->readBuffer), [this, c](const asio::error_code& ec, size_t n) {
+        if (ec) {
+            EndReferee(c);
+            return;
+        }
+        std::vector<Bytes> bodies;
+        const bool ok = c->cutter.Append(c->readBuffer.data(), n, bodies);
+        for (const Bytes& body : bodies) OnRefereeFrame(c, body);
+        if (!ok) {
+            c->Shut();
+            EndReferee(c);
+            return;
+        }
+        Referee(c);
+    });
+}
+
+void MatchServer::Impl::OnRefereeFrame(const std::shared_ptr<RefereeConn>& c, const Bytes& body) {
+    if (c->closed) return;
+    const DecodedFrame frame = DecodeFrame(body, c->level, c->key);
+    if (!frame.ok) return;
+    if (frame.name == "authenticate") {
+        MatchReader r(frame.fields);
+        const auto userId = r.Int();
+        const auto deviceKey = r.String8();
+        const auto token = r.String8();
+        const auto version = r.String8();
+        const auto authKey = r.Int();
+        if (!userId || !deviceKey || !token || !version || !authKey) {
+            c->Send("noticeError",
+                    MatchWriter().Byte(1).Int(100).Byte(0).String8("認証に失敗しました。").Data());
+            c->Close();
+            return;
+        }
+        c->userId = *userId;
+        c->token = *token;
+        c->authKey = *authKey;
+        const std::string seed = RandomText(16);
+        MatchWriter w;
+        w.Byte(static_cast<uint8_t>(options.refereeLevel));
+        if (options.refereeLevel != ScrambleLevel::None)
+            w.Byte(static_cast<uint8_t>(options.refereeDigest)).String8(seed);
+        // Plain, then scrambled from here on in both directions.
+        c->outbox.push_back(BuildFrame("successAuthenticate", w.Data(), ScrambleLevel::None, {}, true));
+        if (c->outbox.size() == 1) c->WriteNext();
+        c->level = options.refereeLevel;
+        c->key = c->level == ScrambleLevel::None ? Bytes{}
+                                                 : DeriveKey(options.refereeDigest, options.keyText, seed);
+        c->authenticated = true;
+        return;
+    }
+    if (!c->authenticated) {
+        c->Close();
+        return;
+    }
+    if (frame.name == "serverKeepAlive") {
+        c->Send("serverKeepAlive", {});
+    } else if (frame.name != "clientKeepAlive") {
+        referee->OnMessage(*c, frame.name, frame.fields);
+    }
+}
+
+void MatchServer::Impl::EndReferee(const std::shared_ptr<RefereeConn>& c) {
+    if (c->closed) return;
+    c->closed = true;
+    if (referee && c->authenticated) referee->OnClosed(*c);
+    refereed.erase(std::remove(refereed.begin(), refereed.end(), c), refereed.end());
 }
 
 void MatchServer::Impl::Read(const SessionPtr& s) {
@@ -419,6 +560,7 @@ bool MatchServer::Start() {
     }
     d.io.restart();
     d.work.emplace(d.io.get_executor());
+    if (d.refereeFactory) d.referee = d.refereeFactory(d);
     d.Accept();
     d.ioThread = std::thread([this] { impl_->io.run(); });
     d.running = true;
@@ -442,6 +584,7 @@ void MatchServer::Stop() {
             s->socket.shutdown(tcp::socket::shutdown_both, ignored);
             s->socket.close(ignored);
         }
+        for (auto& c : d.refereed) c->Shut();
     });
     std::vector<std::thread> scripts;
     {
@@ -451,7 +594,30 @@ void MatchServer::Stop() {
     for (auto& t : scripts) t.join();
     d.work.reset();
     d.ioThread.join();
+    d.refereed.clear();
     d.running = false;
+}
+
+void MatchServer::SetReferee(RefereeFactory factory) {
+    impl_->refereeFactory = std::move(factory);
+}
+
+MatchReferee* MatchServer::Referee() const {
+    return impl_->referee.get();
+}
+
+void MatchServer::Run(const std::function<void()>& fn) {
+    if (!impl_->running) {
+        fn();
+        return;
+    }
+    std::promise<void> done;
+    auto result = done.get_future();
+    asio::post(impl_->io, [&] {
+        fn();
+        done.set_value();
+    });
+    result.get();
 }
 
 uint16_t MatchServer::Port() const {

@@ -22,7 +22,8 @@
 //
 // A session fails at its first failing step (the failure text names the session and the step) and then
 // closes its connection. Messages received during Send or Silence steps wait for the next Expect.
-// A connection for which no session was added is closed and recorded as a failure.
+// A connection for which no session was added is closed and recorded as a failure, unless a referee is
+// set (SetReferee, MatchReferee.h): then it is refereed.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "standin/MatchFrame.h"
+#include "standin/MatchReferee.h"
 
 namespace standin {
 
@@ -127,6 +129,9 @@ public:
         std::string keyText;  // the two-character text shared with the client; a setting
         size_t maxFrame = 1u << 20;
         std::chrono::milliseconds piecePause{30};  // between the pieces of a split send
+        // What refereed connections get in "successAuthenticate".
+        ScrambleLevel refereeLevel = ScrambleLevel::Level2;
+        DigestType refereeDigest = DigestType::SHA256;
     };
 
     explicit MatchServer(Options options);
@@ -140,6 +145,12 @@ public:
     std::string Host() const { return "127.0.0.1"; }
     uint16_t Port() const;
 
+    // Before Start: connections without a scripted session are refereed by what the factory makes. The
+    // referee lives until Stop; `Referee` gives it (read it on the I/O thread through Run, or after Stop).
+    void SetReferee(RefereeFactory factory);
+    MatchReferee* Referee() const;
+    // Runs fn on the I/O thread and waits for it: the safe way for a test to look into the referee.
+    void Run(const std::function<void()>& fn);
     // Queues a script for the next accepted connection (sessions are numbered from 1 in this order).
     void AddSession(MatchScript script);
     // Polls until every added session has run its last step or failed; false when the bound passes first.
