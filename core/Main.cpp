@@ -8,4 +8,8 @@ void Main::LoadMenu() {
     if (SceneChanger* changer = SceneChanger::Instance()) changer->CloseAndLoad("menu");
 }
 
+void Main::LoadMahjong() {
+    if (SceneChanger* changer = SceneChanger::Instance()) changer->CloseAndLoad("mahjong");
+}
+
 }  // namespace morvane

@@ -257,7 +257,6 @@ void SocketClientBase::CancelMatching() {
     GameData::Instance().ClearMultiGameInfo();
     // Also ends an attempt still connecting: it closes as soon as it connects.
     Disconnect();
-    ClearMatchState();
     CloseMatchingView();
     OnCancelMatching callback = std::move(onCancelMatching);
     onCancelMatching = nullptr;

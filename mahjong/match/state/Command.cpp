@@ -1,11 +1,10 @@
 #include "mahjong/match/state/Command.h"
 
-#include "mahjong/rules/GameController.h"
-
 namespace morvane::mahjong {
 
-void NoticeSyukyoku::Execute(GameController& controller) {
-    controller.SyukyokuWithResult(*this);
+bool NoticeCommand::ParseMessage(ByteBuffer& buffer) {
+    commandIndex = buffer.ReadShort();
+    return !buffer.Failed();
 }
 
 }  // namespace morvane::mahjong

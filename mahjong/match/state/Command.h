@@ -1,37 +1,35 @@
-// Partial: the execution hook and the notice index only; parsing the match server's notices comes with the
-// match.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
-#include "core/JSONObject.h"
+#include "match/net/ByteBuffer.h"
 
 namespace morvane::mahjong {
 
 class GameController;
 
-// One parsed match-server message that acts on the round controller when executed.
+// One received mahjong message of the match server: it reads its fields from the frame and applies its
+// change to the round controller when the match scene executes it.
 class Command {
 public:
     virtual ~Command() = default;
-    virtual void Execute(GameController& controller) = 0;
+    // False when a field is missing or a value fails its check; the message is then dropped as a whole.
+    virtual bool ParseMessage(ByteBuffer& buffer) = 0;
+    virtual void Execute(GameController& /*controller*/) {}
+    virtual std::string Dump() const { return {}; }
 };
 
-// A notice with its running index from the match server.
+// A notice with the server's running index (read first, 16 bits), by which the match scene drops a
+// notice it has already executed.
 class NoticeCommand : public Command {
 public:
+    bool ParseMessage(ByteBuffer& buffer) override;
+    int32_t CommandIndex() const { return commandIndex; }
+    // The deal and the end of the match always execute, whatever their index.
+    virtual bool AlwaysExecutes() const { return false; }
+
     int32_t commandIndex = 0;
-};
-
-// The online deal notice; the rejoin replay looks for it by type.
-class NoticeHaipai : public NoticeCommand {};
-
-// The end of an online match, with the end-of-match result deciphered when the notice was parsed.
-class NoticeSyukyoku : public NoticeCommand {
-public:
-    void Execute(GameController& controller) override;
-    std::shared_ptr<const JSONObject> resultJson;
 };
 
 }  // namespace morvane::mahjong

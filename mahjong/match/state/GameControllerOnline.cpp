@@ -1,7 +1,7 @@
 // The round controller's two operations on the match server's notices: the rejoin replay and the online
 // end of the match. They live with the match state that owns the notices, so the rules never include it.
 #include "core/Main.h"
-#include "mahjong/match/state/Command.h"
+#include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
 #include "mahjong/match/state/SuccessOchimodori.h"

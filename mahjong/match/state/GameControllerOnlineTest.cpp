@@ -8,7 +8,7 @@
 #include "core/GameData.h"
 #include "core/JSONObject.h"
 #include "core/Main.h"
-#include "mahjong/match/state/Command.h"
+#include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
 #include "mahjong/match/state/SuccessOchimodori.h"

@@ -1,20 +1,30 @@
-// Partial: the notice list and the time bank only; parsing the rejoin reply comes with the match.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "mahjong/match/state/Command.h"
+#include "mahjong/match/state/MatchNotices.h"
 
 namespace morvane::mahjong {
 
-// The parsed rejoin reply of an online match.
-class SuccessOchimodori {
+// The rejoin reply of an online match: the saved messages of the match so far (its matching data and
+// the notices of the current hand), the local seat's remaining times and, with glow sticks in the
+// match, their states.
+class SuccessOchimodori : public Command {
 public:
-    // The notices of the hand so far, in server order.
+    bool ParseMessage(ByteBuffer& buffer) override;
+
+    // The saved matching message; a reply without one cannot be rejoined.
+    std::shared_ptr<NoticeMatchingComplete> matchingComplete;
+    // The indexed notices of the hand so far, in server order.
     std::vector<std::shared_ptr<NoticeCommand>> commandList;
-    // The local seat's remaining time bank, in seconds.
+    // The local seat's remaining time bank and basic time, in seconds.
     float remainChoukoTime = 0;
+    float remainBasicTime = 0;
+    int hayauchiCount = 0;
+    // Indexes of the glow sticks switched on, in the order they were.
+    std::vector<int> cyalumeActive;
 };
 
 }  // namespace morvane::mahjong
