@@ -1,6 +1,6 @@
 #pragma once
-// Partial: only LoadMenu, LoadMahjong, the login switch and the end of an online mahjong match; start-up, the other
-// scene loads and the match starts come with start-up and scene routing.
+// Partial: only LoadMenu, LoadMahjong, the login switch and the end of an online mahjong match; start-up, the
+// other scene loads and the match starts come with start-up and scene routing.
 
 namespace morvane {
 

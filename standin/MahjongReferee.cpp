@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/TextCipher.h"
+
 namespace standin {
 
 struct MahjongReferee::Entry {
@@ -11,7 +13,14 @@ struct MahjongReferee::Entry {
 };
 
 MahjongReferee::MahjongReferee(RefereeHost& host, MahjongRefereeOptions options)
-    : host_(host), options_(std::move(options)), fillTimer_(host.MakeTimer()) {}
+    : host_(host), options_(std::move(options)), fillTimer_(host.MakeTimer()) {
+    if (!options_.table.encipherResult && options_.resultIv.size() == 16) {
+        const TextCipher cipher(options_.resultPassPhrase, options_.resultIv);
+        options_.table.encipherResult = [cipher](const std::string& json) {
+            return cipher.Encrypt(json).value_or("");
+        };
+    }
+}
 
 MahjongReferee::~MahjongReferee() = default;
 

@@ -22,6 +22,10 @@ struct MahjongRefereeOptions {
     std::function<std::string(int32_t userId)> encryptUserId = [](int32_t id) { return std::to_string(id); };
     // Every table after the first takes the next seed.
     uint64_t seed = 1;
+    // The game server's pass phrase and vector, with which the end-of-match result is enciphered when
+    // table.encipherResult is not set.
+    std::string resultPassPhrase;
+    std::string resultIv;
 };
 
 class MahjongReferee : public MatchReferee {

@@ -629,6 +629,7 @@ void MahjongTable::NextHandOrEnd() {
 
 void MahjongTable::EndMatch() {
     phase_ = Phase::Over;
+    timer_(std::chrono::milliseconds(0), [] {});  // nothing is pending any more
     std::array<int, 4> order{0, 1, 2, 3};
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return scores_[a] > scores_[b]; });
     static const char* kPlaces[4] = {"1st", "2nd", "3rd", "4th"};

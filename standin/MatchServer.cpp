@@ -585,6 +585,8 @@ void MatchServer::Stop() {
             s->socket.close(ignored);
         }
         for (auto& c : d.refereed) c->Shut();
+        // Its pending timers end with it, so the I/O thread can finish.
+        d.referee.reset();
     });
     std::vector<std::thread> scripts;
     {

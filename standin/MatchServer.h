@@ -146,7 +146,7 @@ public:
     uint16_t Port() const;
 
     // Before Start: connections without a scripted session are refereed by what the factory makes. The
-    // referee lives until Stop; `Referee` gives it (read it on the I/O thread through Run, or after Stop).
+    // referee lives from Start to Stop; `Referee` gives it (look into it on the I/O thread through Run).
     void SetReferee(RefereeFactory factory);
     MatchReferee* Referee() const;
     // Runs fn on the I/O thread and waits for it: the safe way for a test to look into the referee.

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "match/ingame/CyalumeInfo.h"
-#include "match/net/ByteBuffer.h"
 #include "mahjong/match/state/Command.h"
 #include "mahjong/match/state/Record.h"
 #include "mahjong/match/state/StartGameInfo.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MatchContext.h"
+#include "match/ingame/CyalumeInfo.h"
+#include "match/net/ByteBuffer.h"
 
 namespace morvane::protocol {
 class beginSingleGame;
@@ -55,7 +55,8 @@ public:
 
     // The message object of a received name, read from the buffer; null for a name that is not a mahjong
     // notice, and null with failed set when the message cannot be read.
-    static std::shared_ptr<Command> ParseNoticeCommand(const std::string& name, ByteBuffer& buffer, bool& failed);
+    static std::shared_ptr<Command> ParseNoticeCommand(const std::string& name, ByteBuffer& buffer,
+                                                       bool& failed);
 
     std::unique_ptr<FieldData> takuFieldData;
     StartGameInfo startGameInfo;

@@ -1,10 +1,10 @@
 // The round controller's two operations on the match server's notices: the rejoin replay and the online
 // end of the match. They live with the match state that owns the notices, so the rules never include it.
 #include "core/Main.h"
-#include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
 #include "mahjong/match/state/SuccessOchimodori.h"
+#include "mahjong/match/state/TableNotices.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/GameController.h"
 #include "mahjong/rules/MahjongConst.h"

@@ -21,7 +21,8 @@ bool GameResult::ParseJSON(const JSONObject& json) {
         for (int i = 0; i < list->Count(); ++i) {
             const JSONObject* e = (*list)[i];
             if (!e) continue;
-            playerRankList.push_back({e->GetInt("playerRank", 0), e->GetInt("exp", 0), e->GetInt("maxExp", 0)});
+            playerRankList.push_back(
+                {e->GetInt("playerRank", 0), e->GetInt("exp", 0), e->GetInt("maxExp", 0)});
         }
     }
     return true;

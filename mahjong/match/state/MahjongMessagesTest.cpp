@@ -37,7 +37,8 @@ std::shared_ptr<Command> Parse(const std::string& name, const standin::Bytes& by
 // One win's fields: seat, 30 fu, 2 han, the payments, then the yaku pairs.
 W Win(uint8_t who, std::vector<std::pair<uint8_t, uint8_t>> yaku) {
     W w;
-    w.Byte(who).Byte(30).Byte(2).Int(2000).Int(2000).Int(0).Byte(0).Byte(0).Byte(static_cast<uint8_t>(yaku.size()));
+    w.Byte(who).Byte(30).Byte(2).Int(2000).Int(2000).Int(0).Byte(0).Byte(0).Byte(
+        static_cast<uint8_t>(yaku.size()));
     for (auto [id, han] : yaku) w.Byte(id).Byte(han);
     return w;
 }
@@ -51,7 +52,8 @@ standin::Bytes Deal(int16_t ptr, int16_t kyoku, int badSlot = -1) {
     w.Short(1).Short(kyoku).Short(2).Short(1);
     for (int s = 0; s < 4; ++s) {
         w.Int(s).String8("p");
-        for (int i = 0; i < 14; ++i) w.Int(s == 0 && i == badSlot ? 0x41 : (s == 0 && i < 13 ? i % 9 + 1 : 0));
+        for (int i = 0; i < 14; ++i)
+            w.Int(s == 0 && i == badSlot ? 0x41 : (s == 0 && i < 13 ? i % 9 + 1 : 0));
         w.Int(25000 + s * 1000);
     }
     return w.Data();
@@ -72,25 +74,40 @@ TEST(MahjongMessages, ReadersCheckEveryServerIndex) {
         {"red six", "noticeTsumohai", W().Short(5).Byte(0).Int(6 | 0x8000).Data(), false},
         {"red five", "noticeTsumohai", W().Short(5).Byte(0).Int(5 | 0x8000).Data(), true},
         {"cut draw", "noticeTsumohai", W().Short(5).Byte(0).Data(), false},
-        {"discard", "noticeSutehai", W().Short(6).Byte(1).Byte(13).Int(33).Byte(0).Int(900).Byte(2).Byte(0).Byte(2).Data(),
-         true},
-        {"discard slot 14", "noticeSutehai", W().Short(6).Byte(1).Byte(14).Int(33).Byte(0).Int(0).Byte(0).Data(), false},
-        {"hidden discard", "noticeSutehai", W().Short(6).Byte(1).Byte(1).Int(255).Byte(0).Int(0).Byte(0).Data(), false},
-        {"caller seat 4", "noticeSutehai", W().Short(6).Byte(1).Byte(1).Int(33).Byte(0).Int(0).Byte(1).Byte(4).Data(),
-         false},
+        {"discard", "noticeSutehai",
+         W().Short(6).Byte(1).Byte(13).Int(33).Byte(0).Int(900).Byte(2).Byte(0).Byte(2).Data(), true},
+        {"discard slot 14", "noticeSutehai",
+         W().Short(6).Byte(1).Byte(14).Int(33).Byte(0).Int(0).Byte(0).Data(), false},
+        {"hidden discard", "noticeSutehai",
+         W().Short(6).Byte(1).Byte(1).Int(255).Byte(0).Int(0).Byte(0).Data(), false},
+        {"caller seat 4", "noticeSutehai",
+         W().Short(6).Byte(1).Byte(1).Int(33).Byte(0).Int(0).Byte(1).Byte(4).Data(), false},
         {"more callers than bytes", "noticeSutehai",
          W().Short(6).Byte(1).Byte(1).Int(33).Byte(0).Int(0).Byte(200).Byte(1).Data(), false},
         {"chi", "noticeChi", W().Short(7).Byte(1).Byte(3).Byte(4).Int(0).Data(), true},
         {"chi slot 20", "noticeChi", W().Short(7).Byte(1).Byte(3).Byte(20).Int(0).Data(), false},
         {"kan", "noticeAnkan", W().Short(7).Byte(2).Int(49).Int(0).Byte(0).Data(), true},
-        {"two rons", "noticeRon", W().Short(8).Byte(2).Raw(Win(1, {{1, 1}}).Data()).Raw(Win(2, {{2, 1}}).Data()).Data(),
-         true},
+        {"two rons", "noticeRon",
+         W().Short(8).Byte(2).Raw(Win(1, {{1, 1}}).Data()).Raw(Win(2, {{2, 1}}).Data()).Data(), true},
         {"no ron", "noticeRon", W().Short(8).Byte(0).Data(), false},
         {"four rons", "noticeRon", W().Short(8).Byte(4).Raw(Win(1, {{1, 1}}).Data()).Data(), false},
         {"ron by seat 9", "noticeRon", W().Short(8).Byte(1).Raw(Win(9, {{1, 1}}).Data()).Data(), false},
         {"a win without yaku pairs", "noticeHoora", W().Short(8).Raw(Win(0, {}).Data()).Data(), true},
         {"more yaku pairs than bytes", "noticeHoora",
-         W().Short(8).Byte(0).Byte(30).Byte(2).Int(1).Int(1).Int(0).Byte(0).Byte(0).Byte(5).Byte(1).Byte(1).Data(), false},
+         W().Short(8)
+             .Byte(0)
+             .Byte(30)
+             .Byte(2)
+             .Int(1)
+             .Int(1)
+             .Int(0)
+             .Byte(0)
+             .Byte(0)
+             .Byte(5)
+             .Byte(1)
+             .Byte(1)
+             .Data(),
+         false},
         {"draw kind 6", "noticeRyukyoku", W().Short(9).Byte(6).Data(), true},
         {"draw kind 7", "noticeRyukyoku", W().Short(9).Byte(7).Data(), false},
         {"deal", "noticeHaipai", Deal(52, 3), true},
@@ -117,7 +134,8 @@ TEST(MahjongMessages, ReadersCheckEveryServerIndex) {
 
 TEST(MahjongMessages, WinsKeepOnlyKnownYakuAtTheSentHan) {
     bool failed = true;
-    auto command = Parse("noticeHoora", W().Short(8).Raw(Win(2, {{1, 1}, {30, 1}, {28, 3}}).Data()).Data(), failed);
+    auto command =
+        Parse("noticeHoora", W().Short(8).Raw(Win(2, {{1, 1}, {30, 1}, {28, 3}}).Data()).Data(), failed);
     auto* hoora = dynamic_cast<NoticeHoora*>(command.get());
     ASSERT_NE(hoora, nullptr);
     EXPECT_EQ(hoora->win.who, 2);
@@ -131,7 +149,16 @@ TEST(MahjongMessages, WinsKeepOnlyKnownYakuAtTheSentHan) {
 W MatchingSeats() {
     W w;
     for (int s = 0; s < 4; ++s) {
-        w.String8("u" + std::to_string(s)).Int(100 + s).Int(7).Int(0).Int(0).Int(3).Int(0).String8("名前").Int(125).Int(25000);
+        w.String8("u" + std::to_string(s))
+            .Int(100 + s)
+            .Int(7)
+            .Int(0)
+            .Int(0)
+            .Int(3)
+            .Int(0)
+            .String8("名前")
+            .Int(125)
+            .Int(25000);
     }
     return w;
 }
@@ -156,7 +183,8 @@ TEST(MahjongMessages, MatchingCompleteNeedsTheEventFieldsAndReadsItsTailAsFarAsI
         {"ends after the stamps", head, false, 0},
         {"ends after the home member", with(W().Byte(1).Byte(0).Int(0).Int(0).Int(55)), true, 0},
         // A count beyond the bytes left ends the tail before the list.
-        {"a cut stick list", with(W().Byte(1).Byte(0).Int(0).Int(0).Int(55).Byte(0).Byte(2).Int(501).Int(1)), true, 0},
+        {"a cut stick list", with(W().Byte(1).Byte(0).Int(0).Int(0).Int(55).Byte(0).Byte(2).Int(501).Int(1)),
+         true, 0},
         {"more sticks than slots", with(sevenSticks), true, 5},
     };
     for (const Case& c : cases) {
@@ -171,8 +199,20 @@ TEST(MahjongMessages, MatchingCompleteNeedsTheEventFieldsAndReadsItsTailAsFarAsI
 }
 
 TEST(MahjongMessages, RejoinReplyKeepsIndexedNoticesAndReadsItsTail) {
-    const standin::Bytes matching =
-        MatchingSeats().Byte(0).Byte(0).Byte(0).Int(0).Int(0).Int(0).Byte(0).Byte(2).Int(501).Int(3).Int(502).Int(1).Data();
+    const standin::Bytes matching = MatchingSeats()
+                                        .Byte(0)
+                                        .Byte(0)
+                                        .Byte(0)
+                                        .Int(0)
+                                        .Int(0)
+                                        .Int(0)
+                                        .Byte(0)
+                                        .Byte(2)
+                                        .Int(501)
+                                        .Int(3)
+                                        .Int(502)
+                                        .Int(1)
+                                        .Data();
     const standin::Bytes talk = W().Byte(1).Int(5).Data();
     const standin::Bytes draw = W().Short(3).Byte(1).Int(17).Data();
     W w;
@@ -182,7 +222,8 @@ TEST(MahjongMessages, RejoinReplyKeepsIndexedNoticesAndReadsItsTail) {
     w.String8("noticeTsumohai").Int(static_cast<int32_t>(draw.size())).Raw(draw);
     w.String8("noticeTsumohai").Int(static_cast<int32_t>(draw.size())).Raw(draw);
     // Time bank 12.5 s, basic time, quick discards; stick states, owned counts, sticks switched on.
-    w.Short(12500).Short(5000).Short(0).Byte(2).Byte(1).Byte(2).Byte(1).Int(501).Int(2).Byte(2).Byte(0).Byte(7);
+    w.Short(12500).Short(5000).Short(0).Byte(2).Byte(1).Byte(2).Byte(1).Int(501).Int(2).Byte(2).Byte(0).Byte(
+        7);
     SuccessOchimodori data;
     ByteBuffer b = Wrap(w.Data());
     ASSERT_TRUE(data.ParseMessage(b));
@@ -214,7 +255,8 @@ TEST(MahjongMessages, EndOfMatchResultIsDecipheredOrLeftEmpty) {
     static testing::ScratchDataFolder folder;
     ClientBase::Configure({testing::kTestPassKey, "", "test"});
     RijndaelCrypt cipher(testing::kTestPassKey);
-    const auto sealed = cipher.Encrypt(R"({"ranking1stIndex":2,"ranking1stTenbo":41000,"ranking2ndIndex":0})");
+    const auto sealed =
+        cipher.Encrypt(R"({"ranking1stIndex":2,"ranking1stTenbo":41000,"ranking2ndIndex":0})");
     ASSERT_TRUE(sealed);
     bool failed = true;
     auto command = Parse("noticeSyukyoku", W().Short(40).String32(*sealed).Data(), failed);
@@ -236,7 +278,8 @@ TEST(MahjongMessages, EndOfMatchResultIsDecipheredOrLeftEmpty) {
 
 TEST(MahjongMessages, TimesGoOutInMillisecondsAndUnlimitedAsTheSmallestInt) {
     EXPECT_EQ(MahjongSocket::TimeMs(12.3456f), 12345);
-    EXPECT_EQ(MahjongSocket::TimeMs(std::numeric_limits<float>::infinity()), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(MahjongSocket::TimeMs(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<int32_t>::min());
     EXPECT_EQ(MahjongSocket::TimeMs(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
@@ -295,8 +338,15 @@ TEST_F(NoticeTable, LocalEchoesOnlyActWhenTheClientDidNotAlready) {
     S::TEHAI[me][13] = 17;
     auto echo = [&](int index, int tile) {
         bool failed = true;
-        return Parse("noticeSutehai", W().Short(static_cast<int16_t>(game.lastCommandIndex + 1)).Byte(static_cast<uint8_t>(me))
-                                          .Byte(static_cast<uint8_t>(index)).Int(tile).Byte(0).Int(0).Byte(0).Data(),
+        return Parse("noticeSutehai",
+                     W().Short(static_cast<int16_t>(game.lastCommandIndex + 1))
+                         .Byte(static_cast<uint8_t>(me))
+                         .Byte(static_cast<uint8_t>(index))
+                         .Int(tile)
+                         .Byte(0)
+                         .Int(0)
+                         .Byte(0)
+                         .Data(),
                      failed);
     };
     // The server discarded for the player: the drawn tile is still held, so the echo acts.
@@ -310,8 +360,13 @@ TEST_F(NoticeTable, LocalEchoesOnlyActWhenTheClientDidNotAlready) {
     EXPECT_EQ(S::SUTEHAI[me][2], 0);
 
     bool failed = true;
-    auto kan = Parse("noticeAnkan", W().Short(static_cast<int16_t>(game.lastCommandIndex + 1)).Byte(static_cast<uint8_t>(me))
-                                        .Int(S::TEHAI[me][0]).Int(0).Byte(0).Data(),
+    auto kan = Parse("noticeAnkan",
+                     W().Short(static_cast<int16_t>(game.lastCommandIndex + 1))
+                         .Byte(static_cast<uint8_t>(me))
+                         .Int(S::TEHAI[me][0])
+                         .Int(0)
+                         .Byte(0)
+                         .Data(),
                      failed);
     const auto before = S::TEHAI[me];
     ASSERT_TRUE(game.ExecuteNotice(*kan, table_.gc()));

@@ -6,9 +6,9 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "mahjong/match/state/Game.h"
-#include "match/ingame/MatchingView.h"
 #include "mahjong/match/state/MatchNotices.h"
 #include "mahjong/match/state/SuccessOchimodori.h"
+#include "match/ingame/MatchingView.h"
 #include "platform/runtime/Runtime.h"
 
 namespace morvane {

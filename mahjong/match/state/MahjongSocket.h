@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "match/net/SocketClientBase.h"
 #include "mahjong/rules/AgariResult.h"
+#include "match/net/SocketClientBase.h"
 
 namespace morvane::mahjong {
 class Game;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "match/ingame/CyalumeInfo.h"
 #include "mahjong/match/state/Command.h"
 #include "mahjong/match/state/StartGameInfo.h"
+#include "match/ingame/CyalumeInfo.h"
 
 namespace morvane::mahjong {
 

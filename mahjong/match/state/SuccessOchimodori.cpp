@@ -41,7 +41,8 @@ bool SuccessOchimodori::ParseMessage(ByteBuffer& buffer) {
         const int states = tail.Count(1, 1);
         for (int k = 0; k < states && tail.Ok(); ++k) {
             const int state = tail.Byte();
-            if (tail.Ok() && k < static_cast<int>(sticks.size())) sticks[static_cast<size_t>(k)].state = state;
+            if (tail.Ok() && k < static_cast<int>(sticks.size()))
+                sticks[static_cast<size_t>(k)].state = state;
         }
         const int owned = tail.Count(1, 8);
         for (int k = 0; k < owned && tail.Ok(); ++k) {
