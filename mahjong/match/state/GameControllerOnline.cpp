@@ -31,6 +31,8 @@ bool GameController::Ochimodori(const SuccessOchimodori* ochimodoriDat) {
 
 void GameController::SyukyokuWithResult(const NoticeSyukyoku& noticeSyukyoku) {
     Main::EndMultiMahjong();
+    // The match server has said its last word: the match connection closes.
+    Game::Instance().Disconnect();
     auto result = std::make_shared<GameResult>();
     if (noticeSyukyoku.resultJson) result->ParseJSON(*noticeSyukyoku.resultJson);
     Raise(ControllerEvent(MahjongConst::EVENT_SYUKYOKU, nullptr,

@@ -156,6 +156,7 @@ protected:
             BuildScene(root);
             scene = root.AddChild<TestMahjongScene>("MahjongScene")->RefAs<TestMahjongScene>();
         });
+        Game::Instance().Clear();
         GameData& data = GameData::Instance();
         data.userId = 77;
         data.encryptUserId = "77";
@@ -187,7 +188,7 @@ TEST_F(OnlineMatch, PlaysFromMatchingToTheEndWithTheRefereesScores) {
             TestMahjongScene* s = scene.Get();
             return s && (s->end || !s->failure.empty());
         },
-        120.0));
+        60.0));
     TestMahjongScene* s = scene.Get();
     ASSERT_EQ(s->failure, "");
     EXPECT_EQ(Game::Instance().startGameInfo.myPlayerIndex, 0);
