@@ -28,7 +28,7 @@ struct MahjongRefereeOptions {
     std::string resultIv;
 };
 
-class MahjongReferee : public MatchReferee {
+class MahjongReferee : public ConnectionReferee {
 public:
     MahjongReferee(RefereeHost& host, MahjongRefereeOptions options);
     ~MahjongReferee() override;

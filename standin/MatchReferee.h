@@ -1,11 +1,13 @@
 #pragma once
-// The refereeing side of the match stand-in: a game plugs in as a MatchReferee and sees each client
-// connection as a RefereeLink. The server itself answers "authenticate" (with the scrambling it is set
+// The hosted referees of the match stand-in: unlike a scripted session's referee step, a hosted referee
+// owns whole connections, so it can seat several clients at one table, keep time and go on while a seat's
+// connection is gone. A game plugs in as a ConnectionReferee and sees each client connection as a
+// RefereeLink. The server itself answers "authenticate" (with the scrambling it is set
 // to) and the keep-alive questions; every other message of an authenticated connection goes to the
 // referee. All of it runs on the server's I/O thread, one call at a time, so a referee needs no locks.
 //
 //   standin::MatchServer server({.keyText = "Ab"});
-//   server.SetReferee([](standin::RefereeHost& host) {
+//   server.SetConnectionReferee([](standin::RefereeHost& host) {
 //       return std::make_unique<standin::MahjongReferee>(host, standin::MahjongRefereeOptions{});
 //   });
 //   server.Start();   // connections without a scripted session are refereed
@@ -43,14 +45,14 @@ public:
     virtual RefereeTimer MakeTimer() = 0;
 };
 
-class MatchReferee {
+class ConnectionReferee {
 public:
-    virtual ~MatchReferee() = default;
+    virtual ~ConnectionReferee() = default;
     virtual void OnMessage(RefereeLink& link, const std::string& name, const Bytes& fields) = 0;
     // The connection is gone; the link is destroyed when this returns.
     virtual void OnClosed(RefereeLink& link) = 0;
 };
 
-using RefereeFactory = std::function<std::unique_ptr<MatchReferee>(RefereeHost& host)>;
+using ConnectionRefereeFactory = std::function<std::unique_ptr<ConnectionReferee>(RefereeHost& host)>;
 
 }  // namespace standin

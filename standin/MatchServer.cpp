@@ -188,12 +188,12 @@ struct MatchServer::Impl : RefereeHost {
             });
         };
     }
-    void Referee(const std::shared_ptr<RefereeConn>& c);
+    void ReadRefereed(const std::shared_ptr<RefereeConn>& c);
     void OnRefereeFrame(const std::shared_ptr<RefereeConn>& c, const Bytes& body);
     void EndReferee(const std::shared_ptr<RefereeConn>& c);
 
-    RefereeFactory refereeFactory;
-    std::unique_ptr<MatchReferee> referee;
+    ConnectionRefereeFactory hostedFactory;
+    std::unique_ptr<ConnectionReferee> hosted;
     std::vector<std::shared_ptr<RefereeConn>> refereed;  // I/O thread only
 
     Options options;
@@ -233,13 +233,13 @@ void MatchServer::Impl::Accept() {
         std::unique_lock lock(mutex);
         const size_t number = ++accepted;
         if (stopping) return;
-        if (waiting.empty() && referee) {
+        if (waiting.empty() && hosted) {
             lock.unlock();
             auto c = std::make_shared<RefereeConn>(std::move(*pending), options.maxFrame);
             asio::error_code ignored;
             c->socket.set_option(tcp::no_delay(true), ignored);
             refereed.push_back(c);
-            Referee(c);
+            ReadRefereed(c);
         } else if (waiting.empty()) {
             failures.push_back("connection " + std::to_string(number) + ": no session was added for it");
             asio::error_code ignored;
@@ -262,7 +262,7 @@ void MatchServer::Impl::Accept() {
     });
 }
 
-void MatchServer::Impl::Referee(const std::shared_ptr<RefereeConn>& c) {
+void MatchServer::Impl::ReadRefereed(const std::shared_ptr<RefereeConn>& c) {
     c->socket.async_read_some(asio::buffer(c->readBuffer), [this, c](const asio::error_code& ec, size_t n) {
         if (ec) {
             EndReferee(c);
@@ -276,7 +276,7 @@ void MatchServer::Impl::Referee(const std::shared_ptr<RefereeConn>& c) {
             EndReferee(c);
             return;
         }
-        Referee(c);
+        ReadRefereed(c);
     });
 }
 
@@ -321,14 +321,14 @@ void MatchServer::Impl::OnRefereeFrame(const std::shared_ptr<RefereeConn>& c, co
     if (frame.name == "serverKeepAlive") {
         c->Send("serverKeepAlive", {});
     } else if (frame.name != "clientKeepAlive") {
-        referee->OnMessage(*c, frame.name, frame.fields);
+        hosted->OnMessage(*c, frame.name, frame.fields);
     }
 }
 
 void MatchServer::Impl::EndReferee(const std::shared_ptr<RefereeConn>& c) {
     if (c->closed) return;
     c->closed = true;
-    if (referee && c->authenticated) referee->OnClosed(*c);
+    if (hosted && c->authenticated) hosted->OnClosed(*c);
     refereed.erase(std::remove(refereed.begin(), refereed.end(), c), refereed.end());
 }
 
@@ -560,7 +560,7 @@ bool MatchServer::Start() {
     }
     d.io.restart();
     d.work.emplace(d.io.get_executor());
-    if (d.refereeFactory) d.referee = d.refereeFactory(d);
+    if (d.hostedFactory) d.hosted = d.hostedFactory(d);
     d.Accept();
     d.ioThread = std::thread([this] { impl_->io.run(); });
     d.running = true;
@@ -586,7 +586,7 @@ void MatchServer::Stop() {
         }
         for (auto& c : d.refereed) c->Shut();
         // Its pending timers end with it, so the I/O thread can finish.
-        d.referee.reset();
+        d.hosted.reset();
     });
     std::vector<std::thread> scripts;
     {
@@ -600,12 +600,12 @@ void MatchServer::Stop() {
     d.running = false;
 }
 
-void MatchServer::SetReferee(RefereeFactory factory) {
-    impl_->refereeFactory = std::move(factory);
+void MatchServer::SetConnectionReferee(ConnectionRefereeFactory factory) {
+    impl_->hostedFactory = std::move(factory);
 }
 
-MatchReferee* MatchServer::Referee() const {
-    return impl_->referee.get();
+ConnectionReferee* MatchServer::Hosted() const {
+    return impl_->hosted.get();
 }
 
 void MatchServer::Run(const std::function<void()>& fn) {

@@ -23,7 +23,7 @@
 // A session fails at its first failing step (the failure text names the session and the step) and then
 // closes its connection. Messages received during Send or Silence steps wait for the next Expect.
 // A connection for which no session was added is closed and recorded as a failure, unless a referee is
-// set (SetReferee, MatchReferee.h): then it is refereed.
+// set (SetConnectionReferee, MatchReferee.h): then it is refereed.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -146,9 +146,9 @@ public:
     uint16_t Port() const;
 
     // Before Start: connections without a scripted session are refereed by what the factory makes. The
-    // referee lives from Start to Stop; `Referee` gives it (look into it on the I/O thread through Run).
-    void SetReferee(RefereeFactory factory);
-    MatchReferee* Referee() const;
+    // referee lives from Start to Stop; `Hosted` gives it (look into it on the I/O thread through Run).
+    void SetConnectionReferee(ConnectionRefereeFactory factory);
+    ConnectionReferee* Hosted() const;
     // Runs fn on the I/O thread and waits for it: the safe way for a test to look into the referee.
     void Run(const std::function<void()>& fn);
     // Queues a script for the next accepted connection (sessions are numbered from 1 in this order).

@@ -250,6 +250,12 @@ void SocketClientBase::OnReciveMessage(ByteBuffer& buffer) {
     }
 }
 
+void SocketClientBase::FailCommunication() {
+    if (phase >= PHASE::ERROR) return;
+    errorText = kErrorCommunication;
+    phase = PHASE::ERROR;
+}
+
 void SocketClientBase::CancelMatching() {
     if (!enableCancel) return;
     enableCancel = false;

@@ -127,6 +127,8 @@ public:
     // Copies the 5 stamp ids of the player's stamp deck into GameData::shutampDeck when it is found.
     void SetupShutamp();
     bool Connected() const { return client && client->connected(); }
+    // The game found a message it cannot follow: the communication error, unless an error is shown.
+    void FailCommunication();
 
 protected:
     void OnFrame() override;

@@ -18,6 +18,12 @@ mahjong::FieldData& Table() {
     return *mahjong::Game::Instance().takuFieldData;
 }
 
+// A local action the round controller refuses is not sent.
+bool Applied(bool accepted, const char* what) {
+    if (!accepted) mahjong::Game::Instance().Refused(std::string("local ") + what);
+    return accepted;
+}
+
 }  // namespace
 
 void NetworkInputManager::Init(mahjong::GameController* controller, MahjongScene* matchScene) {
@@ -47,14 +53,14 @@ void NetworkInputManager::RinsyanTsumo(int who) {
 void NetworkInputManager::Sutehai(int who, int index) {
     if (!IsDiscard(who, index)) return;
     StopTimer();
-    if (gameController) gameController->Sutehai(who, index, std::nullopt);
+    if (!Applied(gameController && gameController->Sutehai(who, index, std::nullopt), "sutehai")) return;
     if (MahjongSocket* s = Socket()) s->SendSutehai(who, index, false, TimeBank(who));
 }
 
 void NetworkInputManager::Reach(int who, int index) {
     if (!IsDiscard(who, index)) return;
     StopTimer();
-    if (gameController) gameController->Reach(who, index, std::nullopt);
+    if (!Applied(gameController && gameController->Reach(who, index, std::nullopt), "reach")) return;
     if (MahjongSocket* s = Socket()) s->SendSutehai(who, index, true, TimeBank(who));
 }
 
@@ -70,13 +76,13 @@ void NetworkInputManager::Pon(int who) {
 
 void NetworkInputManager::Ankan(int who, int haiId) {
     StopTimer();
-    if (gameController) gameController->Ankan(who, haiId, std::nullopt);
+    if (!Applied(gameController && gameController->Ankan(who, haiId, std::nullopt), "ankan")) return;
     if (MahjongSocket* s = Socket()) s->SendAnkan(who, haiId, TimeBank(who));
 }
 
 void NetworkInputManager::Kakan(int who, int haiId) {
     StopTimer();
-    if (gameController) gameController->Kakan(who, haiId, std::nullopt);
+    if (!Applied(gameController && gameController->Kakan(who, haiId, std::nullopt), "kakan")) return;
     if (MahjongSocket* s = Socket()) s->SendKakan(who, haiId, TimeBank(who));
 }
 
@@ -115,7 +121,7 @@ void NetworkInputManager::Do99(int) {
 }
 
 void NetworkInputManager::Nukidora(int who) {
-    if (gameController) gameController->Nukidora(who, std::nullopt);
+    if (!Applied(gameController && gameController->Nukidora(who, std::nullopt), "nuki")) return;
     StopTimer();
     if (MahjongSocket* s = Socket()) s->SendNukidora(who);
 }

@@ -130,6 +130,14 @@ void Game::Disconnect() {
     if (MahjongSocket* socket = MahjongSocket::Instance()) socket->Disconnect();
 }
 
+void Game::Refused(const std::string& what) {
+    if (onRefusal) {
+        onRefusal(what);
+    } else if (MahjongSocket* socket = MahjongSocket::Instance()) {
+        socket->FailCommunication();
+    }
+}
+
 bool Game::ExecuteNotice(Command& command, GameController& controller) {
     if (auto* notice = dynamic_cast<NoticeCommand*>(&command)) {
         if (!notice->AlwaysExecutes() && notice->commandIndex <= lastCommandIndex) return false;

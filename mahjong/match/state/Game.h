@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ public:
     // is not above the last executed one is dropped (false); any other executes, an indexed one first
     // taking its index as the last. Messages without an index just execute.
     bool ExecuteNotice(Command& command, GameController& controller);
+
+    // The round controller refused what a notice or a local action asked of it: the table no longer
+    // matches the server's. The handler hears of it (tests fail on it); without one the match client
+    // takes the communication-error road.
+    void Refused(const std::string& what);
+    std::function<void(const std::string& what)> onRefusal;
 
     // The message object of a received name, read from the buffer; null for a name that is not a mahjong
     // notice, and null with failed set when the message cannot be read.

@@ -141,7 +141,7 @@ protected:
         PopupTestWorld::SetUp();
         ClientBase::Configure({testing::kTestPassKey, "", "test"});
         SocketClientBase::Configure("Om", 2000ms);
-        server.SetReferee([](standin::RefereeHost& host) {
+        server.SetConnectionReferee([](standin::RefereeHost& host) {
             standin::MahjongRefereeOptions options;
             options.fillAfter = 0ms;
             options.seed = 20;
@@ -157,6 +157,7 @@ protected:
             scene = root.AddChild<TestMahjongScene>("MahjongScene")->RefAs<TestMahjongScene>();
         });
         Game::Instance().Clear();
+        Game::Instance().onRefusal = [this](const std::string& what) { refusals.push_back(what); };
         GameData& data = GameData::Instance();
         data.userId = 77;
         data.encryptUserId = "77";
@@ -170,6 +171,7 @@ protected:
         harness.Step();
     }
     void TearDown() override {
+        Game::Instance().onRefusal = nullptr;
         if (MahjongSocket* s = MahjongSocket::Instance()) s->Disconnect();
         harness.Step();
         server.Stop();
@@ -178,6 +180,8 @@ protected:
     standin::MatchServer server{{.keyText = "Om"}};
     MahjongSocket* socket = nullptr;
     platform::Ref<TestMahjongScene> scene;
+    // What the round controller refused of the server's notices or the local seat's actions.
+    std::vector<std::string> refusals;
 };
 
 TEST_F(OnlineMatch, PlaysFromMatchingToTheEndWithTheRefereesScores) {
@@ -191,13 +195,14 @@ TEST_F(OnlineMatch, PlaysFromMatchingToTheEndWithTheRefereesScores) {
         60.0));
     TestMahjongScene* s = scene.Get();
     ASSERT_EQ(s->failure, "");
+    EXPECT_EQ(refusals, std::vector<std::string>{});
     EXPECT_EQ(Game::Instance().startGameInfo.myPlayerIndex, 0);
     EXPECT_TRUE(Main::canLogin);
     EXPECT_EQ(GameData::Instance().multiServerPort, 0);
 
     std::vector<std::array<int, 4>> referee;
     server.Run([&] {
-        auto* r = dynamic_cast<standin::MahjongReferee*>(server.Referee());
+        auto* r = dynamic_cast<standin::MahjongReferee*>(server.Hosted());
         ASSERT_NE(r, nullptr);
         ASSERT_EQ(r->TableCount(), 1u);
         referee = r->Table(0).ScoreHistory();

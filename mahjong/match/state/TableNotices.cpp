@@ -88,7 +88,7 @@ void NoticeTsumohai::Execute(GameController& controller) {
         Yama& wall = Yama::Instance();
         if (wall.yamaPtr >= 0 && static_cast<size_t>(wall.yamaPtr) < wall.arrayYama.size())
             wall.arrayYama[static_cast<size_t>(wall.yamaPtr)] = haiId;
-        controller.Tsumohai(who);
+        if (!controller.Tsumohai(who)) Game::Instance().Refused("noticeTsumohai");
         return;
     }
     for (int slot = 0; slot < 4; ++slot) {
@@ -96,7 +96,7 @@ void NoticeTsumohai::Execute(GameController& controller) {
         S::WAMPAI[slot] = haiId;
         break;
     }
-    controller.RinsyanTsumohai(who);
+    if (!controller.RinsyanTsumohai(who)) Game::Instance().Refused("noticeRinsyantsumohai");
 }
 
 bool NoticeSutehai::ParseMessage(ByteBuffer& buffer) {
@@ -117,11 +117,9 @@ void NoticeSutehai::Execute(GameController& controller) {
     if (IsLocal(who) && !controller.inOchimodori() && S::TEHAI[who][13] == 0) return;
     // A seat whose tiles the server keeps hidden shows the discarded tile.
     if (S::TEHAI[who][index] == MahjongConst::UNKNOWN_HAI) S::TEHAI[who][index] = haiId;
-    if (reach) {
-        controller.Reach(who, index, nakiPlayers);
-    } else {
-        controller.Sutehai(who, index, nakiPlayers);
-    }
+    const bool accepted =
+        reach ? controller.Reach(who, index, nakiPlayers) : controller.Sutehai(who, index, nakiPlayers);
+    if (!accepted) Game::Instance().Refused("noticeSutehai");
 }
 
 bool NoticeChi::ParseMessage(ByteBuffer& buffer) {
@@ -135,7 +133,7 @@ bool NoticeChi::ParseMessage(ByteBuffer& buffer) {
 }
 
 void NoticeChi::Execute(GameController& controller) {
-    controller.Chi(who, index1, index2);
+    if (!controller.Chi(who, index1, index2)) Game::Instance().Refused("noticeChi");
 }
 
 bool NoticePon::ParseMessage(ByteBuffer& buffer) {
@@ -147,11 +145,8 @@ bool NoticePon::ParseMessage(ByteBuffer& buffer) {
 }
 
 void NoticePon::Execute(GameController& controller) {
-    if (kan) {
-        controller.Minkan(who);
-    } else {
-        controller.Pon(who);
-    }
+    if (!(kan ? controller.Minkan(who) : controller.Pon(who)))
+        Game::Instance().Refused(kan ? "noticeMinkan" : "noticePon");
 }
 
 bool NoticeAnkan::ParseMessage(ByteBuffer& buffer) {
@@ -166,17 +161,19 @@ bool NoticeAnkan::ParseMessage(ByteBuffer& buffer) {
 
 void NoticeAnkan::Execute(GameController& controller) {
     if (IsLocal(who) && !controller.inOchimodori()) return;
+    bool accepted = false;
     switch (kind) {
         case Kind::Ankan:
-            controller.Ankan(who, haiId, nakiPlayers);
+            accepted = controller.Ankan(who, haiId, nakiPlayers);
             break;
         case Kind::Kakan:
-            controller.Kakan(who, haiId, nakiPlayers);
+            accepted = controller.Kakan(who, haiId, nakiPlayers);
             break;
         case Kind::Nuki:
-            controller.Nukidora(who, nakiPlayers);
+            accepted = controller.Nukidora(who, nakiPlayers);
             break;
     }
+    if (!accepted) Game::Instance().Refused("noticeAnkan");
 }
 
 bool NoticeWin::Read(NoticeReader& r) {
