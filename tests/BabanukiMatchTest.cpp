@@ -266,6 +266,86 @@ TEST_F(BabanukiMatch, ArrangingByDragAndTap) {
     EXPECT_EQ(referee.appealIndexList, (std::vector<int32_t>{1}));
 }
 
+// The joker glasses while choosing: the button puts them on, the referee confirms, and the joker of the
+// giver's hand is outlined; the in-use mark shows.
+TEST_F(BabanukiMatch, JokerGlassesOutlineTheJoker) {
+    Start(8);
+    Game& game = Game::Instance();
+    for (int guard = 0; guard < 100; ++guard) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return scene->isDuringSelectTake || scene->isDuringSortDeck ||
+                       scene->phase == BabanukiScene::PHASE::RESULT;
+            },
+            120));
+        ASSERT_NE(scene->phase, BabanukiScene::PHASE::RESULT) << "the joker never came by";
+        if (scene->isDuringSortDeck) {
+            scene->OnButtonReady();
+            continue;
+        }
+        const Player* giver = game.Player(scene->turn()->from);
+        ASSERT_TRUE(StepUntil([&] { return !scene->deckView->isBusy(); }, 5));
+        if (!giver->HasJoker()) {
+            scene->OnSelectTake(0, true);
+            continue;
+        }
+        auto* button = h.Find<platform::Button>("Canvas/UIGroup/buttonJokerGlasses");
+        ASSERT_TRUE(StepUntil([&] { return button->ActiveSelf(); }, 2));
+        h.Tap(*button);
+        ASSERT_TRUE(StepUntil([&] { return scene->deckView->loupeActive() && !scene->pauseEvent; }, 5));
+        const DeckLayout* hand = scene->deckView->ViewOf(scene->turn()->from);
+        int outlined = 0;
+        for (const TrumpCard* card : hand->deck()) {
+            if (card->showOutline) {
+                ++outlined;
+                EXPECT_EQ(card->cardId, 500);
+            }
+        }
+        EXPECT_EQ(outlined, 1);
+        EXPECT_TRUE(h.Find<platform::SceneObject>("Canvas/UIGroup/usingJokerGlasses")->ActiveSelf());
+        EXPECT_EQ(game.MyPlayer()->jokerGlassesState, Player::Using);
+        EXPECT_EQ(game.singleRecordUseJokerGlassesCnt, 1);
+        return;
+    }
+    FAIL() << "no turn with the joker in the giver's hand";
+}
+
+// Leaving after finishing first or second: the leave button, its question, and the end request at once.
+TEST_F(BabanukiMatch, LeavingAfterFinishingEndsTheMatchAtOnce) {
+    for (uint64_t seed = 1; seed < 40; ++seed) {
+        Start(seed);
+        Game& game = Game::Instance();
+        game.autoPlayActive = true;
+        auto* exit = h.Find<platform::Button>("Canvas/UIGroup/buttonExitRoom");
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return (scene->isReady && exit->ActiveSelf()) || scene->phase == BabanukiScene::PHASE::RESULT;
+            },
+            600));
+        if (!exit->ActiveSelf()) {
+            h.Step(3);
+            TapDialogOK(h);  // the end request could not be sent: this match ends the plain way
+            ASSERT_TRUE(StepUntil([&] { return menuLoads == static_cast<int>(seed); }, 10));
+            continue;
+        }
+        const int32_t place = game.MyPlayer()->ranking;
+        EXPECT_TRUE(place == 1 || place == 2);
+        h.Tap(*exit);
+        h.Step(2);
+        ASSERT_NE(h.FindText("このゲームから退出します。\nよろしいですか？"), nullptr);
+        TapDialogOK(h);
+        h.Step(2);
+        EXPECT_TRUE(game.isExiting);
+        EXPECT_EQ(scene->phase, BabanukiScene::PHASE::RESULT);
+        // The end request is the next thing: without a game server its failure is shown, then home.
+        ASSERT_NE(h.FindText("通信エラーが発生しました。"), nullptr);
+        TapDialogOK(h);
+        ASSERT_TRUE(StepUntil([&] { return menuLoads == static_cast<int>(seed); }, 10));
+        return;
+    }
+    FAIL() << "the local seat never finished first or second";
+}
+
 TEST_F(BabanukiMatch, PicturesOfTheTable) {
     Start(3);
     h.Advance(3.2);  // the introduction has counted the favourite powers up
