@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
         }
     }
 #endif
-    auto dataRoot = o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
+    auto dataRoot =
+        o.dataDir.empty() ? platform::DataFolder::DefaultRoot() : std::filesystem::path(o.dataDir);
     // The local world's player lives in a data folder of its own ("zep52-local" beside "zep52"), so it
     // never meets, or resets, the binding of an account on another server.
     if (o.local && o.dataDir.empty() && dataRoot) dataRoot = dataRoot->string() + "-local";
