@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+namespace platform {
+class Image;
+class SceneObject;
+class Template;
+}  // namespace platform
 
 namespace morvane {
 
@@ -39,6 +46,18 @@ public:
     static RewardType GetRewardType(int value);
     // The display name of the kind; empty for kinds without one.
     static std::string_view GetRewardName(int value);
+
+    // The picture of a reward: in the image, or for a card a card widget made from the template under the
+    // parent. Numbers that are no kind show nothing. These live with the interface widgets
+    // (ui/widgets/RewardManagerPictures.cpp).
+    static void SetReward(int reward, int rewardCnt, int rewardId, platform::Image* image,
+                          const platform::Template* cardTemplate, platform::SceneObject* parent);
+    static void SetReward(RewardType reward, int rewardCnt, int rewardId, platform::Image* image,
+                          const platform::Template* cardTemplate, platform::SceneObject* parent);
+    // A packaged picture (cached) shown in the image once it arrives, while the image exists.
+    static void LoadLocalImage(const std::string& folder, const std::string& file, platform::Image* image);
+    // The item picture's file name of a reward, empty for kinds drawn otherwise.
+    static std::string RewardFileName(RewardType reward, int rewardCnt, int rewardId);
 };
 
 }  // namespace morvane

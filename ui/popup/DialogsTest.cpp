@@ -318,6 +318,21 @@ TEST_F(DialogsTest, TheNoHeartsDialogClosesEverythingOnTheWayToTheShop) {
     OutgameScreens::SetCurrent(nullptr);
 }
 
+TEST_F(DialogsTest, AReviewAnswerThatCannotBeSentLeavesTheLatchSetAndShowsNothing) {
+    // No game-server client runs here (or it is not logged in), so the answer is never queued.
+    popups->isShowDispDialog = true;
+    popups->ShowReviwe();
+    AbstractPopup* prompt = Newest(false);
+    ASSERT_NE(prompt, nullptr);
+    harness.Step();
+    TapButton(*prompt, "Panel/OK");
+    harness.Step();
+    EXPECT_TRUE(popups->isShowDispDialog);
+    EXPECT_TRUE(popups->baseLayerItems.empty());
+    EXPECT_TRUE(popups->topLayerItems.empty());
+    EXPECT_TRUE(urls.opened.empty());
+}
+
 TEST_F(DialogsTest, WithoutATransitionInTheSceneNothingIsLoaded) {
     platform::Destroy(changer);
     harness.Step();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Client.h"
 #include "data/MasterData.h"
 #include "platform/services/UrlOpener.h"
 #include "ui/popup/DialogBan.h"
@@ -12,6 +13,8 @@
 #include "ui/popup/DialogOKCancel.h"
 #include "ui/popup/DialogWarningFavoriteDeck.h"
 #include "ui/popup/PopupTemplates.h"
+#include "ui/services/ReviewManager.h"
+#include "ui/widgets/Indicator.h"
 
 namespace morvane {
 namespace {
@@ -176,6 +179,33 @@ void MenuPopup::ShowBanErrorDialog(const std::string& message) {
 void MenuPopup::ShowDialogDownLoadComf(int64_t size, OnOkCancelDelegate onOkCancel) {
     if (auto* dialog = AddChild<DialogDownLoadComf>(dialogDownLoadComf, false)) {
         dialog->Show(size, std::move(onOkCancel));
+    }
+}
+
+void MenuPopup::ShowReviwe() {
+    if (auto* dialog = AddChild<DialogReview>(dialogReview, false)) {
+        dialog->Show(platform::Guard(RefAs<MenuPopup>(),
+                                     [](MenuPopup& self, bool answer) { self.SendRegisterReview(answer); }));
+    }
+}
+
+void MenuPopup::SendRegisterReview(bool answer) {
+    Client* client = Client::Instance();
+    if (!client) return;
+    const platform::Ref<MenuPopup> self = RefAs<MenuPopup>();
+    const bool queued = client->RegisterReview(
+        answer, [self, answer](ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& protocol) {
+            if (Indicator* overlay = Indicator::Instance()) overlay->Hide();
+            MenuPopup* popups = self.Get();
+            if (popups) popups->isShowDispDialog = false;
+            if (result != ClientBase::SUCCESS) {
+                if (popups && protocol) popups->ShowAPIErrorDialog(result, *protocol, nullptr);
+            } else if (answer) {
+                if (ReviewManager* review = ReviewManager::Instance()) review->RequestReview();
+            }
+        });
+    if (queued) {
+        if (Indicator* overlay = Indicator::Instance()) overlay->Show(1.0f);
     }
 }
 

@@ -114,6 +114,13 @@ public:
     DialogMaintenance* AddMaintenanceDialog();
     void ShowBanErrorDialog(const std::string& message);
     void ShowDialogDownLoadComf(int64_t size, OnOkCancelDelegate onOkCancel);
+    // The store-review prompt; its answer goes to SendRegisterReview, whose reply clears the start-up
+    // notice latch.
+    void ShowReviwe();
+    // Sends the review prompt's answer; on the reply the busy overlay goes and the latch is cleared, a
+    // failure shows the error dialog and a yes opens the store page. Nothing happens when the request
+    // cannot be sent (the latch stays set).
+    void SendRegisterReview(bool answer);
     void ShowNoSetCard();
     void ShowNoGbt(OnOkDelegate onOk);
     void ShowOutOfTerm(OnOkDelegate onOk);

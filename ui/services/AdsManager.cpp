@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "platform/net/Reachability.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/widgets/Indicator.h"
 
 namespace morvane {
@@ -190,6 +191,11 @@ void AdsManager::ShowRewardedAd(float seconds, ResultAds callback) {
     if (isShowing) return;
     forcePlayAdVideo = false;
     isShowing = true;
+    // The video has the sound to itself; the caller restarts its music afterwards.
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopSE();
+        audio->StopBGM();
+    }
     errMsg.clear();
     InitState();
     SetAdsType();

@@ -1,0 +1,110 @@
+// An out-game screen made only from the screen kit and the shared widgets: the header and footer bars,
+// a grid of card pictures, a digit-picture number and a dialog over it all.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GameData.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/sdl/SdlPictures.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/ScreenshotFixture.h"
+#include "ui/popup/DialogOKCancel.h"
+#include "ui/popup/PopupTemplates.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/Common_footer.h"
+#include "ui/widgets/Common_header.h"
+#include "ui/widgets/ImageNumber.h"
+#include "ui/widgets/OutgameScreens.h"
+#include "ui/widgets/UICustomGridLayoutGroup.h"
+
+namespace morvane {
+namespace {
+
+class WidgetsScreenshot : public testing::ScreenshotFixture {
+protected:
+    WidgetsScreenshot() : resources(ZEP52_RESOURCES_DIR) {
+        LocalContent::Install(&resources, [](const std::vector<uint8_t>& bytes, std::string name) {
+            return platform::DecodePicture(bytes, std::move(name));
+        });
+        loader = h.Scene().AddChild<ImageLoder>("ImageLoder");
+    }
+    ~WidgetsScreenshot() override {
+        loader->UnloadChache();
+        LocalContent::Install(nullptr, nullptr);
+    }
+    platform::PackagedResources resources;
+    ImageLoder* loader = nullptr;
+};
+
+// The digit glyphs of the packaged strip: 0-9, then separator, dot, plus, minus, times, percent.
+void UseNumberAtlas(ImageNumber& number) {
+    const auto atlas = LocalContent::LoadSprite("defalut/number_atlas");
+    ASSERT_NE(atlas, nullptr);
+    number.spr_numbers.clear();
+    for (int i = 0; i < 16; ++i) {
+        auto glyph = std::make_shared<platform::Sprite>(*atlas);
+        glyph->rect[0] = 48.0f * static_cast<float>(i), glyph->rect[2] = 48;
+        number.spr_numbers.push_back(glyph);
+    }
+    number.pitch = 36;
+    number.digitBreak = true;
+    number.indexOfBreak = 10;
+    number.pitchOfBreak = 16;
+    number.Refresh();
+}
+
+TEST_F(WidgetsScreenshot, CollectionScreenWithADialog) {
+    ASSERT_TRUE(HasFont());
+    GameData::Instance().enableDownloadBundle = false;
+    userData& user = *GameData::Instance()._userData;
+    user.playerRank = 12, user.heart = 3, user.heartItemCnt = 2, user.coin = 1250;
+
+    auto* screen = Kit::Node<platform::Image>(*canvas, "Screen", Kit::Fill());
+    screen->SetColor(Theme::kScreen);
+    auto slots = Kit::Slots(*screen);
+    auto* header = platform::Instantiate<Common_header>(Common_header::Standard(), slots.header);
+    auto* footer = platform::Instantiate<Common_footer>(Common_footer::Standard(), slots.footer);
+    header->SetData(user);
+    header->txtOshiMemberName->SetText("推し：ミサキ");
+    header->subscription.goSubscription->SetActive(false);
+    header->btnTweet->SetActive(false);
+    footer->Show(true, 1, false);
+
+    auto panel =
+        Kit::TitledPanel(*slots.body, "Collection", Kit::Inset(30, 30, 30, 30), "カードコレクション");
+    Kit::Label(*panel.body, "Caption", "所持カード", Kit::Anchored({0, 1}, {10, -10}, {300, 90}),
+               {Theme::kFontSmall, Theme::kInk, platform::TextAnchor::MiddleLeft})
+        ->Rect()
+        .pivot = {0, 1};
+    auto* total = Kit::Node<ImageNumber>(*panel.body, "Total", Kit::Anchored({1, 1}, {-10, -10}, {400, 90}));
+    total->Rect().pivot = {1, 1};
+    total->alignment = DigitOptions::RIGHT;
+    total->color = Theme::kAccent;
+    UseNumberAtlas(*total);
+    total->value(12345);
+    auto list = Kit::ListWith<UICustomGridLayoutGroup>(*panel.body, "Cards", Kit::Inset(0, 0, 0, 110));
+    UICustomGridLayoutGroup& grid = *list.content;
+    grid.cellTemplate = Common_Card::Standard(Common_Card_Base::card_middle);
+    grid.cellSize({280, 373});
+    grid.cellSpacing({20, 20});
+    grid.padding = {20, 0, 10, 20};
+    grid.lineCount(3);
+    grid.onVisibleListItem([](ListItemContent& cell, UICustomGridLayoutGroup::DoneDelegate done) {
+        if (auto* card = cell.FindInChildren<Common_Card>())
+            card->SetCardData(0, nullptr, done, nullptr, true);
+    });
+    grid.ReSizeScrollArea(30);
+    h.Step(4);
+
+    auto* dialog = platform::Instantiate<DialogOKCancel>(PopupTemplates::DialogYesNo(), canvas);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show("", "このカードをデッキに\nセットしますか？", nullptr);
+    Expect(ZEP52_WIDGETS_SCREENSHOT_DIR, "collection_screen_with_dialog");
+}
+
+}  // namespace
+}  // namespace morvane
