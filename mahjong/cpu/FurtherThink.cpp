@@ -26,17 +26,17 @@ bool AnyRiichiDiscard(const Player& seat, Test test) {
 
 }  // namespace
 
-bool FurtherThink::ConditionMatches(const Player& seat, bool tonba, bool nanba, bool myOya, bool notOya) {
+bool FurtherThink::conditionMatches(const Player& seat, bool tonba, bool nanba, bool myOya, bool notOya) {
     return (tonba && S::BA == MahjongConst::TONBA) || (nanba && S::BA == MahjongConst::NANBA) ||
            (myOya && S::OYA == seat.index) || (notOya && S::OYA != seat.index);
 }
 
-bool FurtherThink::IsGenbutsu(const Player& seat, int tile) {
+bool FurtherThink::isGenbutsu(const Player& seat, int tile) {
     return AnyRiichiDiscard(
         seat, [tile](int code) { return MahjongConst::Kind(code) == MahjongConst::Kind(tile); });
 }
 
-bool FurtherThink::IsSuji(const Player& seat, int tile) {
+bool FurtherThink::isSuji(const Player& seat, int tile) {
     if (tile == 0 || MahjongConst::IsJihai(tile)) return false;
     return AnyRiichiDiscard(seat, [tile](int code) {
         return !MahjongConst::IsJihai(code) && (code & 0x30) == (tile & 0x30) &&

@@ -9,11 +9,11 @@ class Player;
 class FurtherThink {
 public:
     // East round (tonba), South round (nanba), the seat dealing (myOya) or not (notOya).
-    static bool ConditionMatches(const Player& seat, bool tonba, bool nanba, bool myOya, bool notOya);
+    static bool conditionMatches(const Player& seat, bool tonba, bool nanba, bool myOya, bool notOya);
     // The tile's kind lies among the discards of another seat in riichi.
-    static bool IsGenbutsu(const Player& seat, int tile);
+    static bool isGenbutsu(const Player& seat, int tile);
     // A number tile of the same suit and the same 1-4-7, 2-5-8 or 3-6-9 group as such a discard.
-    static bool IsSuji(const Player& seat, int tile);
+    static bool isSuji(const Player& seat, int tile);
     // A 1 or 9 of a suit.
     static bool IsTerminal(int tile);
     // The wall tile n places after the next draw position (the tile the seat draws at a coming turn).

@@ -203,6 +203,8 @@ const MJArray<uint8_t, 64> MJLogicSys::ScoreO1 = {{
     39, 48, 58,  77,  96,  116, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120,
     77, 96, 116, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120,
 }};
+const MJArray<MJArray<int16_t, 5>, 195> MJLogicSys::Mentsu_code_table_anko{};
+
 // Limit hands in hundreds: mangan, haneman, baiman, sanbaiman, yakuman, then multiples.
 const MJArray<int, 10> MJLogicSys::ScoreK2 = {{80, 120, 160, 240, 320, 640, 960, 1280, 1600, 1920}};
 const MJArray<int, 10> MJLogicSys::ScoreO2 = {{120, 180, 240, 360, 480, 960, 1440, 1920, 2400, 2880}};

@@ -43,7 +43,7 @@ TEST(ThinkTables, PinnedByChecksum) {
     EXPECT_EQ(Checksum1(S::ScoreO2), 310431105u);
 }
 
-TEST(ThinkTables, CellsAsSpecified) {
+TEST(ThinkTables, KnownCellsHoldTheirValues) {
     // Fold level: block 2r + f + 6c of 18; c 0, r 0, f 1 holds 5 3 1 4 1 0 ...; c 2, r 2, f 1 ends 3 1 1.
     EXPECT_EQ(S::OriTbl[0][18 + 1], 3);
     EXPECT_EQ(S::OriTbl[0][14], 4);
@@ -79,6 +79,20 @@ TEST(ThinkTables, CellsAsSpecified) {
     EXPECT_EQ(S::ScoreK1[0] + S::ScoreK1[1] + S::ScoreO1[0] + S::ScoreO1[1], 0);
     EXPECT_EQ(S::ScoreK2[4], 320);
     EXPECT_EQ(S::ScoreO2[9], 2880);
+}
+
+TEST(ThinkTables, TheTripletEarlyCutTableIsEmptyAndAThinkRecordClears) {
+    for (const auto& row : S::Mentsu_code_table_anko) {
+        for (int16_t cell : row) ASSERT_EQ(cell, 0);
+    }
+    S::Think think;
+    think.ORDER[2] = 7;
+    think.LEVEL = 3;
+    think.DANGER[1] = 1;
+    think.Clear();
+    EXPECT_EQ(think.ORDER, (MJArray<int, 3>{}));
+    EXPECT_EQ(think.LEVEL, 0);
+    EXPECT_EQ(think.DANGER, (MJArray<int16_t, 4>{}));
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ void Player::PreventTsumo() {
 }
 
 int Player::IsDoReach() {
+    reachResult.reset();
     // Within a turn the hand has not changed since the permission was asked.
     const bool allowed = reachPermission_ >= 0 ? reachPermission_ == 1
                                                : gameController != nullptr && gameController->CanReach(index);
@@ -145,7 +146,8 @@ int Player::IsDoReach() {
         }
     }
     if (!reachThink) return 0;
-    const std::optional<ReachResult> reachResult = reachThink->ChangeReach(first);
+    if (const std::optional<ReachResult> answer = reachThink->ChangeReach(first))
+        reachResult = std::make_unique<ReachResult>(*answer);
     if (!reachResult || reachResult->haiId == 0) return 0;
     if (!IsOya() && FieldData::Current().IsAllLast() && S::STATUS_RANK[index] == 3 && reachResult->han <= 2)
         return 0;
@@ -302,7 +304,7 @@ bool Player::IsLastKakutei(bool ron) {
 }
 
 int Player::Syanten() {
-    return thinkLogic->CalcSyanten(S::TEHAI[index]);
+    return thinkLogic ? thinkLogic->CalcSyanten(S::TEHAI[index]) : 10;
 }
 
 void Player::AddNakiThink(std::unique_ptr<NakiThink> think) {

@@ -26,10 +26,10 @@ void ThinkUnit_AntiReach::initWithIndex(bool tonba_, bool nanba_, bool myOya_, b
 }
 
 int ThinkUnit_AntiReach::basePriority(bool, int haiIndex, bool) {
-    if (!FurtherThink::ConditionMatches(*player, tonba, nanba, myOya, notOya)) return 0;
+    if (!FurtherThink::conditionMatches(*player, tonba, nanba, myOya, notOya)) return 0;
     const int tile = S::TEHAI[player->index][haiIndex];
-    if (FurtherThink::IsGenbutsu(*player, tile)) return -10;
-    return FurtherThink::IsSuji(*player, tile) ? -5 : 0;
+    if (FurtherThink::isGenbutsu(*player, tile)) return -10;
+    return FurtherThink::isSuji(*player, tile) ? -5 : 0;
 }
 
 }  // namespace morvane::mahjong

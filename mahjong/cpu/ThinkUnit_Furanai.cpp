@@ -29,7 +29,7 @@ void ThinkUnit_Furanai::initWithIndex(bool reach_, bool furo_, bool dama_, bool 
 }
 
 int ThinkUnit_Furanai::Danger(int haiId) {
-    const bool all = FurtherThink::ConditionMatches(*player, tonba, nanba, myOya, notOya);
+    const bool all = FurtherThink::conditionMatches(*player, tonba, nanba, myOya, notOya);
     return isRonHaiWithHai(haiId, all || reach, all || furo, all || dama) ? 500 : 0;
 }
 

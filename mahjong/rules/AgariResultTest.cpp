@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/YakuCounter.h"
+#include "mahjong/testing/Refusal.h"
 #include "mahjong/testing/TestMatch.h"
 
 namespace morvane::mahjong {
@@ -66,6 +69,51 @@ TEST_F(AgariResultTest, PaysTheFormulaBelowTheLimits) {
                     EXPECT_EQ(oya.point, RoundUp100(base * 2)) << han << " han " << fu;
                     EXPECT_EQ(oya.amount, 3 * oya.point);
                 }
+            }
+        }
+    }
+}
+
+// Every cell of the payment tables from the formula beside them: base = fu x 2^(han + 2) times the table's
+// share, rounded up to 100 and held at the mangan payment; 1 han 150 fu pays 4900 / 2500 / 1300 to a
+// non-dealer instead; hands that never occur hold 0. The limit tables: mangan, haneman, baiman, sanbaiman
+// and yakuman 1 to 6 times, as base 2000, 3000, 4000, 6000 and 8000 x k, times the share.
+TEST(PaymentTables, EveryCellFollowsTheFormula) {
+    struct Table {
+        const char* name;
+        const MJArray<int16_t, 64>& cells;
+        const MJArray<int, 10>& limits;
+        int share;
+        bool ron;
+        int odd150;  // the 1 han 150 fu cell, or 0 when it follows the formula
+    };
+    const Table tables[] = {
+        {"dealer ron", AgariResult::Score_table_OYA_RON, AgariResult::Score_table_mangan_OYA_RON, 6, true, 0},
+        {"non-dealer ron", AgariResult::Score_table_KO_RON, AgariResult::Score_table_mangan_KO_RON, 4, true,
+         4900},
+        {"dealer self-draw, each", AgariResult::Score_table_OYA_ALL, AgariResult::Score_table_mangan_OYA_2, 2,
+         false, 0},
+        {"non-dealer self-draw, dealer", AgariResult::Score_table_KO_TUMO_OYA,
+         AgariResult::Score_table_mangan_OYA_1, 2, false, 2500},
+        {"non-dealer self-draw, non-dealer", AgariResult::Score_table_KO_TUMO_KO,
+         AgariResult::Score_table_mangan_KO_1, 1, false, 1300},
+    };
+    const int limitBase[10] = {2000, 3000, 4000, 6000, 8000, 16000, 24000, 32000, 40000, 48000};
+    for (const Table& t : tables) {
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(t.limits[k], limitBase[k] * t.share) << t.name << " limit " << k;
+        for (int han = 1; han <= 4; ++han) {
+            for (int f = 0; f < 16; ++f) {
+                const int fu = f == 0 ? 20 : (f == 1 ? 25 : (f + 1) * 10);
+                // No ron has 20 fu; seven pairs (25 fu) have 2 han, 3 with a self-draw; a self-draw of
+                // 20 fu has 2 han.
+                const bool never = t.ron ? fu == 20 || (fu == 25 && han < 2)
+                                         : (fu == 20 && han < 2) || (fu == 25 && han < 3);
+                const int formula = std::min(RoundUp100(fu * (1 << (han + 2)) * t.share), t.limits[0]);
+                const int expected =
+                    never ? 0 : (han == 1 && fu == 150 && t.odd150 != 0 ? t.odd150 : formula);
+                EXPECT_EQ(t.cells[(han - 1) * 16 + f], expected)
+                    << t.name << ": " << han << " han " << fu << " fu";
             }
         }
     }
@@ -175,7 +223,9 @@ TEST_F(AgariResultTest, ExecuteMovesPointsAndKeepsTheTotal) {
         EXPECT_EQ(r.nextRank[c.who], 0);
     }
     AgariResult nobody(YakuDataList(), 30, 1, 7, true);
-    EXPECT_DEATH(nobody.Execute(), "outside");
+    const auto scores = MJLogicSys::STATUS_SCORE;
+    EXPECT_REFUSED(EXPECT_FALSE(nobody.Execute()));
+    EXPECT_EQ(MJLogicSys::STATUS_SCORE, scores);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mahjong/rules/YakuCounter.h"
 #include "mahjong/rules/Yama.h"
 #include "mahjong/testing/OfflineTable.h"
+#include "mahjong/testing/Refusal.h"
 #include "mahjong/testing/ScriptedTable.h"
 #include "mahjong/testing/SilentSeatActions.h"
 #include "mahjong/testing/TestHands.h"
@@ -622,8 +623,12 @@ TEST(ControllerDeathTest, AnActionInsideAnInnerActionStops) {
 }
 
 TEST_F(ControllerTest, RefusesSeatsOutsideTheTable) {
-    EXPECT_DEATH((void)gc.Tsumohai(4), "outside");
-    EXPECT_DEATH(gc.CanRon(-1), "outside");
+    const auto tehai = S::TEHAI;
+    Take();
+    EXPECT_REFUSED(EXPECT_FALSE(gc.Tsumohai(4)));
+    EXPECT_REFUSED(EXPECT_FALSE(gc.CanRon(-1)));
+    EXPECT_EQ(S::TEHAI, tehai);
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace

@@ -121,11 +121,7 @@ void MJLogicSys::StatusClear() {
 }
 
 void MJLogicSys::ThinkClear() {
-    for (Think& t : THINK_BUFF) {
-        t.ORDER.Fill(0);
-        t.LEVEL = 0;
-        t.DANGER.Fill(0);
-    }
+    for (Think& t : THINK_BUFF) t.Clear();
 }
 
 void MJLogicSys::ThinkFlagClear() {

@@ -55,6 +55,8 @@ public:
         MJArray<int, 3> ORDER{};
         int LEVEL = 0;
         MJArray<int16_t, 4> DANGER{};
+        // Zeroes the three ORDER tiles, LEVEL and the four DANGER values.
+        void Clear() { *this = Think(); }
     };
     // One group of a computer player's hand evaluation.
     struct Eval {
@@ -273,6 +275,9 @@ public:
     static const MJArray<MJArray<int16_t, 11>, 57>& Mentsu_score;
     // Early cut: three shape codes, the candidate code's upper and lower byte; ended by a zero row.
     static const MJArray<MJArray<int16_t, 5>, 195> Mentsu_code_table_syntsu;
+    // The triplet counterpart of the early-cut table, in the same shape; it holds only the ending zero rows,
+    // since no think of this engine searches it.
+    static const MJArray<MJArray<int16_t, 5>, 195> Mentsu_code_table_anko;
     // Win values in hundreds, index (han - 1) * 16 + fu column; non-dealer and dealer.
     static const MJArray<uint8_t, 64> ScoreK1, ScoreO1;
     // Limit hands in hundreds: mangan, haneman, baiman, sanbaiman, yakuman, ...

@@ -195,8 +195,8 @@ TEST(CalcTempai, AgreesWithBruteForceOnRandomReadyHands) {
         tiles.erase(tiles.begin() + random.Range(0, 14));
         std::vector<int> counts(64, 0);
         for (int t : tiles) ++counts[t];
-        // The specified differences: a kind the hand holds four times is no wait, and a closed hand
-        // with four identical honours is searched only as seven pairs and thirteen orphans.
+        // Where the wait search differs from a plain count: a kind the hand holds four times is no wait, and
+        // a closed hand with four identical honours is searched only as seven pairs and thirteen orphans.
         bool honourQuad = false;
         for (int k = 49; k <= 55; ++k) honourQuad = honourQuad || counts[k] == 4;
         std::vector<int> expected;

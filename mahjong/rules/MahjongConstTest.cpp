@@ -4,6 +4,7 @@
 
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Rule.h"
+#include "mahjong/testing/Refusal.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -33,11 +34,20 @@ TEST(Rule, SetupWritesTheEngineRule) {
 
 TEST(MJArray, RefusesIndexesOutsideTheArray) {
     MJLogicSys::ResetAll();
-    EXPECT_DEATH(MJLogicSys::TEHAI[4][0] = 1, "outside");
-    EXPECT_DEATH(MJLogicSys::SUTEHAI[0][25] = 1, "outside");
-    EXPECT_DEATH(MJLogicSys::TEHAI[0][-1] = 1, "outside");
-    EXPECT_DEATH(MJLogicSys::entry_yaku(MJLogicYaku(), MJLogicSys::YAKU_LIST, 45, false), "outside");
-    EXPECT_DEATH(MJLogicSys::hcopyn(MJLogicSys::TEHAI[0], MJLogicSys::SUTE, 15), "outside");
+    const auto tehai = MJLogicSys::TEHAI;
+    const auto sutehai = MJLogicSys::SUTEHAI;
+    const auto sute = MJLogicSys::SUTE;
+    const auto yakuList = MJLogicSys::YAKU_LIST;
+    EXPECT_REFUSED(MJLogicSys::TEHAI[4][0] = 1);
+    EXPECT_REFUSED(MJLogicSys::SUTEHAI[0][25] = 1);
+    EXPECT_REFUSED(MJLogicSys::TEHAI[0][-1] = 1);
+    EXPECT_REFUSED(EXPECT_EQ(MJLogicSys::TEHAI[0][14], 0));
+    EXPECT_REFUSED(EXPECT_EQ(MJLogicSys::entry_yaku(MJLogicYaku(), MJLogicSys::YAKU_LIST, 45, false), 0));
+    EXPECT_REFUSED(EXPECT_FALSE(MJLogicSys::hcopyn(MJLogicSys::TEHAI[0], MJLogicSys::SUTE, 15)));
+    EXPECT_EQ(MJLogicSys::TEHAI, tehai);
+    EXPECT_EQ(MJLogicSys::SUTEHAI, sutehai);
+    EXPECT_EQ(MJLogicSys::SUTE, sute);
+    EXPECT_EQ(MJLogicSys::YAKU_LIST, yakuList);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace morvane::mahjong {
 
 class GameController;
 class NakiThink;
+class ReachResult;
 class ReachThink;
 class SutehaiThink;
 class ThinkLogic;
@@ -138,6 +139,8 @@ public:
     // Absent for a remote seat.
     std::unique_ptr<SutehaiThink> sutehaiThink;
     std::unique_ptr<ReachThink> reachThink;
+    // The riichi thinker's answer of the current turn; null for none.
+    std::unique_ptr<ReachResult> reachResult;
     // The riichi permission of the current turn, asked before the engine's decision (which reads the riichi
     // discards it fills); -1 when not asked yet.
     int reachPermission_ = -1;

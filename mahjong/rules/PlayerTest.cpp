@@ -5,6 +5,7 @@
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/testing/Refusal.h"
 #include "mahjong/testing/ScriptedTable.h"
 #include "mahjong/testing/TestHands.h"
 
@@ -285,14 +286,22 @@ TEST(SeatDeathTest, TheTwentySixthDiscardIsRefused) {
     test::ScriptedTable table;
     for (int slot = 0; slot < 25; ++slot) S::SUTEHAI[1][slot] = Hai("1z");
     SetSeat(1, "123m456p789s1234z5z");
-    EXPECT_DEATH((void)table.P(1).Sutehai(13), "outside");
+    const auto sutehai = S::SUTEHAI;
+    const auto tehai = S::TEHAI;
+    EXPECT_REFUSED(EXPECT_FALSE(table.P(1).Sutehai(13)));
+    EXPECT_EQ(S::SUTEHAI, sutehai);
+    EXPECT_EQ(S::TEHAI, tehai);
 }
 
 TEST(SeatDeathTest, ASlotOutsideTheHandIsRefused) {
     test::ScriptedTable table;
     SetSeat(1, "123m456p789s1234z5z");
-    EXPECT_DEATH((void)table.P(1).Sutehai(14), "outside");
-    EXPECT_DEATH((void)table.P(1).Chi(Hai("3m"), 0, 14, 0, 0), "outside");
+    const auto tehai = S::TEHAI;
+    const auto furo = S::FURO_HAI;
+    EXPECT_REFUSED(EXPECT_FALSE(table.P(1).Sutehai(14)));
+    EXPECT_REFUSED(EXPECT_FALSE(table.P(1).Chi(Hai("3m"), 0, 14, 0, 0)));
+    EXPECT_EQ(S::TEHAI, tehai);
+    EXPECT_EQ(S::FURO_HAI, furo);
 }
 
 }  // namespace
