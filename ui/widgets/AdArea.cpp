@@ -1,6 +1,7 @@
 #include "ui/widgets/AdArea.h"
 
 #include "core/GameData.h"
+#include "platform/ui/LayoutGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/OutgameScreens.h"
 
@@ -51,11 +52,16 @@ platform::Template AdArea::Standard(platform::Vec2 pageSize) {
                 item->content->raycastTarget = false;
                 return item;
             });
-        area->grid_dot = Kit::Node(*area, "grid_dot", Kit::Bottom(40, 6));
+        // The dots in a centred row, first page left.
+        auto* dots = Kit::Node<platform::HorizontalLayoutGroup>(*area, "grid_dot", Kit::Bottom(28, 12));
+        dots->spacing = 14;
+        dots->childAlignment = platform::TextAnchor::MiddleCenter;
+        dots->childControlWidth = dots->childControlHeight = false;
+        dots->childForceExpandWidth = dots->childForceExpandHeight = false;
+        area->grid_dot = dots;
         area->dotTemplate = platform::Template([](platform::SceneObject& p) -> platform::SceneObject* {
-            const float x = -20.0f * static_cast<float>(p.ChildCount());
             auto* dot = Kit::Picture(p, "Dot", Theme::Picture(ThemePicture::Badge),
-                                     Kit::Centered(x, 0, 24, 24), false);
+                                     Kit::Centered(0, 0, 28, 28), false);
             dot->type = platform::Image::Type::Sliced;
             return dot;
         });

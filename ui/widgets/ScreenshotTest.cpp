@@ -14,6 +14,8 @@
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/DialogOKCancel.h"
 #include "ui/popup/PopupTemplates.h"
+#include "ui/services/DesktopAdNetwork.h"
+#include "ui/widgets/AdArea.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_footer.h"
 #include "ui/widgets/Common_header.h"
@@ -104,6 +106,63 @@ TEST_F(WidgetsScreenshot, CollectionScreenWithADialog) {
     ASSERT_NE(dialog, nullptr);
     dialog->Show("", "このカードをデッキに\nセットしますか？", nullptr);
     Expect(ZEP52_WIDGETS_SCREENSHOT_DIR, "collection_screen_with_dialog");
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// A banner picture: a coloured face with a caption, as the operator's banners are.
+std::shared_ptr<platform::Texture> BannerPicture(platform::Color face) {
+    auto texture = std::make_shared<platform::Texture>("banner", 100, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const float shade = 0.75f + 0.25f * static_cast<float>(y) / 40;
+            texture->Set(x, y, platform::Texture::Pack({face.r * shade, face.g * shade, face.b * shade, 1}));
+        }
+    }
+    return texture;
+}
+
+TEST_F(WidgetsScreenshot, HomeBannerCarouselMidTurn) {
+    ASSERT_TRUE(HasFont());
+    auto& user = *GameData::Instance()._userData;
+    user.mstBannerList = std::make_shared<MstBannerList>();
+    for (int i = 0; i < 3; ++i) {
+        MstBanner banner;
+        banner.bannerId = i;
+        banner.bannerUrl = "https://banners.example/" + std::to_string(i) + ".png";
+        user.mstBannerList->push_back(banner);
+    }
+    const platform::Color faces[] = {
+        {0.95f, 0.45f, 0.6f, 1}, {0.35f, 0.6f, 0.95f, 1}, {0.95f, 0.75f, 0.3f, 1}};
+    AdAreaBase::SetPictureGet([&faces](const std::string& url) {
+        auto request = std::make_shared<AdAreaBase::PictureRequest>();
+        request->texture = BannerPicture(faces[url[url.size() - 5] - '0']);
+        request->done = true;
+        return request;
+    });
+    auto* screen = Kit::Node<platform::Image>(*canvas, "Screen", Kit::Fill());
+    screen->SetColor(Theme::kScreen);
+    auto* area = platform::Instantiate<AdArea>(AdArea::Standard({1000, 400}), screen);
+    area->Rect().anchoredPosition = {0, 400};
+    area->Show(true);
+    h.Step(4);
+    // Half way through a drag to the next banner.
+    area->touchInput->onBeginDrag({0, 0});
+    area->touchInput->onDragingDelta({-450, 0});
+    Expect(ZEP52_WIDGETS_SCREENSHOT_DIR, "home_banner_carousel");
+    AdAreaBase::SetPictureGet(nullptr);
+}
+
+TEST_F(WidgetsScreenshot, DesktopAdvertVideo) {
+    ASSERT_TRUE(HasFont());
+    DesktopAdNetwork network(h.GetRuntime());
+    network.PlayVideo(nullptr);
+    h.Advance(1.5);
+    Expect(ZEP52_WIDGETS_SCREENSHOT_DIR, "desktop_advert_video");
 }
 
 }  // namespace
