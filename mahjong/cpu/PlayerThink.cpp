@@ -62,10 +62,11 @@ void Player::TebanThink(GameController* controller, bool sutehaiOnly_) {
     S::THINK_BUFF[index].LEVEL = 3;
     S::STATUS_TYPE[index] = 0;
     S::YAKU_DATA[index].RON = 0;
-    // The engine reads the seat's riichi discards, which the riichi permission fills: ask it first, so
-    // the decision sees this hand's discards and not an earlier turn's; a refusal leaves none.
+    // The engine reads the seat's ready-keeping discards (REACH_HAI) as the discards that leave this hand
+    // ready, open hands included: work them out for this turn whether or not riichi is allowed. The riichi
+    // permission is asked before the decision as well, so both see this turn's hand.
+    S::CalcReach(S::TEHAI[index], S::REACH_HAI[index], S::FURO_HAI[index]);
     reachPermission_ = controller != nullptr && controller->CanReach(index) ? 1 : 0;
-    if (reachPermission_ == 0) S::REACH_HAI[index].Fill(0);
     {
         const WhoScope who(index);
         ack = S::TebanThink(S::THINK_BUFF[index], S::YAKU_DATA[index], S::TEHAI[index], S::FURO_HAI[index],

@@ -12,6 +12,7 @@ namespace morvane::mahjong {
 namespace {
 
 using S = MJLogicSys;
+using C = MahjongConst;
 using test::Hai;
 
 class SeatFlow : public ::testing::Test {
@@ -64,6 +65,27 @@ TEST_F(SeatFlow, RiichiReplacesTheWinWhenTheThinkerPicksATile) {
     table.P(1).TebanThink(gc(), false);
     ASSERT_EQ(Actions().size(), 1u);
     EXPECT_EQ(Actions()[0], "Hoora 1 0");
+}
+
+TEST_F(SeatFlow, TheTurnDecisionReadsThisTurnsReadyDiscardsWithoutRiichi) {
+    // An open hand that the 9p's discard leaves ready (waiting on 5p): riichi is not allowed, yet the
+    // engine's decision must see the 9p as the ready-keeping discard, and nothing of an earlier turn.
+    table.Hand(1, "234m567m66s46p9p c123s");
+    S::REACH_HAI[1].Fill(0);
+    S::REACH_HAI[1][0] = Hai("1z");  // an earlier turn's discards
+    ASSERT_FALSE(gc()->CanReach(1));
+    table.P(1).TebanThink(gc(), false);
+    EXPECT_EQ(S::REACH_HAI[1][0], Hai("9p"));
+    EXPECT_EQ(S::REACH_HAI[1][1], 0);
+    bool staleSeen = false, readySeen = false;
+    for (int entry : S::SUTE) {
+        staleSeen |= entry != 0 && C::Kind(entry) == Hai("1z");
+        readySeen |= entry != 0 && C::Kind(entry) == Hai("9p");
+    }
+    EXPECT_FALSE(staleSeen) << "the decision read an earlier turn's discards";
+    EXPECT_TRUE(readySeen);
+    ASSERT_EQ(Actions().size(), 1u);
+    EXPECT_EQ(Actions()[0], "Sutehai 1 " + std::to_string(table.P(1).haiIndex(Hai("9p"))));
 }
 
 TEST_F(SeatFlow, AfterItsOwnCallASeatOnlyDiscards) {

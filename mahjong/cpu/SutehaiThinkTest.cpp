@@ -83,6 +83,14 @@ TEST_F(DiscardChoice, ThirteenOrphansPlanKeepsSingleTerminals) {
     S::STATUS_RANK[1] = 0;
     Chooser().changeSutehaiWithHaiIndex(13, false);
     EXPECT_EQ(table.P(1).forceKokushi, 0.0f);
+    // Outside the last hand no seat takes it, whatever its place: the plan is the last hand's, for the
+    // seats behind the leader.
+    S::KYOKU = 1;
+    for (int rank : {0, 2, 3}) {
+        S::STATUS_RANK[1] = rank;
+        Chooser().changeSutehaiWithHaiIndex(13, false);
+        EXPECT_EQ(table.P(1).forceKokushi, 0.0f) << "rank " << rank;
+    }
 }
 
 TEST_F(DiscardChoice, ShantenTermFollowsTheHandWhenAskedAgain) {
