@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/SingleInstance.h"
+#include "platform/runtime/Template.h"
 #include "ui/audio/AudioBgmInfo.h"
 #include "ui/audio/AudioClipInfo.h"
 #include "ui/audio/MemberVoiceSet.h"
@@ -131,6 +132,10 @@ public:
     const platform::AudioSource* BgmIntroSource() const { return bgmSource2.get(); }
 
     static std::string ToUpperAscii(std::string text);
+
+    // The service with the packaged placeholder sounds as its scene data (music, jingles, effects and
+    // the standard sounds), read through LocalContent.
+    static platform::Template Standard(platform::AudioDevice* device);
 
 protected:
     void OnCreate() override;
