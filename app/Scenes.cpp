@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/content/LocalContent.h"
 #include "ui/services/AdsManager.h"
 #include "ui/services/DesktopAdNetwork.h"
 
@@ -95,6 +96,7 @@ void ConfigureSystem(AppContext& context) {
                                      s.GetString(Keys::SupportMail, ""), "", "", "", ""});
     morvane::Client::ConfigureFrom(s);
     morvane::SocketClientBase::Configure(s.GetString(Keys::MatchKeyText, ""));
+    morvane::LocalContent::Install(&context.resources, platform::DecodePicture);
     // The seats find a card's member in the master card table.
     morvane::mahjong::SetCardMemberLookup([](int cardId, int& memberId) {
         const auto& cards = morvane::MasterData::Instance().mstIdolCardList;
