@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +57,8 @@ struct World {
                 platform::SavePng(picture, png);
                 entries.push_back(
                     {name, platform::AssetType::Sprite, name + ".png", {0, 0, 0, 0}, {0.5f, 0.5f}, 100});
-                files.push_back(*Utility::LoadFileForBytes(png));
+                std::ifstream in(png, std::ios::binary);
+                files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
             const std::string bundle = "cardimage" + std::to_string(b);
             platform::WriteContentBundle(folder + "/" + bundle, entries, files);
@@ -140,7 +143,8 @@ void BM_FrameWithThirtyTwoDownloads(benchmark::State& state) {
             server.SetFault("android/" + name, standin::ContentServer::Fault::Stall());
             store->DownLoadAsync(name, true);
         }
-        harness.StepUntil([&] { return store->DownloadingCount() == 32 && server.Requests().size() == 32; });
+        // 32 frames start them; the stand-in serves only some at once, the others wait for it.
+        harness.StepUntil([&] { return store->DownloadingCount() == 32; });
         for (auto _ : state) harness.Step();
         if (store->DownloadingCount() != 32) state.SkipWithError("a download ended");
     }
