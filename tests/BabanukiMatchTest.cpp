@@ -302,6 +302,7 @@ TEST_F(BabanukiMatch, JokerGlassesOutlineTheJoker) {
             }
         }
         EXPECT_EQ(outlined, 1);
+        EXPECT_NE(h.FindText("残り2ターン"), nullptr);
         EXPECT_TRUE(h.Find<platform::SceneObject>("Canvas/UIGroup/usingJokerGlasses")->ActiveSelf());
         EXPECT_EQ(game.MyPlayer()->jokerGlassesState, Player::Using);
         EXPECT_EQ(game.singleRecordUseJokerGlassesCnt, 1);

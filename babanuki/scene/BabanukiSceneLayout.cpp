@@ -210,6 +210,8 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     group->buttonExitRoom = ActionButton(group, "buttonExitRoom", "退出", {0, -100});
     scene.uiGroup = group;
 
+    scene.deckView->loupeTextTurn =
+        Label(&canvas, "loupeTextTurn", "", {250, 250}, {300, 60}, 34, {1, 0.85f, 0.3f, 1});
     auto* shuffle = Place<ShuffleView>(&canvas, "ShuffleView", {0, 60}, {520, 520});
     const std::string outcomes[4] = {"右", "左", "対面", "失敗"};
     BuildRoulette(*shuffle, outcomes);

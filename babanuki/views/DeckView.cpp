@@ -10,6 +10,7 @@
 #include "platform/render/MeshObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace morvane::babanuki {
@@ -27,6 +28,7 @@ void DeckView::Init(BabanukiScene* scene) {
     }
     if (dark) SetMask(0);
     if (loupe) loupe->SetActive(false);
+    if (loupeTextTurn) loupeTextTurn->SetActive(false);
     const Game& game = Game::Instance();
     for (int32_t p = 0; p < 4; ++p) {
         if (views[p]) views[p]->Init(this, game.players[game.IndexFromMe(p)]);
@@ -167,7 +169,7 @@ void DeckView::StartSelect(int32_t from, const std::vector<int32_t>* apeelIndexL
         return;
     }
     loupeActive_ = loupeActive;
-    (void)loupeRemainTurn;
+    UpdateRuoupeRemainTurn(loupeRemainTurn);
     if (DeckLayout* view = ViewOf(from)) view->StartSelect(apeelIndexList);
     isBusy_ = true;
     StartRoutine(CoverRoutine(true));
@@ -176,6 +178,7 @@ void DeckView::StartSelect(int32_t from, const std::vector<int32_t>* apeelIndexL
 platform::Routine DeckView::CoverRoutine(bool show) {
     if (show) {
         if (loupe) loupe->SetActive(loupeActive_);
+        if (loupeTextTurn) loupeTextTurn->SetActive(loupeActive_);
         while (maskAlpha_ < 1) {
             SetMask(std::min(maskAlpha_ + GetRuntime()->DeltaTime() * 8, 1.0f));
             co_await platform::NextFrame();
@@ -183,6 +186,7 @@ platform::Routine DeckView::CoverRoutine(bool show) {
         co_await platform::Until([this] { return AllViewsIdle(); });
     } else {
         if (loupe) loupe->SetActive(false);
+        if (loupeTextTurn) loupeTextTurn->SetActive(false);
         while (maskAlpha_ > 0) {
             SetMask(std::max(maskAlpha_ - GetRuntime()->DeltaTime() * 8, 0.0f));
             co_await platform::NextFrame();
@@ -239,9 +243,15 @@ Vec3 DeckView::CalcSelectPosition() const {
     return (views[0] ? views[0]->LocalTransform().position : Vec3{}) + offsetSelectPosiotn;
 }
 
-void DeckView::OnUseJokerGlasses(int32_t /*who*/, int32_t from, int32_t /*loupeRemainTurn*/) {
+void DeckView::UpdateRuoupeRemainTurn(int32_t remain) {
+    if (loupeTextTurn) loupeTextTurn->SetText("残り" + std::to_string(remain) + "ターン");
+}
+
+void DeckView::OnUseJokerGlasses(int32_t /*who*/, int32_t from, int32_t loupeRemainTurn) {
     loupeActive_ = true;
     if (loupe) loupe->SetActive(true);
+    UpdateRuoupeRemainTurn(loupeRemainTurn);
+    if (loupeTextTurn) loupeTextTurn->SetActive(true);
     if (DeckLayout* view = ViewOf(from)) view->OnUseJokerGlasses();
 }
 

@@ -14,6 +14,7 @@
 namespace platform {
 class Camera;
 class MeshObject;
+class Text;
 }  // namespace platform
 
 namespace morvane::babanuki {
@@ -35,6 +36,8 @@ public:
     FieldDeck* field = nullptr;
     platform::MeshObject* dark = nullptr;
     platform::SceneObject* loupe = nullptr;
+    // The loupe's caption of the takes the glasses still last.
+    platform::Text* loupeTextTurn = nullptr;
     platform::Camera* camera = nullptr;
     std::shared_ptr<const TrumpCard::Pictures> pictures;
     Vec3 positionStock{0.2f, 0.0f, 0.2f};
@@ -68,6 +71,7 @@ public:
     void OnUseJokerGlasses(int32_t who, int32_t from, int32_t loupeRemainTurn);
     // The pointer's point on the table while it is held; false when it is not held.
     bool PointerPoint(Vec3& point) const;
+    void UpdateRuoupeRemainTurn(int32_t remain);
 
     bool isBusy() const { return isBusy_; }
     bool loupeActive() const { return loupeActive_; }
