@@ -219,4 +219,27 @@ std::string BabanukiReferee::ResultText() const {
     return TextCipher(options_.passPhrase, options_.iv).Encrypt(json).value_or("no result");
 }
 
+void BabanukiConnectionReferee::OnMessage(RefereeLink& link, const std::string& name, const Bytes& fields) {
+    auto& table = tables_[&link];
+    if (!table) {
+        table = std::make_unique<BabanukiReferee>(BabanukiReferee::Options{
+            .userId = options_.encryptUserId(link.userId),
+            .passPhrase = options_.resultPassPhrase,
+            .iv = options_.resultIv,
+            .seed = options_.seed + tablesMade_,
+        });
+        ++tablesMade_;
+    }
+    MatchMessage message;
+    message.name = name;
+    message.fields = fields;
+    for (const MatchReferee::Reply& reply : table->OnMessage(message)) link.Send(reply.name, reply.fields);
+    if (!table->failure().empty()) link.Close();
+}
+
+const BabanukiReferee* BabanukiConnectionReferee::TableOf(const RefereeLink& link) const {
+    const auto it = tables_.find(&link);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
 }  // namespace standin

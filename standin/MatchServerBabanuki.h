@@ -9,11 +9,18 @@
 //   server.AddSession({S::Expect("authenticate"), S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1),
 //                      S::Ignore({"serverKeepAlive", "clientKeepAlive"}), S::Referee(referee),
 //                      S::ExpectClosed()});
+// or hosted, one table per connection:
+//   server.SetConnectionReferee([](standin::RefereeHost&) {
+//       return std::make_unique<standin::BabanukiConnectionReferee>(standin::BabanukiHostedOptions{});
+//   });
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "standin/MatchReferee.h"
 #include "standin/MatchServer.h"
 
 namespace morvane::babanuki {
@@ -63,6 +70,34 @@ private:
     bool finished_ = false;
     int refused_ = 0;
     std::string failure_;
+};
+
+// The hosted form for a server that referees every connection without a script (local play): each
+// client gets a table of its own, with computer players in the other seats.
+struct BabanukiHostedOptions {
+    // The encrypted user id of a player, as the game server gives it to the client.
+    std::function<std::string(int32_t userId)> encryptUserId = [](int32_t id) { return std::to_string(id); };
+    std::string resultPassPhrase;
+    std::string resultIv;
+    // Every table after the first takes the next seed.
+    uint64_t seed = 1;
+};
+
+class BabanukiConnectionReferee : public ConnectionReferee {
+public:
+    explicit BabanukiConnectionReferee(BabanukiHostedOptions options) : options_(std::move(options)) {}
+
+    void OnMessage(RefereeLink& link, const std::string& name, const Bytes& fields) override;
+    void OnClosed(RefereeLink& link) override { tables_.erase(&link); }
+
+    // For tests, on the server's I/O thread: the table of a connection, or null.
+    const BabanukiReferee* TableOf(const RefereeLink& link) const;
+    size_t TableCount() const { return tablesMade_; }
+
+private:
+    BabanukiHostedOptions options_;
+    std::map<const RefereeLink*, std::unique_ptr<BabanukiReferee>> tables_;
+    size_t tablesMade_ = 0;
 };
 
 }  // namespace standin

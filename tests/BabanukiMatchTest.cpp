@@ -116,6 +116,10 @@ protected:
         return {s.x, s.y};
     }
 
+public:
+    void Shot(const std::string& name) { Expect(name); }
+
+protected:
     void Expect(const std::string& name) {
         h.Step();
         renderer_->Render(kWidth, kHeight);
@@ -496,28 +500,21 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
     platform::Destroy(socket);
 }
 
-// A whole online match against the match server's Old Maid referee, the local seat on auto play, ending
-// with the server's end-of-match result.
-TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
+// Plays a whole online match with the local seat on auto play against a match server that referees it,
+// to the first result screen, and back to "menu" through its next button.
+void PlayOnlineToTheResult(platform::testing::UiHarness& h, standin::MatchServer& server, int& menuLoads,
+                           void (*expect)(void*, const std::string&), void* fixture) {
     using namespace std::chrono_literals;
-    standin::MatchServer server({.keyText = "Zq"});
-    ASSERT_TRUE(server.Start());
     SocketClientBase::Configure("Zq", 2000ms);
     ClientBase::Configure({testing::kTestPassKey, "", ""});
     GameData& data = GameData::Instance();
     data.userId = 78;
     data.deviceKey = "device-key-0002";
     data.token = "login-token";
-    data.encryptUserId = "me";
+    data.encryptUserId = "78";
     data.multiServerIp = server.Host();
     data.multiServerPort = server.Port();
     data.multiGameType = 2;
-    auto referee = std::make_shared<standin::BabanukiReferee>(standin::BabanukiReferee::Options{
-        .userId = "me", .passPhrase = testing::kTestPassKey, .iv = testing::kTestIv, .seed = 21});
-    server.AddSession({S::Expect("authenticate"), S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1),
-                       S::Ignore({"serverKeepAlive", "clientKeepAlive", "readyToBeginGame"}),
-                       S::Referee(referee, 60s), S::ExpectClosed(30s)});
-
     h.LoadScene("home", [](platform::SceneObject& root) {
         auto* canvas = root.AddChild<platform::Canvas>("Canvas");
         canvas->AddChild<MenuPopup>("MenuPopup")->Rect() = SceneChanger::kFullScreen;
@@ -529,8 +526,7 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
     socket->StartMatching(2, {});
     ASSERT_TRUE(
         h.StepUntil([&] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isReady; }, 20));
-    scene = BabanukiScene::Instance();
-    scene->OnToggleAuto(true);
+    BabanukiScene::Instance()->OnToggleAuto(true);
     ASSERT_TRUE(Game::Instance().autoPlayActive);
     // A readable result opens the first result screen; its next button leaves for "menu".
     Result1* result = nullptr;
@@ -540,17 +536,48 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
             return result && result->btn_next->ActiveSelf();
         },
         120));
-    Expect("babanuki_final_result");
+    if (expect) expect(fixture, "babanuki_final_result");
     h.Tap(*result->btn_next);
     ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 10));
+    ClientBase::Configure({});
+    platform::Destroy(socket);
+}
+
+// A whole online match against the match server's Old Maid referee step, ending with the server's
+// end-of-match result.
+TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheRefereeToItsResult) {
+    using namespace std::chrono_literals;
+    standin::MatchServer server({.keyText = "Zq"});
+    ASSERT_TRUE(server.Start());
+    auto referee = std::make_shared<standin::BabanukiReferee>(standin::BabanukiReferee::Options{
+        .userId = "78", .passPhrase = testing::kTestPassKey, .iv = testing::kTestIv, .seed = 21});
+    server.AddSession({S::Expect("authenticate"), S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1),
+                       S::Ignore({"serverKeepAlive", "clientKeepAlive", "readyToBeginGame"}),
+                       S::Referee(referee, 60s), S::ExpectClosed(30s)});
+    PlayOnlineToTheResult(
+        h, server, menuLoads,
+        [](void* self, const std::string& name) { static_cast<BabanukiMatch*>(self)->Shot(name); }, this);
     EXPECT_TRUE(server.WaitFinished(10s));
     EXPECT_EQ(server.Failures(), std::vector<std::string>{});
     EXPECT_EQ(referee->refused(), 0);
     std::vector<int32_t> places = referee->Rankings();
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
-    ClientBase::Configure({});
-    platform::Destroy(socket);
+}
+
+// The same against the hosted referee that local play uses: a table of its own for the connection.
+TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheHostedReferee) {
+    standin::MatchServer server({.keyText = "Zq"});
+    server.SetConnectionReferee([](standin::RefereeHost&) {
+        return std::make_unique<standin::BabanukiConnectionReferee>(standin::BabanukiHostedOptions{
+            .resultPassPhrase = testing::kTestPassKey, .resultIv = testing::kTestIv, .seed = 4});
+    });
+    ASSERT_TRUE(server.Start());
+    PlayOnlineToTheResult(h, server, menuLoads, nullptr, nullptr);
+    size_t tables = 0;
+    server.Run(
+        [&] { tables = static_cast<standin::BabanukiConnectionReferee*>(server.Hosted())->TableCount(); });
+    EXPECT_EQ(tables, 1u);
 }
 
 }  // namespace
