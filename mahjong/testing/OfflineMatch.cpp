@@ -7,6 +7,7 @@
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
+#include "mahjong/testing/TestHands.h"
 
 namespace morvane {
 namespace {
@@ -108,6 +109,147 @@ bool OfflineMatch::Fail(const std::string& what) {
     return false;
 }
 
+// --- the trace ---
+
+namespace {
+
+using mahjong::test::TileText;
+
+std::string Tiles(const int* codes, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        if (codes[i] == 0) continue;
+        text += ' ';
+        text += TileText(codes[i]);
+    }
+    return text;
+}
+
+// "han H fu F yaku ID:HAN ... pays D0 D1 D2 D3": every seat's score change by the win.
+std::string WinTrace(const mahjong::AgariResult& r) {
+    std::ostringstream out;
+    out << " han " << r.han << " fu " << r.fu << " yaku";
+    for (const mahjong::YakuData& y : r.yakuList) out << ' ' << y.yakuId << ':' << y.han;
+    out << " pays";
+    for (int seat = 0; seat < 4; ++seat) out << ' ' << r.nextScore[seat] - r.lastScore[seat];
+    return out.str();
+}
+
+}  // namespace
+
+void OfflineMatch::Trace(const std::string& line) {
+    trace_.push_back(line);
+}
+
+void OfflineMatch::TraceDeal() {
+    std::ostringstream head;
+    head << "hand " << totals_.hands << " kyoku " << S::KYOKU << " honba " << S::honba << " sticks "
+         << S::taku_ree << " dealer " << S::OYA;
+    Trace(head.str());
+    for (int seat = 0; seat < 4; ++seat) Trace("deal " + std::to_string(seat) + Tiles(S::TEHAI[seat].v, 14));
+    std::string wall = "deadwall";
+    for (int code : S::WAMPAI) wall += " " + TileText(code);
+    Trace(wall);
+    Trace("dora " + TileText(S::WAMPAI[4]));
+    melds_ = S::FURO_HAI;
+    kanDoraShown_ = 0;
+}
+
+void OfflineMatch::TraceMeld(const char* what, int seat, int from) {
+    if (seat < 0 || seat > 3) return;
+    std::string line = std::string(what) + " " + std::to_string(seat);
+    if (from >= 0) line += " from " + std::to_string(from);
+    for (int g = 0; g < 4; ++g) {
+        bool changed = false;
+        for (int k = 0; k < 5; ++k) changed |= S::FURO_HAI[seat][g * 5 + k] != melds_[seat][g * 5 + k];
+        if (changed) line += Tiles(&S::FURO_HAI[seat].v[g * 5], 5);
+    }
+    melds_[seat] = S::FURO_HAI[seat];
+    Trace(line);
+}
+
+void OfflineMatch::TraceEvent(const mahjong::ControllerEvent& ev) {
+    const int actor = ev.updatedPlayers.empty() ? -1 : ev.updatedPlayers.front()->index;
+    const int* payloadSeat = ev.obj.seat();
+    const int named = payloadSeat != nullptr ? *payloadSeat : -1;
+    switch (ev.type) {
+        case C::EVENT_TSUMOHAI:
+        case C::EVENT_RINSYANTSUMO: {
+            const int seat = actor >= 0 ? actor : S::WHO;
+            const char* what = ev.type == C::EVENT_TSUMOHAI ? "draw " : "replacement ";
+            Trace(what + std::to_string(seat) + " " + TileText(S::TEHAI[seat][13]));
+            // The kan indicators turned over since the last look (slots 6, 8, 10, 12).
+            int shown = 0;
+            for (int slot = 6; slot <= 12; slot += 2) shown += (S::WAMPAI[slot] & C::DORAMEKURI_MARK) != 0;
+            for (; kanDoraShown_ < shown; ++kanDoraShown_)
+                Trace("kandora " + TileText(S::WAMPAI[6 + 2 * kanDoraShown_]));
+            return;
+        }
+        case C::EVENT_SUTEHAI:
+        case C::EVENT_REACH_SUTEHAI: {
+            if (actor < 0) return;
+            int tile = 0;
+            for (int code : S::SUTEHAI[actor]) {
+                if (code == 0) break;
+                tile = code;
+            }
+            std::string line = (ev.type == C::EVENT_SUTEHAI ? "discard " : "riichi ") +
+                               std::to_string(actor) + " " + TileText(tile);
+            if ((tile & C::TSUMOGIRI_BIT) != 0) line += " drawn";
+            Trace(line);
+            return;
+        }
+        case C::EVENT_REACH_SUCCESS:
+            Trace("riichi-accepted " + std::to_string(named));
+            return;
+        case C::EVENT_CHI:
+            TraceMeld("chi", named, actor);
+            return;
+        case C::EVENT_PON:
+            TraceMeld("pon", named, actor);
+            return;
+        case C::EVENT_KAN:
+            if (actor >= 0) {
+                TraceMeld("open-kan", named, actor);
+            } else {
+                TraceMeld(Field().chankanDat == C::CHANKAN_ANKAN ? "closed-kan" : "added-kan", named, -1);
+            }
+            return;
+        case C::EVENT_NUKIDORA:
+            Trace("north " + std::to_string(named));
+            return;
+        case C::EVENT_HOURA:
+            if (const mahjong::AgariResult* r = ev.obj.agari())
+                Trace("tsumo " + std::to_string(r->whoWin) + WinTrace(*r));
+            break;
+        case C::EVENT_RON:
+            if (const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList()) {
+                for (const mahjong::AgariResult& r : *wins) {
+                    Trace("ron " + std::to_string(r.whoWin) + " from " + std::to_string(r.whoFurikomi) +
+                          WinTrace(r));
+                }
+            }
+            break;
+        case C::EVENT_RYUKYOKU:
+            if (const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku()) {
+                std::ostringstream line;
+                line << "drawn " << draw->ryukyokuId << " ready";
+                for (int seat = 0; seat < 4; ++seat) line << ' ' << (draw->isTempai[seat] ? 1 : 0);
+                line << " pays";
+                for (int seat = 0; seat < 4; ++seat) line << ' ' << draw->ScorePlus(seat);
+                Trace(line.str());
+            }
+            break;
+        default:
+            return;
+    }
+    std::ostringstream scores;
+    scores << "scores";
+    for (int seat = 0; seat < 4; ++seat) scores << ' ' << S::STATUS_SCORE[seat];
+    scores << " sticks " << S::taku_ree;
+    Trace(scores.str());
+}
+
 // A hand's deal as the match does it, checked: a computer dealer takes its first turn inside the start
 // with exactly one action; the local dealer acts on its EVENT_TEBAN.
 bool OfflineMatch::StartHand(bool first) {
@@ -116,6 +258,8 @@ bool OfflineMatch::StartHand(bool first) {
     routing_.turnActions = 0;
     routing_.lastActor = -1;
     const int dealer = mahjong::EventStep::Deal(scene_.gameController, first);
+    if (tracing_) TraceDeal();
+    scene_.gameController.StartGame();
     if (dealer != Field().myPlayerIndex && (routing_.turnActions != 1 || routing_.lastActor != dealer)) {
         return Fail("the dealer's first turn did not act exactly once");
     }
@@ -133,6 +277,7 @@ bool OfflineMatch::Play() {
         if (scene_.eventQueue.empty()) return Fail("the table stopped with nothing to do");
         const mahjong::ControllerEvent ev = scene_.eventQueue.front();
         scene_.eventQueue.pop_front();
+        if (tracing_) TraceEvent(ev);
         if (!Handle(ev)) return false;
         if (!refusal_.empty()) return Fail(refusal_);
     }

@@ -41,6 +41,9 @@ public:
     // One line per hand: wins with yaku, han, fu and points, or the draw; then the scores.
     const std::vector<std::string>& log() const { return log_; }
     const Totals& totals() const { return totals_; }
+    // Records one line per action of every hand from now on, in the format zep52-selfplay --trace prints.
+    void EnableTrace() { tracing_ = true; }
+    const std::vector<std::string>& trace() const { return trace_; }
     // The final scores of seats 0-3.
     std::vector<int> Scores() const;
 
@@ -68,6 +71,11 @@ private:
     void LocalReaction();
     bool HandEnd(const mahjong::ControllerEvent& ev, const mahjong::EventStep& step);
     bool Fail(const std::string& what);
+    void TraceDeal();
+    void TraceEvent(const mahjong::ControllerEvent& ev);
+    // The meld the call added (or, for an added kan, grew) to the seat's melds.
+    void TraceMeld(const char* what, int seat, int from);
+    void Trace(const std::string& line);
     int TableTotal() const;
 
     platform::Random wallRandom_;
@@ -79,6 +87,11 @@ private:
     std::string failure_;
     // The first action the table refused.
     std::string refusal_;
+    bool tracing_ = false;
+    std::vector<std::string> trace_;
+    // The seats' melds and the kan indicators shown, as the trace last saw them.
+    mahjong::MJArray<mahjong::FuroHaiArray, 4> melds_{};
+    int kanDoraShown_ = 0;
     Totals totals_;
     bool over_ = false;
 };

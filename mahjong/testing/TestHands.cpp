@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong::test {
 
@@ -30,6 +31,16 @@ int SuitBase(char c, const std::string& text) {
 }
 
 }  // namespace
+
+std::string TileText(int code) {
+    if (code == 0) return "-";
+    const int kind = MahjongConst::Kind(code);
+    const int number = kind & 0x0F;
+    const int suit = kind >> 4;
+    if (number < 1 || number > 9 || (suit == 3 && number > 7)) return "?";
+    const bool red = (code & MahjongConst::AKAHAI_BIT) != 0 && number == 5 && suit < 3;
+    return std::string(1, static_cast<char>('0' + (red ? 0 : number))) + "mpsz"[suit];
+}
 
 std::vector<int> Hais(const std::string& text) {
     std::vector<int> out;

@@ -16,6 +16,9 @@ namespace morvane::mahjong::test {
 
 // The code of one tile, e.g. Hai("5m") = 5, Hai("0p") = red 5 circles, Hai("7z") = red dragon.
 int Hai(const std::string& text);
+// The notation of one tile code, flags other than the red five ignored: 5 -> "5m", red 5 circles -> "0p",
+// 55 -> "7z"; "-" for an empty slot and "?" for no tile.
+std::string TileText(int code);
 // The codes of a run of tiles, e.g. Hais("123m4z").
 std::vector<int> Hais(const std::string& text);
 

@@ -66,9 +66,7 @@ int EventStep::Deal(GameController& gc, bool first) {
     field.lastOya = S::OYA;
     field.lastHonba = S::honba;
     field.lastTakuRee = S::taku_ree;
-    const int dealer = S::OYA;
-    gc.StartGame();
-    return dealer;
+    return S::OYA;
 }
 
 void EventStep::Run(GameController& gc, LocalInputManager& routing) const {
@@ -88,6 +86,7 @@ void EventStep::Run(GameController& gc, LocalInputManager& routing) const {
             return;
         case Kind::NEXT_HAND:
             Deal(gc, false);
+            gc.StartGame();
             return;
         case Kind::NONE:
         case Kind::LOCAL_TURN:

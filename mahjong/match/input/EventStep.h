@@ -41,8 +41,8 @@ public:
     // The step after ev at the controller's table.
     static EventStep After(const ControllerEvent& ev, GameController& gc);
     // Deals a hand of the match state's table as the match does: the per-hand reset (the table's set-up
-    // made the first), a new wall and the deal, the hand counters, then the dealer's first turn. Returns the
-    // dealer.
+    // made the first), a new wall and the deal, and the hand counters. The dealer's first turn follows with
+    // the controller's StartGame. Returns the dealer.
     static int Deal(GameController& gc, bool first);
 
     // Runs the table's part of the step, with no wait. LOCAL_TURN and LOCAL_REACTION wait for the local
