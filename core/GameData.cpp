@@ -20,8 +20,8 @@ userIdolCard& HomeCard(userData& data) {
 }
 
 // A stored auth key that is not decimal text (the client never writes one) reads as 0.
-int32_t ParseAuthKey(const std::string& text) {
-    int32_t value = 0;
+int64_t ParseAuthKey(const std::string& text) {
+    int64_t value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return (ec == std::errc() && ptr == text.data() + text.size()) ? value : 0;
 }

@@ -127,7 +127,7 @@ public:
     int32_t multiMatchingType = 0;
     std::string multiServerIp;
     int32_t multiServerPort = 0;
-    int32_t multiAuthKey = 0;
+    int64_t multiAuthKey = 0;
     std::string multiToken;
     std::array<int32_t, 5> shutampDeck{};
 

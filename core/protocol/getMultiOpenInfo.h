@@ -27,7 +27,7 @@ public:
     std::shared_ptr<MstBannerModeSelectList> mstBannerModeSelectList;
     std::string multiServerIp;
     int32_t multiServerPort = 0;
-    int32_t authKey = 0;
+    int64_t authKey = 0;
     bool isPlaying = false;
     int32_t gameType = 0;
 };
