@@ -238,8 +238,16 @@ std::string Utility::EscapeUriData(std::string_view text) {
 
 bool Utility::OpenMailer(const std::string& mailAddress, const std::string& subject,
                          const std::string& body) {
-    return platform::UrlOpener::Current().Open(
-        "mailto:" + mailAddress + "?subject=" + EscapeUriData(subject) + "&body=" + EscapeUriData(body));
+    // The address is percent-encoded as well (the "@" kept), so a "?" or "&" in it cannot add fields.
+    std::string to;
+    size_t start = 0;
+    for (size_t at = mailAddress.find('@'); at != std::string::npos; at = mailAddress.find('@', start)) {
+        to += EscapeUriData(std::string_view(mailAddress).substr(start, at - start)) + "@";
+        start = at + 1;
+    }
+    to += EscapeUriData(std::string_view(mailAddress).substr(start));
+    return platform::UrlOpener::Current().Open("mailto:" + to + "?subject=" + EscapeUriData(subject) +
+                                               "&body=" + EscapeUriData(body));
 }
 
 bool Utility::OpenReviewPage(const std::string& /*applicationId*/) {

@@ -105,6 +105,9 @@ TEST(Utility, PlatformServicesGetWhatTheyAreAskedFor) {
               "mailto:support@example.jp?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B"
               "&body=ID%3A%2012%20%26%20more");
     EXPECT_EQ(opener.opened[2].rfind("market://details?id=", 0), 0u);
+    // An address from a reply cannot add fields of its own.
+    EXPECT_TRUE(Utility::OpenMailer("help?cc=x@example.jp", "", ""));
+    EXPECT_EQ(opener.opened.back(), "mailto:help%3Fcc%3Dx@example.jp?subject=&body=");
     EXPECT_EQ(opener.opened[2].back(), '/');
 
     platform::RecordingVibration vibration;
