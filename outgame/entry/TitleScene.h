@@ -1,12 +1,104 @@
 #pragma once
-// Partial: only the screen ids; the out-game screen switcher itself comes with the title and home screens.
+
+#include <string>
+
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/SceneObject.h"
 
 namespace morvane {
 
-class TitleScene {
+class Title;
+class Home;
+class GachaSelect;
+class Collection;
+class Shop;
+class Exchange;
+
+// The spine of the "menu" scene: it holds the six full-screen out-game views and keeps exactly one of
+// them visible, drives the shared header and footer, performs the banner actions, refills the header
+// when the player record changes and sends a keep-alive when the program returns to the foreground.
+// Its first frame decides whether the title or the screen named by GameData::selectScene opens.
+class TitleScene : public platform::SceneObject {
 public:
     // The out-game screens; also what GameData::selectScene names.
     enum SCENE : int { NONE = -1, TITLE = 0, HOME = 1, GACHA = 2, COLLECTION = 3, SHOP = 4, EXCHANGE = 5 };
+
+    // How one screen shows the shared bars; the footer's tabs are 0 home, 1 collection, 2 gacha,
+    // 3 shop, 4 exchange.
+    struct Bars {
+        bool headerActive = false;
+        bool headerIsHome = false;
+        bool footerActive = false;
+        int footerTab = 0;
+        bool footerIsHome = false;
+        bool operator==(const Bars&) const = default;
+    };
+    static Bars BarsOf(SCENE scene);
+
+    // What a banner of the home screen or mode select carries.
+    struct AdItemData {
+        int bannerId = 0;
+        int bannerType = 0;
+        std::string bannerUrl;
+        std::string webUrl;
+        std::string title;
+        std::string body;
+        std::string imageUrl;
+        std::string dispDt;
+    };
+
+    using SceneObject::SceneObject;
+
+    // The switcher of the running "menu" scene, or null.
+    static TitleScene* Instance() { return instance_.Get(); }
+
+    // Scene data: the six screens and the shared bars (the bars may be absent).
+    Title* title = nullptr;
+    Home* home = nullptr;
+    GachaSelect* gacha = nullptr;
+    Collection* collection = nullptr;
+    Shop* shop = nullptr;
+    Exchange* exchange = nullptr;
+    platform::SceneObject* header = nullptr;
+    platform::SceneObject* footer = nullptr;
+
+    bool isInited = false;
+    // Monotonic seconds when the header was last filled from the player record; the remaining-time
+    // fields of userData count from then.
+    double lastDate = 0;
+    SCENE scene = TITLE;
+    // The bars as last shown.
+    Bars bars;
+    // Footer taps are ignored while set.
+    bool footerClicked = false;
+
+    // Always runs: resets the title, closes every popup, hides the other screens and the bars; with
+    // autoLogin the login road starts at once.
+    void ShowTitle(bool autoLogin);
+    // Each does nothing while its screen is shown.
+    void ShowHome();
+    void ShowGacha();
+    void ShowCollection();
+    void ShowShop();
+    // Exchange type 0 takes the one waiting in GameData::selectExchangeType, which is then reset.
+    void ShowExchange(int exchangeType);
+    void OpenAdBunner(const AdItemData& banner);
+    void UpdateFooterClick(bool isClicked) { footerClicked = isClicked; }
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnDestroyed() override;
+
+private:
+    // Switches to a screen other than the title: the mask closes at once and opens animated, the
+    // screens are told in their fixed order, and the bars take the screen's mode.
+    void Switch(SCENE target, int exchangeType);
+    void ApplyBars(const Bars& mode);
+
+    inline static platform::Ref<TitleScene> instance_;
 };
 
 }  // namespace morvane

@@ -51,6 +51,18 @@ constexpr Kind kKinds[] = {
     {"Record", &MenuPopup::record, nullptr},
     {"FriendMenu", &MenuPopup::friendMenu, nullptr},
     {"GachaDiaInfo", &MenuPopup::gachaDiaInfo, nullptr},
+    {"Riyoukiyaku", &MenuPopup::riyoukiyaku, nullptr},
+    {"PrivacyPolicy", &MenuPopup::privacyPolicy, nullptr},
+    {"AccountRegistrationEntrance", &MenuPopup::accountRegistrationEntrance, nullptr},
+    {"AccountRegistrationAttention", &MenuPopup::accountRegistrationAttention, nullptr},
+    {"AccountRegistrationComp", &MenuPopup::accountRegistrationComp, nullptr},
+    {"AccountTransferEntrance", &MenuPopup::accountTransferEntrance, nullptr},
+    {"AccountTransfer", &MenuPopup::accountTransfer, nullptr},
+    {"AccountTransferComp", &MenuPopup::accountTransferComp, nullptr},
+    {"DialogAccountClear", &MenuPopup::dialogAccountClear, nullptr},
+    {"DialogAccountClearConfirm", &MenuPopup::dialogAccountClearConfirm, nullptr},
+    {"DialogAccountClearComp", &MenuPopup::dialogAccountClearComp, nullptr},
+    {"OchimodoriView", &MenuPopup::ochimodoriView, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,6 +22,15 @@
 namespace morvane {
 
 class DialogMaintenance;
+class OchimodoriView;
+class InviteFriend;
+class gpInfo;
+class highLowInfo;
+class bingoInfo;
+class RouletteInfo;
+class jigsawPuzzleInfo;
+class userPresentBoxList;
+class userFriendPresentBoxList;
 
 // The popup manager of the current scene. Popups are created from templates on one of two layers,
 // the top layer drawn above the base layer; each layer keeps the ordered stack of its open popups, of
@@ -71,6 +81,18 @@ public:
     platform::Template record;
     platform::Template friendMenu;
     platform::Template gachaDiaInfo;
+    platform::Template riyoukiyaku;
+    platform::Template privacyPolicy;
+    platform::Template accountRegistrationEntrance;
+    platform::Template accountRegistrationAttention;
+    platform::Template accountRegistrationComp;
+    platform::Template accountTransferEntrance;
+    platform::Template accountTransfer;
+    platform::Template accountTransferComp;
+    platform::Template dialogAccountClear;
+    platform::Template dialogAccountClearConfirm;
+    platform::Template dialogAccountClearComp;
+    platform::Template ochimodoriView;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -140,6 +162,56 @@ public:
     void ShowRecord() { OpenPlain(record); }
     void ShowFriendMenu() { OpenPlain(friendMenu); }
     void ShowGachaDiaInfo() { OpenPlain(gachaDiaInfo); }
+
+    // The popups of the title, home and account screens, defined beside their classes.
+    // The terms of use and the privacy policy, for consent (agree and disagree) or for reading.
+    void ShowRiyoukiyaku(bool consent, OnYesNoDelegate onYesNo);
+    void ShowPrivacyPolicy(bool consent, OnYesNoDelegate onYesNo);
+    void ShowAccountRegistrationEntrance();
+    // The notice before the mail registration form; its OK opens the form (at once without a notice).
+    void ShowAccountRegistrationAttention();
+    // type 0 mail, 1 LINE, 2 Apple; unResgist asks to unlink LINE (the callback answers true then).
+    void ShowAccountRegistrationComp(int type, bool unResgist, OnOkCancelDelegate onOkCancel);
+    // The callback answers whether an account was taken over.
+    void ShowAccountTransferEntrance(std::function<void(bool transferred)> onFinish);
+    void ShowAccountTransfer(std::function<void(bool transferred)> onFinish);
+    void ShowAccountTransferComp(int type);
+    void ShowDialogAccountClear(OnOkCancelDelegate onOkCancel);
+    void ShowDialogAccountClearConfirm(OnOkCancelDelegate onOkCancel);
+    void ShowDialogAccountClearComp(OnOkDelegate onOk);
+    // The return-to-match notice on the top layer; null when it cannot be made.
+    OchimodoriView* ShowOchimodori();
+
+    // Partial: the news, events, bonuses, cards and social popups do not exist yet, so each of these
+    // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
+    AbstractPopup* ShowNotice() { return nullptr; }
+    AbstractPopup* ShowEvent() { return nullptr; }
+    AbstractPopup* ShowNoticeDetail(const std::string&, const std::string&, const std::string&,
+                                    const std::string&) {
+        return nullptr;
+    }
+    AbstractPopup* ShowEventDetail(const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {
+        return nullptr;
+    }
+    AbstractPopup* ShowLoginBonus() { return nullptr; }
+    AbstractPopup* ShowSubscriptionLoginBonus() { return nullptr; }
+    AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }
+    AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
+    AbstractPopup* ShowGetSyougou() { return nullptr; }
+    AbstractPopup* ShowReviwe() { return nullptr; }
+    AbstractPopup* ShowDialogFriendInvitation(const InviteFriend&) { return nullptr; }
+    AbstractPopup* ShowProfile() { return nullptr; }
+    AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
+                                  const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
+        return nullptr;
+    }
+    AbstractPopup* ShowGrandPrix(const std::shared_ptr<gpInfo>&) { return nullptr; }
+    AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>&) { return nullptr; }
+    AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>&) { return nullptr; }
+    AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
+    AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
+    AbstractPopup* ShowChangeItem(int /*page*/) { return nullptr; }
 
     // The registry names of the popup kinds.
     static constexpr const char* kDialogOK = "DialogOK";

@@ -1,0 +1,60 @@
+#include "outgame/entry/Splash.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
+
+namespace morvane {
+
+void Splash::OnFirstFrame() {
+    index = 0;
+    status = WAIT;
+    timeNext = 0;
+}
+
+float Splash::Alpha() const {
+    return imgSplash ? imgSplash->GetColor().a : 1;
+}
+
+void Splash::SetAlpha(float alpha) {
+    for (platform::Image* image : {imgSplash, imgPaddingTop, imgPaddingBottom}) {
+        if (image) image->SetAlpha(alpha);
+    }
+}
+
+void Splash::OnFrame() {
+    const float dt = GetRuntime()->DeltaTime();
+    switch (status) {
+        case WAIT:
+            timeNext += dt;
+            if (timeNext >= kHold) status = FADE_OUT;
+            break;
+        case FADE_OUT: {
+            const float alpha = std::clamp(Alpha() - kFadeRate * dt, 0.0f, 1.0f);
+            SetAlpha(alpha);
+            if (alpha > 0) break;
+            ++index;
+            if (index >= spSplashs.size()) {
+                status = NONE;
+                GetRuntime()->LoadScene("menu");
+                break;
+            }
+            if (imgSplash) imgSplash->SetSprite(spSplashs[index]);
+            status = FADE_IN;
+            break;
+        }
+        case FADE_IN: {
+            const float alpha = std::clamp(Alpha() + kFadeRate * dt, 0.0f, 1.0f);
+            SetAlpha(alpha);
+            if (alpha < 1) break;
+            status = WAIT;
+            timeNext = 0;
+            break;
+        }
+        case NONE:
+            break;
+    }
+}
+
+}  // namespace morvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/SceneObject.h"
+
+namespace platform {
+class Image;
+class Sprite;
+}  // namespace platform
+
+namespace morvane {
+
+// The start scene "splash": each picture is held one second and cross-faded in and out in half a second
+// (alpha 2 per second), then the scene "menu" loads.
+class Splash : public platform::SceneObject {
+public:
+    enum STATUS : int { NONE = -1, FADE_IN = 0, WAIT = 1, FADE_OUT = 2 };
+    static constexpr float kHold = 1.0f;
+    static constexpr float kFadeRate = 2.0f;
+
+    using SceneObject::SceneObject;
+
+    // Scene data: the picture, the two bars above and below it that fade with it, and the pictures.
+    platform::Image* imgSplash = nullptr;
+    platform::Image* imgPaddingTop = nullptr;
+    platform::Image* imgPaddingBottom = nullptr;
+    std::vector<std::shared_ptr<platform::Sprite>> spSplashs;
+
+    STATUS status = NONE;
+    float timeNext = 0;
+    size_t index = 0;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    float Alpha() const;
+    void SetAlpha(float alpha);
+};
+
+}  // namespace morvane
