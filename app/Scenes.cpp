@@ -3,23 +3,27 @@
 #include <map>
 #include <memory>
 
+#include "app/MatchLayers.h"
+#include "app/MatchStandInScene.h"
 #include "babanuki/scene/BabanukiSceneLayout.h"
 #include "core/Client.h"
 #include "core/ConstDefine.h"
+#include "core/Main.h"
 #include "core/RijndaelCrypt.h"
+#include "core/SchemeManager.h"
 #include "core/Utility.h"
 #include "data/MasterData.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "match/net/SocketClientBase.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshObject.h"
+#include "outgame/entry/MenuScene.h"
+#include "outgame/entry/OchimodoriView.h"
+#include "outgame/entry/Splash.h"
+#include "outgame/events/Gacha.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/services/LaunchLink.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/content/LocalContent.h"
+#include "ui/popup/MenuPopup.h"
 #include "ui/services/AdsManager.h"
 #include "ui/services/DesktopAdNetwork.h"
 
@@ -32,38 +36,20 @@ std::shared_ptr<platform::Texture> LoadPicture(const platform::PackagedResources
     return bytes ? platform::DecodePicture(*bytes, path) : nullptr;
 }
 
-// The scene shown while the client has no splash scene: a title over a row of tiles on the table,
-// which shows that the window, the renderer, the fonts and the packaged pictures work.
-void BuildShellScene(const platform::PackagedResources& resources, platform::SceneObject& root) {
-    auto* camera = root.AddChild<platform::Camera>("Camera");
-    camera->SetLocalPosition({0, 0, -10});
-    camera->orthographicSize = 8;
+// The process-wide services; each is one instance, and one made again later destroys itself.
+void StartServices(AppContext& context, platform::SceneObject& root) {
+    root.AddChild<morvane::Main>("Main");
+    root.AddChild<morvane::Client>();
+    root.AddChild<morvane::AudioManager>(&context.audio);
+    root.AddChild<morvane::SchemeManager>();
+}
 
-    auto back = LoadPicture(resources, "defalut/tile_back.png");
-    for (int i = 0; i < 5; ++i) {
-        auto face = LoadPicture(resources, "defalut/tile_" + std::to_string(i + 1) + ".png");
-        auto* tile = root.AddChild<platform::MeshObject>("Tile" + std::to_string(i));
-        // The face texture on the side towards the camera; the body keeps the face picture's border colour.
-        const platform::Rect2 whole{0, 0, 1, 1}, edge{0, 0, 0.02f, 0.02f};
-        tile->mesh = platform::Mesh::Box({1.5f, 2, 1}, {edge, edge, edge, edge, edge, whole});
-        tile->material = std::make_shared<platform::Material>();
-        tile->material->SetTexture("_MainTex", face ? face : back);
-        tile->SetLocalPosition({(i - 2) * 1.8f, -1, 0});
-        tile->SetLocalRotation({-20, (i - 2) * 12.0f, 0});
-    }
-
-    auto* canvas = root.AddChild<platform::Canvas>("Canvas");
-    auto* title = canvas->AddChild<platform::Text>("Title", "ZEP52 麻雀");
-    title->Rect().anchoredPosition = {0, 500};
-    title->Rect().sizeDelta = {1000, 200};
-    title->fontSize = 120;
-    title->alignment = platform::TextAnchor::MiddleCenter;
-    auto* note = canvas->AddChild<platform::Text>("Note", "no start scene is registered yet");
-    note->Rect().anchoredPosition = {0, -600};
-    note->Rect().sizeDelta = {1000, 100};
-    note->fontSize = 48;
-    note->alignment = platform::TextAnchor::MiddleCenter;
-    note->SetColor({0.8f, 0.8f, 0.8f, 1});
+// The return-to-match notice of a rejoin, on the popup manager of the running scene.
+platform::SceneObject* OpenOchimodoriView(float timeout, std::function<void()> onFinish) {
+    morvane::MenuPopup* popups = morvane::MenuPopup::Instance();
+    morvane::OchimodoriView* view = popups ? popups->ShowOchimodori() : nullptr;
+    if (view) view->Show(timeout, std::move(onFinish));
+    return view;
 }
 
 // The packaged playing-card pictures of the Old Maid table, by card code.
@@ -97,6 +83,8 @@ void ConfigureSystem(AppContext& context) {
     morvane::Client::ConfigureFrom(s);
     morvane::SocketClientBase::Configure(s.GetString(Keys::MatchKeyText, ""));
     morvane::LocalContent::Install(&context.resources, platform::DecodePicture);
+    morvane::SocketClientBase::openOchimodoriView = OpenOchimodoriView;
+    MatchLayer::RegisterAll();
     // The seats find a card's member in the master card table.
     morvane::mahjong::SetCardMemberLookup([](int cardId, int& memberId) {
         const auto& cards = morvane::MasterData::Instance().mstIdolCardList;
@@ -112,16 +100,23 @@ void RegisterScenes(AppContext& context) {
     morvane::DesktopAdNetwork::Start(context.runtime);
     context.runtime.PersistentRoot().AddChild<morvane::AdsManager>("AdsManager");
     if (!context.launchLink.empty()) platform::LaunchLink::Record(context.launchLink);
+    platform::Runtime& runtime = context.runtime;
     const platform::PackagedResources* resources = &context.resources;
-    context.runtime.RegisterScene(
-        "shell", [resources](platform::SceneObject& root) { BuildShellScene(*resources, root); });
-    context.runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
+    runtime.RegisterScene("splash", [&context](platform::SceneObject& root) {
+        StartServices(context, root);
+        morvane::Splash::BuildScene(root);
+    });
+    runtime.RegisterScene("menu", [](platform::SceneObject& root) { morvane::MenuScene::Build(root); });
+    runtime.RegisterScene("gacha", [](platform::SceneObject& root) { morvane::Gacha::BuildScene(root); });
+    runtime.RegisterScene("mahjong",
+                          [](platform::SceneObject& root) { MatchStandInScene::BuildScene(root, "麻雀"); });
+    runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
         morvane::babanuki::BuildBabanukiScene(root, CardPictures(*resources));
     });
 }
 
-std::string StartScene(platform::Runtime& runtime) {
-    return runtime.HasScene("splash") ? "splash" : "shell";
+std::string StartScene() {
+    return "splash";
 }
 
 }  // namespace zep52

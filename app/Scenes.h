@@ -23,9 +23,10 @@ struct AppContext {
 // Hands the settings and the data folder to the system (server address, pass phrases, the cipher's
 // initialisation vector) and connects the seats to the master tables.
 void ConfigureSystem(AppContext& context);
-// Registers every scene of the client with the runtime.
+// Registers every scene of the client with the runtime. The context must outlive the runtime's scene
+// loads: the start scene makes the process-wide services with its sound device.
 void RegisterScenes(AppContext& context);
-// "splash" once it is registered; until then "shell", a still picture of the packaged placeholders.
-std::string StartScene(platform::Runtime& runtime);
+// The scene the program starts with: "splash".
+std::string StartScene();
 
 }  // namespace zep52

@@ -14,6 +14,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlWindow.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     zep52::AppContext context{runtime, settings, *dataFolder, *audio, resources, o.openUrl};
     zep52::ConfigureSystem(context);
     zep52::RegisterScenes(context);
-    runtime.LoadScene(zep52::StartScene(runtime));
+    runtime.LoadScene(zep52::StartScene());
 
     platform::SoftwareRenderer renderer;
     platform::SceneRenderer sceneRenderer(runtime, renderer, font.get());
@@ -175,6 +176,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zep52: no display to show the window on; run with --headless\n");
         return 1;
     }
+    // The window started SDL's video, which the system clipboard needs.
+    platform::SdlClipboard clipboard;
+    platform::Clipboard::Install(&clipboard);
+    struct UninstallClipboard {
+        ~UninstallClipboard() { platform::Clipboard::Install(nullptr); }
+    } uninstallClipboard;
     bool running = true;
     const platform::SdlWindow::Handlers handlers{
         [&](platform::SdlWindow::PointerAction action, float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ public:
     static constexpr const char* changeNameMessage = "プレイヤー名が変更されました。";
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     platform::Text* oldName = nullptr;

@@ -24,6 +24,7 @@ public:
     static constexpr size_t kMailMin = 5, kMailMax = 200, kAnswerMin = 1, kAnswerMax = 15;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     platform::InputField* inputEmail = nullptr;
@@ -54,6 +55,7 @@ private:
 class AccountRegistrationAttention : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
     MenuPopup::OnOkDelegate onOk;
     void ShowRegistrationAttention(MenuPopup::OnOkDelegate ok) { onOk = std::move(ok); }
     void OnOK();
@@ -67,6 +69,7 @@ public:
     static constexpr const char* kNoQuestion = "<N/A>";
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::Text* textEMail = nullptr;
     platform::Text* textQuestion = nullptr;
@@ -89,6 +92,7 @@ public:
     enum registrationType : int { mail = 0, line = 1, apple = 2 };
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::SceneObject* registration = nullptr;
     platform::SceneObject* registrationMail = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "outgame/entry/SecretLabel.h"
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ public:
     static constexpr const char* kLogoutFailed = "LINEログアウトが失敗しました。\n";
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     platform::Text* txtUserId = nullptr;

@@ -22,6 +22,7 @@ public:
     using OnFinish = std::function<void(bool transferred)>;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::SceneObject* goTransferMail = nullptr;
     platform::SceneObject* goTransferLine = nullptr;
@@ -45,6 +46,7 @@ public:
     static constexpr size_t kMailMin = 5, kMailMax = 200, kPasswordMin = 8, kPasswordMax = 16;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::InputField* inputMailAdress = nullptr;
     platform::InputField* inputPassword = nullptr;
@@ -72,6 +74,7 @@ protected:
 class AccountTransferConf : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::Text* textMailAdress = nullptr;
     SecretLabel textPassword;
@@ -92,6 +95,7 @@ public:
     enum transferType : int { mail = 0, line = 1, apple = 2 };
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     platform::SceneObject* goMail = nullptr;
     platform::SceneObject* goLine = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ namespace morvane {
 class DialogAccountClear : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     platform::Toggle* toggleCheck = nullptr;
@@ -33,6 +35,7 @@ protected:
 class DialogAccountClearConfirm : public DialogAccountClear {
 public:
     using DialogAccountClear::DialogAccountClear;
+    static platform::Template Layout();
     void ShowAccountClearConfirm(MenuPopup::OnOkCancelDelegate answer) { onOkCancel = std::move(answer); }
 };
 
@@ -40,6 +43,7 @@ public:
 class DialogAccountClearComp : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
     MenuPopup::OnOkDelegate onOk;
     void ShowAccountClearComp(MenuPopup::OnOkDelegate ok) { onOk = std::move(ok); }
     void OnClose();

@@ -30,6 +30,8 @@ public:
     static constexpr int kFullHearts = 5;
 
     using SceneObject::SceneObject;
+    // The home screen as the "menu" scene holds it, with the templates of its popups.
+    static Home* Build(platform::SceneObject& parent);
 
     // Scene data.
     platform::SceneObject* imgNewPresentIcon = nullptr;

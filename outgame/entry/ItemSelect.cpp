@@ -188,6 +188,11 @@ void ItemSelect::UseLayout(int cap) {
     if (betHeart && betHeart->node) betHeart->node->SetActive(true);
 }
 
+void ItemSelect::ShowBonus(const BetBonus& bonus) {
+    if (bonus.btn) bonus.btn->SetActive(true);
+    if (bonus.img) bonus.img->SetActive(false);
+}
+
 void ItemSelect::LightHearts(int count) {
     if (!betHeart) return;
     for (size_t i = 0; i < betHeart->imgs.size(); ++i)
@@ -213,6 +218,11 @@ void ItemSelect::Play() {
 void ItemSelectMahjong::SetEvent(int heartBetCnt) {
     matchingType = useHeartCnt;
     UseLayout(heartBetCnt);
+    for (const BetBonus& other : betBonuses) {
+        if (other.btn) other.btn->SetActive(false);
+    }
+    betBonus = &betBonuses[matchingType == 3 ? 1 : std::clamp(matchingType - 1, 0, 1)];
+    ShowBonus(*betBonus);
     const userData* data = GameData::Instance()._userData.get();
     const int hearts = data ? data->heart : 0;
     heartData.emplace(hearts, data ? data->heartItemCnt : 0, heartBetCnt);
@@ -249,6 +259,7 @@ void ItemSelectBabanuki::InitEvent() {
 
 void ItemSelectBabanuki::SetEvent(int heartBetCnt) {
     UseLayout(heartBetCnt);
+    ShowBonus(betBonus);
     const userData* data = GameData::Instance()._userData.get();
     heartData.emplace(data ? data->heart : 0, data ? data->heartItemCnt : 0, heartBetCnt);
     heartData->Bet(1);

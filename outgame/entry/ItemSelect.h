@@ -112,6 +112,12 @@ public:
 
     using ItemSelectBase::ItemSelectBase;
 
+    // The bet bonus button and its image.
+    struct BetBonus {
+        platform::SceneObject* btn = nullptr;
+        platform::SceneObject* img = nullptr;
+    };
+
     std::array<BetHeart, 4> betHearts;
     BetHeart* betHeart = nullptr;
     platform::Template confirmTemplate;
@@ -122,6 +128,7 @@ public:
 protected:
     // The layout of the cap (none for another cap).
     void UseLayout(int cap);
+    static void ShowBonus(const BetBonus& bonus);
     void LightHearts(int count);
 };
 
@@ -129,6 +136,10 @@ protected:
 class ItemSelectMahjong : public ItemSelect {
 public:
     using ItemSelect::ItemSelect;
+    static platform::Template Layout();
+    // The first for a 1-heart base, the second for a 3-heart base.
+    std::array<BetBonus, 2> betBonuses;
+    BetBonus* betBonus = nullptr;
     int matchingType = 0;
 
     void SetEvent(int heartBetCnt) override;
@@ -140,6 +151,8 @@ public:
 class ItemSelectBabanuki : public ItemSelect {
 public:
     using ItemSelect::ItemSelect;
+    static platform::Template Layout();
+    BetBonus betBonus;
     platform::Text* txtShuffleItemCnt = nullptr;
     platform::Text* txtJokerLoupeCnt = nullptr;
 
@@ -152,6 +165,7 @@ public:
 class ItemSelectConfirm : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
     platform::Text* txtBefore = nullptr;
     platform::Text* txtAfter = nullptr;
     platform::Text* txtMsg = nullptr;

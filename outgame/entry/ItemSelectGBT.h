@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "outgame/entry/ItemSelect.h"
+#include "platform/runtime/Template.h"
 
 namespace platform {
 class Button;
@@ -55,6 +56,7 @@ private:
 class ItemSelectGBTMahjong : public ItemSelectGBT {
 public:
     using ItemSelectGBT::ItemSelectGBT;
+    static platform::Template Layout();
 
 protected:
     // The 3-heart base waits for the first step when fewer than 3 hearts are left.
@@ -64,6 +66,7 @@ protected:
 class ItemSelectGBTBabanuki : public ItemSelectGBT {
 public:
     using ItemSelectGBT::ItemSelectGBT;
+    static platform::Template Layout();
     platform::Text* txtShuffleItemCnt = nullptr;
     platform::Text* txtJokerLoupeCnt = nullptr;
     void InitEvent() override;

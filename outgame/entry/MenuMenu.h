@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace morvane {
@@ -9,6 +10,7 @@ namespace morvane {
 class MenuMenu : public AbstractPopup {
 public:
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data: shown only to accounts that are not ordinary player accounts.
     platform::SceneObject* registrationMember = nullptr;

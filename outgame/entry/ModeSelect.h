@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ClientBase.h"
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace platform {
@@ -100,6 +101,7 @@ private:
 class ModeSelectMahjong : public ModeSelect {
 public:
     using ModeSelect::ModeSelect;
+    static platform::Template Layout();
     void Initialize() override;
 };
 
@@ -107,6 +109,7 @@ public:
 class ModeSelectBabanuki : public ModeSelect {
 public:
     using ModeSelect::ModeSelect;
+    static platform::Template Layout();
     void Initialize() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kFailed = "復帰できませんでした";
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     platform::Text* text_desc = nullptr;

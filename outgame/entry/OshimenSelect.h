@@ -53,6 +53,7 @@ public:
     static constexpr int kGreetingVoice = 170;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data: the parent of the tiles, the tile template, the confirm button, the prompt and the
     // profile texts.

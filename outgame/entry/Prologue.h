@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace morvane {
@@ -16,6 +17,7 @@ public:
     static constexpr float kAutoAdvance = 5.0f;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data: the pages in order.
     std::vector<platform::SceneObject*> pages;

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace morvane {
 
@@ -11,6 +12,13 @@ void Splash::OnFirstFrame() {
     index = 0;
     status = WAIT;
     timeNext = 0;
+    ShowPicture();
+}
+
+void Splash::ShowPicture() {
+    if (index >= spSplashs.size()) return;
+    if (imgSplash) imgSplash->SetSprite(spSplashs[index].sprite);
+    if (txtSplash) txtSplash->SetText(spSplashs[index].caption);
 }
 
 float Splash::Alpha() const {
@@ -18,8 +26,9 @@ float Splash::Alpha() const {
 }
 
 void Splash::SetAlpha(float alpha) {
-    for (platform::Image* image : {imgSplash, imgPaddingTop, imgPaddingBottom}) {
-        if (image) image->SetAlpha(alpha);
+    for (platform::Graphic* graphic :
+         std::initializer_list<platform::Graphic*>{imgSplash, txtSplash, imgPaddingTop, imgPaddingBottom}) {
+        if (graphic) graphic->SetAlpha(alpha);
     }
 }
 
@@ -40,7 +49,7 @@ void Splash::OnFrame() {
                 GetRuntime()->LoadScene("menu");
                 break;
             }
-            if (imgSplash) imgSplash->SetSprite(spSplashs[index]);
+            ShowPicture();
             status = FADE_IN;
             break;
         }

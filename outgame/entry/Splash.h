@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/SceneObject.h"
@@ -8,6 +9,7 @@
 namespace platform {
 class Image;
 class Sprite;
+class Text;
 }  // namespace platform
 
 namespace morvane {
@@ -19,14 +21,24 @@ public:
     enum STATUS : int { NONE = -1, FADE_IN = 0, WAIT = 1, FADE_OUT = 2 };
     static constexpr float kHold = 1.0f;
     static constexpr float kFadeRate = 2.0f;
+    // One picture with the caption drawn over it.
+    struct Picture {
+        std::shared_ptr<platform::Sprite> sprite;
+        std::string caption;
+    };
+
+    // Builds the scene "splash".
+    static void BuildScene(platform::SceneObject& root);
 
     using SceneObject::SceneObject;
 
-    // Scene data: the picture, the two bars above and below it that fade with it, and the pictures.
+    // Scene data: the picture and its caption, the two bars above and below it that fade with it, and
+    // the pictures (at least one).
     platform::Image* imgSplash = nullptr;
+    platform::Text* txtSplash = nullptr;
     platform::Image* imgPaddingTop = nullptr;
     platform::Image* imgPaddingBottom = nullptr;
-    std::vector<std::shared_ptr<platform::Sprite>> spSplashs;
+    std::vector<Picture> spSplashs;
 
     STATUS status = NONE;
     float timeNext = 0;
@@ -39,6 +51,7 @@ protected:
 private:
     float Alpha() const;
     void SetAlpha(float alpha);
+    void ShowPicture();
 };
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/Template.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace platform {
@@ -55,6 +56,7 @@ private:
 class Riyoukiyaku : public Terms {
 public:
     using Terms::Terms;
+    static platform::Template Layout();
     void TermsVersion() override;
 };
 
@@ -62,6 +64,7 @@ public:
 class PrivacyPolicy : public Terms {
 public:
     using Terms::Terms;
+    static platform::Template Layout();
     void TermsVersion() override;
 };
 

@@ -27,6 +27,8 @@ public:
     // The content check of the login road: answers true when done or declined, false after its failure
     // dialog was closed.
     using ContentCheck = std::function<void(std::function<void(bool done)> onDownLoaded)>;
+    // The title screen as the "menu" scene holds it.
+    static Title* Build(platform::SceneObject& parent);
 
     // Client-side failures of the road, shown with clientErrorMsgFormat.
     enum ClientError : int {

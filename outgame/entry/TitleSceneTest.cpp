@@ -125,6 +125,7 @@ TEST_F(TitleSceneTest, FirstFramePicksTheScreen) {
 
 TEST_F(TitleSceneTest, ResumeSendsAKeepAliveOnlyAfterTheFirstFrame) {
     LogIn();
+    client->timeprocWait = 3600;  // the idle keep-alive is not due during this test
     GameData::Instance().selectScene = TitleScene::HOME;
     harness->GetRuntime().LoadScene("menu");
     harness->Step();  // the scene is built; its first frame has not run

@@ -30,6 +30,7 @@ public:
     static constexpr float kAutoWait = 5.0f;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data.
     std::array<TutorialData, 2> tutorialDatas;

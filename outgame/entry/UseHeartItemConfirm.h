@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/runtime/Template.h"
 #include "ui/popup/AbstractPopup.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ public:
     using OnFinish = std::function<void(bool use)>;
 
     using AbstractPopup::AbstractPopup;
+    static platform::Template Layout();
 
     // Scene data: one object per page.
     std::vector<platform::SceneObject*> goPages;

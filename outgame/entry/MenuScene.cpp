@@ -1,0 +1,93 @@
+#include "outgame/entry/MenuScene.h"
+
+#include "outgame/cards/Collection.h"
+#include "outgame/entry/AccountChangeName.h"
+#include "outgame/entry/AccountRegistration.h"
+#include "outgame/entry/AccountRegistrationEntrance.h"
+#include "outgame/entry/AccountTransfer.h"
+#include "outgame/entry/DialogAccountClear.h"
+#include "outgame/entry/Home.h"
+#include "outgame/entry/MenuMenu.h"
+#include "outgame/entry/OchimodoriView.h"
+#include "outgame/entry/OshimenSelect.h"
+#include "outgame/entry/PlayerNameInput.h"
+#include "outgame/entry/Prologue.h"
+#include "outgame/entry/Terms.h"
+#include "outgame/entry/Title.h"
+#include "outgame/entry/TitleScene.h"
+#include "outgame/events/Exchange.h"
+#include "outgame/events/GachaSelect.h"
+#include "outgame/events/Shop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "ui/kit/Kit.h"
+#include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Indicator.h"
+#include "ui/widgets/SceneChanger.h"
+
+namespace morvane {
+namespace {
+
+struct Named {
+    const char* name;
+    platform::Template (*layout)();
+};
+
+// The popups opened by kind name, as the popup manager's kinds name them.
+constexpr Named kPopups[] = {
+    {"MenuMenu", &MenuMenu::Layout},
+    {"Riyoukiyaku", &Riyoukiyaku::Layout},
+    {"PrivacyPolicy", &PrivacyPolicy::Layout},
+    {"AccountChangeName", &AccountChangeName::Layout},
+    {"AccountRegistration", &AccountRegistration::Layout},
+    {"AccountRegistrationAttention", &AccountRegistrationAttention::Layout},
+    {"AccountRegistrationComp", &AccountRegistrationComp::Layout},
+    {"AccountRegistrationEntrance", &AccountRegistrationEntrance::Layout},
+    {"AccountTransferEntrance", &AccountTransferEntrance::Layout},
+    {"AccountTransfer", &AccountTransfer::Layout},
+    {"AccountTransferComp", &AccountTransferComp::Layout},
+    {"DialogAccountClear", &DialogAccountClear::Layout},
+    {"DialogAccountClearConfirm", &DialogAccountClearConfirm::Layout},
+    {"DialogAccountClearComp", &DialogAccountClearComp::Layout},
+    {"OchimodoriView", &OchimodoriView::Layout},
+};
+
+// A screen of a later part of the game: its background and its name until it is built.
+template <class T>
+T* Placeholder(platform::SceneObject& parent, const char* name, const char* caption) {
+    T* screen = Kit::Root<T>(parent, name);
+    Kit::Node<platform::Image>(*screen, "Background", Kit::Fill())->SetColor(Theme::kScreen);
+    Kit::Label(*screen, "Caption", caption, Kit::Fill(), {Theme::kFontLarge, Theme::kInkMuted});
+    screen->SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void MenuScene::RegisterTemplates(platform::TemplateRegistry& registry) {
+    for (const Named& popup : kPopups) registry.Register(popup.name, popup.layout());
+}
+
+void MenuScene::Build(platform::SceneObject& root) {
+    RegisterTemplates(root.GetRuntime()->Templates());
+    auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+    auto* scene = Kit::Root<TitleScene>(*canvas, "TitleScene");
+    scene->title = Title::Build(*scene);
+    scene->title->playerNameInput = PlayerNameInput::Layout();
+    scene->title->oshimenSelect = OshimenSelect::Layout();
+    scene->title->prologue = Prologue::Layout();
+    scene->home = Home::Build(*scene);
+    scene->home->SetActive(false);
+    scene->gacha = Placeholder<GachaSelect>(*scene, "GachaSelect", "ガチャ");
+    scene->collection = Placeholder<Collection>(*scene, "Collection", "コレクション");
+    scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
+    scene->exchange = Placeholder<Exchange>(*scene, "Exchange", "交換所");
+    // The slots of the shared header and footer bars.
+    scene->header = Kit::Node(*scene, "Header", Kit::Top(Theme::kHeaderHeight));
+    scene->footer = Kit::Node(*scene, "Footer", Kit::Bottom(Theme::kFooterHeight));
+    Kit::Root<MenuPopup>(*canvas, "MenuPopup");
+    platform::Instantiate(Indicator::Standard(), canvas);
+    platform::Instantiate(SceneChanger::Standard(), canvas);
+}
+
+}  // namespace morvane
