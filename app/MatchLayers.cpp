@@ -1,34 +1,56 @@
 #include "app/MatchLayers.h"
 
+#include "babanuki/model/Game.h"
+#include "babanuki/scene/BabanukiSocket.h"
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
+#include "core/protocol/beginSingleOldMaid.h"
 #include "mahjong/match/state/Game.h"
 
 namespace zep52 {
 
-void MatchLayer::InitSinglePlay(morvane::Protocol& /*reply*/) {
-    if (gameType_ != morvane::ConstDefine::GAMETYPE_MAHJONG) return;
+void MahjongMatchLayer::InitSinglePlay(morvane::Protocol& /*reply*/) {
     morvane::mahjong::Game& game = morvane::mahjong::Game::Instance();
     game.Clear();
     game.isOnlineMulti = false;
 }
 
-void MatchLayer::StartOchimodori() {
+void MahjongMatchLayer::StartOchimodori() {
     morvane::GameData::Instance().ClearMultiGameInfo();
     morvane::Main::canLogin = true;
 }
 
-void MatchLayer::StartMatching(int32_t /*gameType*/, morvane::Main::OnCancelMatching onCancel) {
+void MahjongMatchLayer::StartMatching(int32_t /*gameType*/, morvane::Main::OnCancelMatching onCancel) {
     if (onCancel) onCancel();
 }
 
-void MatchLayer::Disconnect() {
-    if (gameType_ == morvane::ConstDefine::GAMETYPE_MAHJONG) morvane::mahjong::Game::Instance().Clear();
+void MahjongMatchLayer::Disconnect() {
+    morvane::mahjong::Game::Instance().Clear();
 }
 
-void MatchLayer::RegisterAll() {
-    static MatchLayer mahjong(morvane::ConstDefine::GAMETYPE_MAHJONG);
-    static MatchLayer babanuki(morvane::ConstDefine::GAMETYPE_BABANUKI);
+void BabanukiMatchLayer::InitSinglePlay(morvane::Protocol& reply) {
+    morvane::babanuki::Game::Instance().InitSinglePlay(
+        static_cast<morvane::protocol::beginSingleOldMaid&>(reply));
+}
+
+void BabanukiMatchLayer::StartOchimodori() {
+    if (morvane::babanuki::BabanukiSocket* client = morvane::babanuki::BabanukiSocket::Create())
+        client->StartOchimodori();
+}
+
+void BabanukiMatchLayer::StartMatching(int32_t gameType, morvane::Main::OnCancelMatching onCancel) {
+    if (morvane::babanuki::BabanukiSocket* client = morvane::babanuki::BabanukiSocket::Create())
+        client->StartMatching(gameType, std::move(onCancel));
+}
+
+// The match state closes the online client's connection when that client exists.
+void BabanukiMatchLayer::Disconnect() {
+    morvane::babanuki::Game::Instance().Disconnect();
+}
+
+void RegisterMatchLayers() {
+    static MahjongMatchLayer mahjong;
+    static BabanukiMatchLayer babanuki;
     morvane::Main::RegisterMatchLayer(morvane::ConstDefine::GAMETYPE_MAHJONG, &mahjong);
     morvane::Main::RegisterMatchLayer(morvane::ConstDefine::GAMETYPE_BABANUKI, &babanuki);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Partial: the match layers as far as the match states and clients exist: the mahjong state is cleared
-// for a single match; no game has its online match client yet, so rejoins and matchmaking end at once.
+// Partial: the mahjong layer only clears the mahjong match state for a single match; without a mahjong
+// match client its rejoins and matchmaking end at once. The Old Maid layer is whole.
 
 #include <cstdint>
 
@@ -8,11 +8,9 @@
 
 namespace zep52 {
 
-// What Main drives of one game's match state and match client.
-class MatchLayer : public morvane::Main::MatchLayer {
+// What Main drives of the mahjong match state (no online client yet).
+class MahjongMatchLayer : public morvane::Main::MatchLayer {
 public:
-    explicit MatchLayer(int32_t gameType) : gameType_(gameType) {}
-
     void InitSinglePlay(morvane::Protocol& reply) override;
     // Without a match client the recorded match cannot be rejoined: the record is cleared and login
     // allowed again.
@@ -20,12 +18,18 @@ public:
     // Without a match client there is no matchmaking: it ends as if cancelled.
     void StartMatching(int32_t gameType, morvane::Main::OnCancelMatching onCancel) override;
     void Disconnect() override;
-
-    // Registers the layers of both games with Main.
-    static void RegisterAll();
-
-private:
-    int32_t gameType_;
 };
+
+// What Main drives of the Old Maid match state and its online client.
+class BabanukiMatchLayer : public morvane::Main::MatchLayer {
+public:
+    void InitSinglePlay(morvane::Protocol& reply) override;
+    void StartOchimodori() override;
+    void StartMatching(int32_t gameType, morvane::Main::OnCancelMatching onCancel) override;
+    void Disconnect() override;
+};
+
+// Registers the layers of both games with Main.
+void RegisterMatchLayers();
 
 }  // namespace zep52

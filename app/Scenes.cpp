@@ -84,7 +84,7 @@ void ConfigureSystem(AppContext& context) {
     morvane::SocketClientBase::Configure(s.GetString(Keys::MatchKeyText, ""));
     morvane::LocalContent::Install(&context.resources, platform::DecodePicture);
     morvane::SocketClientBase::openOchimodoriView = OpenOchimodoriView;
-    MatchLayer::RegisterAll();
+    RegisterMatchLayers();
     // The seats find a card's member in the master card table.
     morvane::mahjong::SetCardMemberLookup([](int cardId, int& memberId) {
         const auto& cards = morvane::MasterData::Instance().mstIdolCardList;

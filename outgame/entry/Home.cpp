@@ -17,6 +17,7 @@
 #include "outgame/entry/Tutorial.h"
 #include "outgame/entry/UseHeartItemConfirm.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popup/DialogHeartNothing.h"
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
@@ -401,7 +402,7 @@ void Home::StartGame(int useHeart, int heartBetCnt, int gameType) {
         return;
     }
     if (data->heartItemCnt < 1) {
-        popup->AddChild<AbstractPopup>(dialogHeartNothing, false);
+        popup->AddChild<DialogHeartNothing>(popup->dialogHeartNothing, false);
         return;
     }
     if (useHeart != 1) {

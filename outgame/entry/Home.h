@@ -51,7 +51,6 @@ public:
     platform::Template itemSelectGBTMahjong;
     platform::Template itemSelectGBTBabanuki;
     platform::Template useHeartItemConfirm;
-    platform::Template dialogHeartNothing;
 
     // The advert button as UpdateAds set it, with the countdown of the WAIT mode.
     AdsMode adsMode = ADS_DISABLE;

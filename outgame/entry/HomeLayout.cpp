@@ -44,20 +44,6 @@ constexpr EventButton kEvents[] = {
     {"Jigsaw", "パズル", &Home::OnJigsaw, &Home::eventJigsaw},
 };
 
-// The popup the home screen shows when a game start has no hearts and no heart item.
-platform::Template HeartNothing() {
-    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
-        platform::SceneObject* body = nullptr;
-        auto* popup = entry::Dialog<AbstractPopup>(parent, "DialogHeartNothing", "ハート不足",
-                                                   Theme::kDialogSize, body);
-        Kit::Label(*body, "Body", "ハートが足りません。\nハートが回復するまでお待ちください。",
-                   Kit::Inset(0, 140, 0, 0));
-        entry::Action(*body, "Close", "閉じる", entry::BottomButton(0), *popup, &AbstractPopup::Close,
-                      Kit::ButtonStyle::Secondary);
-        return popup;
-    });
-}
-
 }  // namespace
 
 Home* Home::Build(platform::SceneObject& parent) {
@@ -124,7 +110,6 @@ Home* Home::Build(platform::SceneObject& parent) {
     home->itemSelectGBTMahjong = ItemSelectGBTMahjong::Layout();
     home->itemSelectGBTBabanuki = ItemSelectGBTBabanuki::Layout();
     home->useHeartItemConfirm = UseHeartItemConfirm::Layout();
-    home->dialogHeartNothing = HeartNothing();
     return home;
 }
 
