@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
     } else {
         clock = std::make_unique<platform::SystemClock>();
     }
-    platform::Runtime runtime(std::move(clock));
+    // The sound device outlives the runtime, whose sound service plays through it to the end.
     auto audio =
         o.headless ? std::make_unique<platform::NullAudioDevice>() : platform::SdlAudioDevice::Open();
+    platform::Runtime runtime(std::move(clock));
     runtime.GetClock().SetAudioSource([device = audio.get()] { return device->Time(); });
     runtime.AddStageHook(platform::Runtime::Stage::Events, [&] { audio->FrameStep(runtime.TimeD()); });
 

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "data/MasterData.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
@@ -47,7 +48,8 @@ void Terms::ShowTerms(const std::string& url, bool consent, MenuPopup::OnYesNoDe
     if (btnConsent) btnConsent->SetActive(consent);
     if (btnDissent) btnDissent->SetActive(consent);
     if (btnClose) btnClose->SetActive(!consent);
-    if (!url.empty()) StartRoutine(Download(url, consent));
+    // Only a web address is fetched; anything else (no text host is set) shows the buttons without text.
+    if (platform::UrlOpener::IsWebAddress(url)) StartRoutine(Download(url, consent));
 }
 
 void Terms::OnFrame() {
