@@ -3,29 +3,30 @@
 #include "babanuki/model/Game.h"
 #include "babanuki/scene/BabanukiSocket.h"
 #include "core/ConstDefine.h"
-#include "core/GameData.h"
+#include "core/protocol/beginSingleGame.h"
 #include "core/protocol/beginSingleOldMaid.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/state/MahjongSocket.h"
 
 namespace zep52 {
 
-void MahjongMatchLayer::InitSinglePlay(morvane::Protocol& /*reply*/) {
-    morvane::mahjong::Game& game = morvane::mahjong::Game::Instance();
-    game.Clear();
-    game.isOnlineMulti = false;
+void MahjongMatchLayer::InitSinglePlay(morvane::Protocol& reply) {
+    morvane::mahjong::Game::Instance().InitSinglePlay(
+        static_cast<morvane::protocol::beginSingleGame&>(reply));
 }
 
 void MahjongMatchLayer::StartOchimodori() {
-    morvane::GameData::Instance().ClearMultiGameInfo();
-    morvane::Main::canLogin = true;
+    if (morvane::MahjongSocket* client = morvane::MahjongSocket::Create()) client->StartOchimodori();
 }
 
-void MahjongMatchLayer::StartMatching(int32_t /*gameType*/, morvane::Main::OnCancelMatching onCancel) {
-    if (onCancel) onCancel();
+void MahjongMatchLayer::StartMatching(int32_t gameType, morvane::Main::OnCancelMatching onCancel) {
+    if (morvane::MahjongSocket* client = morvane::MahjongSocket::Create())
+        client->StartMatching(gameType, std::move(onCancel));
 }
 
+// The match state closes the online client's connection when that client exists.
 void MahjongMatchLayer::Disconnect() {
-    morvane::mahjong::Game::Instance().Clear();
+    morvane::mahjong::Game::Instance().Disconnect();
 }
 
 void BabanukiMatchLayer::InitSinglePlay(morvane::Protocol& reply) {

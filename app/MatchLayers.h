@@ -1,6 +1,4 @@
 #pragma once
-// Partial: the mahjong layer only clears the mahjong match state for a single match; without a mahjong
-// match client its rejoins and matchmaking end at once. The Old Maid layer is whole.
 
 #include <cstdint>
 
@@ -8,14 +6,11 @@
 
 namespace zep52 {
 
-// What Main drives of the mahjong match state (no online client yet).
+// What Main drives of the mahjong match state and its online client.
 class MahjongMatchLayer : public morvane::Main::MatchLayer {
 public:
     void InitSinglePlay(morvane::Protocol& reply) override;
-    // Without a match client the recorded match cannot be rejoined: the record is cleared and login
-    // allowed again.
     void StartOchimodori() override;
-    // Without a match client there is no matchmaking: it ends as if cancelled.
     void StartMatching(int32_t gameType, morvane::Main::OnCancelMatching onCancel) override;
     void Disconnect() override;
 };
