@@ -116,7 +116,10 @@ const std::array<Notice, 11> kNotices = {{
     {Flag<&GameData::isDispReview>,
      [](GameData& game, userData&, MenuPopup& popup) {
          game.isDispReview = false;
-         return popup.ShowReviwe() != nullptr;
+         // The review prompt reports no popup: it opened when the base layer grew.
+         const size_t before = popup.baseLayerItems.size();
+         popup.ShowReviwe();
+         return popup.baseLayerItems.size() > before;
      }},
     {[](GameData&, userData& data, MenuPopup&) {
          return data.inviteFriendMsg.empty() ? Notice::NOT_PENDING : Notice::RAISE;

@@ -22,6 +22,8 @@
 #include "platform/ui/Canvas.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_footer.h"
+#include "ui/widgets/Common_header.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -82,9 +84,11 @@ void MenuScene::Build(platform::SceneObject& root) {
     scene->collection = Placeholder<Collection>(*scene, "Collection", "コレクション");
     scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
     scene->exchange = Placeholder<Exchange>(*scene, "Exchange", "交換所");
-    // The slots of the shared header and footer bars.
-    scene->header = Kit::Node(*scene, "Header", Kit::Top(Theme::kHeaderHeight));
-    scene->footer = Kit::Node(*scene, "Footer", Kit::Bottom(Theme::kFooterHeight));
+    // The shared header and footer bars in their slots.
+    scene->header = platform::Instantiate<Common_header>(
+        Common_header::Standard(), Kit::Node(*scene, "Header", Kit::Top(Theme::kHeaderHeight)));
+    scene->footer = platform::Instantiate<Common_footer>(
+        Common_footer::Standard(), Kit::Node(*scene, "Footer", Kit::Bottom(Theme::kFooterHeight)));
     Kit::Root<MenuPopup>(*canvas, "MenuPopup");
     platform::Instantiate(Indicator::Standard(), canvas);
     platform::Instantiate(SceneChanger::Standard(), canvas);

@@ -6,6 +6,7 @@
 #include "outgame/cards/Collection.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/Title.h"
+#include "outgame/entry/UseHeartItemConfirm.h"
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/Shop.h"
@@ -13,6 +14,8 @@
 #include "platform/services/UrlOpener.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_footer.h"
+#include "ui/widgets/Common_header.h"
 #include "ui/widgets/SceneChanger.h"
 
 namespace morvane {
@@ -52,10 +55,12 @@ TitleScene::Bars TitleScene::BarsOf(SCENE scene) {
 void TitleScene::OnCreate() {
     instance_ = RefAs<TitleScene>();
     Main::RegisterScreens(&menuScreens);
+    OutgameScreens::SetCurrent(this);
 }
 
 void TitleScene::OnDestroyed() {
     if (instance_.Get() == this) Main::RegisterScreens(nullptr);
+    if (OutgameScreens::Current() == this) OutgameScreens::SetCurrent(nullptr);
 }
 
 void TitleScene::OnFirstFrame() {
@@ -96,8 +101,10 @@ void TitleScene::OnFrame() {
         isInited = true;
         if (data) data->updated = false;
         lastDate = now;
+        if (header && data) header->SetData(*data);
     }
     if (home) home->UpdateAds(now, lastDate);
+    if (header) header->UpdateSubscription(now, lastDate);
 }
 
 void TitleScene::OnAppPause(bool paused) {
@@ -112,8 +119,21 @@ void TitleScene::OnAppPause(bool paused) {
 
 void TitleScene::ApplyBars(const Bars& mode) {
     bars = mode;
-    if (header) header->SetActive(mode.headerActive);
-    if (footer) footer->SetActive(mode.footerActive);
+    if (header) header->Show(mode.headerActive, mode.headerIsHome);
+    if (footer) footer->Show(mode.footerActive, mode.footerTab, mode.footerIsHome);
+}
+
+void TitleScene::UpdateFooterClick(bool isClicked) {
+    if (footer) footer->UpdateClick(isClicked);
+}
+
+bool TitleScene::ShowHeartRecovery(int page, std::function<void(bool yes)> onAnswer) {
+    MenuPopup* popup = MenuPopup::Instance();
+    auto* confirm =
+        popup && home ? popup->AddChild<UseHeartItemConfirm>(home->useHeartItemConfirm, false) : nullptr;
+    if (!confirm) return false;
+    confirm->ShowConfirm(static_cast<UseHeartItemConfirm::HEART_RECOVER>(page), std::move(onAnswer));
+    return true;
 }
 
 void TitleScene::ShowTitle(bool autoLogin) {

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
+#include "ui/widgets/AdItemData.h"
+#include "ui/widgets/OutgameScreens.h"
 
 namespace morvane {
 
@@ -13,12 +15,14 @@ class GachaSelect;
 class Collection;
 class Shop;
 class Exchange;
+class Common_header;
+class Common_footer;
 
 // The spine of the "menu" scene: it holds the six full-screen out-game views and keeps exactly one of
 // them visible, drives the shared header and footer, performs the banner actions, refills the header
 // when the player record changes and sends a keep-alive when the program returns to the foreground.
 // Its first frame decides whether the title or the screen named by GameData::selectScene opens.
-class TitleScene : public platform::SceneObject {
+class TitleScene : public platform::SceneObject, public OutgameScreens {
 public:
     // The out-game screens; also what GameData::selectScene names.
     enum SCENE : int { NONE = -1, TITLE = 0, HOME = 1, GACHA = 2, COLLECTION = 3, SHOP = 4, EXCHANGE = 5 };
@@ -35,18 +39,6 @@ public:
     };
     static Bars BarsOf(SCENE scene);
 
-    // What a banner of the home screen or mode select carries.
-    struct AdItemData {
-        int bannerId = 0;
-        int bannerType = 0;
-        std::string bannerUrl;
-        std::string webUrl;
-        std::string title;
-        std::string body;
-        std::string imageUrl;
-        std::string dispDt;
-    };
-
     using SceneObject::SceneObject;
 
     // The switcher of the running "menu" scene, or null.
@@ -59,8 +51,8 @@ public:
     Collection* collection = nullptr;
     Shop* shop = nullptr;
     Exchange* exchange = nullptr;
-    platform::SceneObject* header = nullptr;
-    platform::SceneObject* footer = nullptr;
+    Common_header* header = nullptr;
+    Common_footer* footer = nullptr;
 
     bool isInited = false;
     // Monotonic seconds when the header was last filled from the player record; the remaining-time
@@ -69,21 +61,27 @@ public:
     SCENE scene = TITLE;
     // The bars as last shown.
     Bars bars;
-    // Footer taps are ignored while set.
-    bool footerClicked = false;
 
     // Always runs: resets the title, closes every popup, hides the other screens and the bars; with
     // autoLogin the login road starts at once.
     void ShowTitle(bool autoLogin);
     // Each does nothing while its screen is shown.
-    void ShowHome();
-    void ShowGacha();
-    void ShowCollection();
-    void ShowShop();
+    void ShowHome() override;
+    void ShowGacha() override;
+    void ShowCollection() override;
+    void ShowShop() override;
     // Exchange type 0 takes the one waiting in GameData::selectExchangeType, which is then reset.
-    void ShowExchange(int exchangeType);
-    void OpenAdBunner(const AdItemData& banner);
-    void UpdateFooterClick(bool isClicked) { footerClicked = isClicked; }
+    void ShowExchange(int exchangeType) override;
+    void OpenAdBunner(const AdItemData& banner) override;
+    // Footer taps are ignored while set.
+    void UpdateFooterClick(bool isClicked);
+
+    int CurrentScreen() const override { return scene; }
+    // The heart-item confirmation of the home screen on the base layer.
+    bool ShowHeartRecovery(int page, std::function<void(bool yes)> onAnswer) override;
+    // Partial: the member messages and their board come with the social screens; these do nothing.
+    void ShowMessageInfo(platform::SceneObject& /*messageInfo*/) override {}
+    void ShowMessage() override {}
 
 protected:
     void OnCreate() override;

@@ -12,6 +12,8 @@
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/Shop.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_footer.h"
+#include "ui/widgets/Common_header.h"
 #include "ui/widgets/SceneChanger.h"
 
 namespace morvane {
@@ -36,8 +38,8 @@ protected:
         scene->collection = scene->AddChild<Collection>("Collection");
         scene->shop = scene->AddChild<Shop>("Shop");
         scene->exchange = scene->AddChild<Exchange>("Exchange");
-        scene->header = scene->AddChild<platform::SceneObject>("Header");
-        scene->footer = scene->AddChild<platform::SceneObject>("Footer");
+        scene->header = scene->AddChild<Common_header>("Header");
+        scene->footer = scene->AddChild<Common_footer>("Footer");
     }
 
     void LoadMenu() {

@@ -199,7 +199,6 @@ public:
     AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowGetSyougou() { return nullptr; }
-    AbstractPopup* ShowReviwe() { return nullptr; }
     AbstractPopup* ShowDialogFriendInvitation(const InviteFriend&) { return nullptr; }
     AbstractPopup* ShowProfile() { return nullptr; }
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
