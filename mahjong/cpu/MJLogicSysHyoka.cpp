@@ -17,11 +17,8 @@ using S = MJLogicSys;
 int Number(int code) {
     return code & 0x0F;
 }
-bool Honour(int code) {
-    return (code & 0x30) == 0x30;
-}
 bool Suited(int code) {
-    return code != 0 && !Honour(code);
+    return code != 0 && !MahjongConst::IsJihai(code);
 }
 
 // The tiles at q, q+1, q+2 of a work array (0 past its end).
@@ -215,7 +212,7 @@ int MJLogicSys::mentsu_bunkai(const TehaiArray& IN_array_tehai) {
                 const int t = entry[p];
                 if (t == 0) break;
                 if (p > 0 && t == entry[p - 1]) continue;
-                if (!Honour(t) && SOME && (t & 0x30) != SOME_COLOR) continue;
+                if (!MahjongConst::IsJihai(t) && SOME && (t & 0x30) != SOME_COLOR) continue;
                 TehaiArray work = entry;
                 if (B_get_anko(work, p)) {
                     B_stack(work, side);
@@ -461,7 +458,7 @@ int MJLogicSys::score_calc(const MJLogicYaku& IN_yaku, const WampaiArray& IN_arr
     for (int h : {IN_hai0, IN_hai1, IN_hai2}) d += h != 0 ? dora_count(IN_yaku, IN_array_wampai, h) : 0;
     const int flush = HAI_COLOR_COUNT[(IN_hai0 >> 4) & 3] > STATUS_SOME[WHO] ? 4000 : 0;
     int key[3];
-    if (Honour(IN_hai0)) {
+    if (MahjongConst::IsJihai(IN_hai0)) {
         const int kind = Kind(IN_hai0);
         int k = 32;
         if (kind <= HAI_PEI) {
@@ -480,7 +477,7 @@ int MJLogicSys::score_calc(const MJLogicYaku& IN_yaku, const WampaiArray& IN_arr
     if (found < 0) return 0;
     const auto& row = Mentsu_pattern[found];
     int live = 0;
-    if (Honour(IN_hai0)) {
+    if (MahjongConst::IsJihai(IN_hai0)) {
         live = HAI_COUNT[WHO][Kind(IN_hai0)];
     } else {
         const int suit = IN_hai0 & 0x30;

@@ -10,10 +10,6 @@ constexpr auto Kind = MahjongConst::Kind;
 
 using S = MJLogicSys;
 
-bool Honour(int code) {
-    return (code & 0x30) == 0x30;
-}
-
 // The two outer tiles next to a number n (2-8) whose copies are all or mostly visible.
 constexpr int kWall[9][2] = {{0, 0}, {0, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 7}, {7, 8}, {8, 9}, {9, 9}};
 
@@ -35,7 +31,7 @@ void Walls(const int hidden[64], int count, int16_t reason) {
 }
 
 void Suji(int kind, int16_t reason) {
-    if (Honour(kind) || kind == 0) return;
+    if (MahjongConst::IsJihai(kind) || kind == 0) return;
     const int n = kind & 0x0F;
     if (n < 4 || n > 6) return;
     S::OriEntry(3, kind - 3, reason);

@@ -12,10 +12,6 @@ constexpr auto Kind = MahjongConst::Kind;
 
 using S = MJLogicSys;
 
-bool Honour(int code) {
-    return (code & 0x30) == 0x30;
-}
-
 // Weight of a number when picking from the weakest group: 1 goes first, then 9, 2, 8, 3, 7, 4, 6, 5;
 // index 0 stands for no choice yet.
 constexpr int16_t kNumWeight[10] = {1000, 1, 3, 5, 7, 9, 8, 6, 4, 2};
@@ -210,7 +206,7 @@ int MJLogicSys::TebanThink(Think& IN_think_buf, const MJLogicYaku& IN_yaku_data,
         int choice = 0;
         for (int tile : HYOKA_BUFF[weakest].HAI) {
             if (tile == 0) break;
-            if (Honour(tile)) {
+            if (MahjongConst::IsJihai(tile)) {
                 choice = tile;
                 break;
             }
