@@ -1,10 +1,12 @@
 #include "match/ingame/MatchingView.h"
 
 #include "core/GameData.h"
+#include "core/Utility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/Option.h"
 
 namespace morvane {
 
@@ -39,18 +41,34 @@ void MatchingView::SetEntry(int cur, int max) {
 }
 
 void MatchingView::MachingComplete() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopBGM();
+        audio->StopSE();
+        audio->PlaySE(seMachingComplete);
+    }
+    if (Option::Instance().vibe_active) Utility::Vibrate();
     enableCancel = false;
 }
 
 void MatchingView::OnBtnCancel() {
     if (!enableCancel || isFinish) return;
     isFinish = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
     AudioManager::PlayCancelSE();
     if (onCancel) onCancel();
 }
 
 void MatchingView::Close() {
+    StopWaitingSound();
     platform::Destroy(this);
+}
+
+void MatchingView::OnDestroyed() {
+    StopWaitingSound();
+}
+
+void MatchingView::StopWaitingSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE(seMaching);
 }
 
 std::string MatchingView::EntryText() const {
@@ -64,6 +82,13 @@ void MatchingView::OnFrame() {
         const platform::Runtime* runtime = GetRuntime();
         timer += runtime ? runtime->DeltaTime() : 0;
         image_indicator->SetLocalRotation({0, 0, -(rotationSpeed * timer)});
+    }
+    // The waiting sound starts again whenever it ends; every third start brings the member's voice.
+    AudioManager* audio = AudioManager::Instance();
+    if (enableCancel && audio && !audio->IsPlaying(seMaching)) {
+        audio->PlaySE(seMaching);
+        if (voice_cnt == 0) audio->PlayMemberVoice(voiceId);
+        voice_cnt = (voice_cnt + 1) % 3;
     }
     if (btn_cancel && btn_cancel->ActiveSelf() != enableCancel) btn_cancel->SetActive(enableCancel);
     Refresh();

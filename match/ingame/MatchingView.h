@@ -1,6 +1,4 @@
 #pragma once
-// Partial: the waiting and completion sounds, the member voice and the vibration come with the named
-// sounds of the audio service.
 
 #include <array>
 #include <functional>
@@ -65,9 +63,11 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     void Refresh();
+    void StopWaitingSound();
 };
 
 }  // namespace morvane

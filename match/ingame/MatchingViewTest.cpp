@@ -24,13 +24,15 @@ protected:
 
 TEST_F(MatchingViewTest, ShowsTheCountAndCancelsOnce) {
     MatchingView* view = Open(1, false);
-    EXPECT_EQ(view->text_entry_num->GetText(), "<color=#FFE000>0</color><color=#FFFFFF> / 4</color>");
+    const std::string count = "<color=#" + view->color_bunsi + ">",
+                      maximum = "<color=#" + view->color_bunbo + ">";
+    EXPECT_EQ(view->text_entry_num->GetText(), count + "0</color>" + maximum + " / 4</color>");
     view->SetEntry(3, 4);
-    EXPECT_EQ(view->text_entry_num->GetText(), "<color=#FFE000>3</color><color=#FFFFFF> / 4</color>");
+    EXPECT_EQ(view->text_entry_num->GetText(), count + "3</color>" + maximum + " / 4</color>");
     view->SetEntry(2, 0);
     EXPECT_EQ(view->text_entry_num->GetText(), "");
 
-    TapButton(*view, "Panel/btn_cancel");
+    TapButton(*view, "Panel/Body/btn_cancel");
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"cancel"});
     view->OnBtnCancel();

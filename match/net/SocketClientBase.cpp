@@ -263,6 +263,7 @@ void SocketClientBase::CancelMatching() {
     GameData::Instance().ClearMultiGameInfo();
     // Also ends an attempt still connecting: it closes as soon as it connects.
     Disconnect();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
     CloseMatchingView();
     OnCancelMatching callback = std::move(onCancelMatching);
     onCancelMatching = nullptr;
@@ -291,6 +292,11 @@ void SocketClientBase::OnBeginOchimodori() {
 void SocketClientBase::OnSuccessOchimodori() {
     ochimodoriView = {};
     phase = PHASE::NONE;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopBGM();
+        audio->StopSE();
+        audio->PlaySE("se_010_08");
+    }
     GameData::Instance().SaveMultiGameInfo();
     LoadGameScene();
 }
@@ -303,6 +309,7 @@ void SocketClientBase::OnTimeoutOchimodori() {
 }
 
 void SocketClientBase::ClearScreenForError() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
     AudioManager::PlayErrorSE();
     if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
     if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(true);

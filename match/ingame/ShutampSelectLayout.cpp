@@ -1,0 +1,83 @@
+// The standard stamp and glow-stick panel: a strip with five stamp buttons and, in their place once the
+// mode button swaps the rows, five glow-stick buttons, with the two help bubbles above them.
+#include "match/ingame/CyalumeSelectItem.h"
+#include "match/ingame/ShutampSelect.h"
+#include "match/ingame/ShutampSelectItem.h"
+#include "ui/kit/Kit.h"
+#include "ui/widgets/TouchInput.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kSlots = 5;
+constexpr float kSlotWidth = 150;
+constexpr float kFirstX = -360;
+
+// The glow sticks' colours in slot order, until their pictures are packaged.
+constexpr platform::Color kStick[kSlots] = {{0.95f, 0.25f, 0.3f, 1},
+                                            {1, 0.55f, 0.75f, 1},
+                                            {0.6f, 0.35f, 0.9f, 1},
+                                            {1, 0.6f, 0.2f, 1},
+                                            {1, 0.9f, 0.3f, 1}};
+
+float SlotX(int i) {
+    return kFirstX + static_cast<float>(i) * (kSlotWidth + Theme::kGap);
+}
+
+ShutampSelectItem* AddStamp(platform::SceneObject& strip, int i) {
+    auto* item = Kit::Node<ShutampSelectItem>(strip, "ShutampSelectItem" + std::to_string(i),
+                                              Kit::Centered(0, 0, kSlotWidth, kSlotWidth));
+    item->SetLocalPosition({SlotX(i), 0, 0});
+    item->bg = Kit::Picture(*item, "bg", Theme::Picture(ThemePicture::Slot), Kit::Fill(), false);
+    item->shutamp = Kit::Picture(*item, "shutamp", nullptr, Kit::Inset(16, 16, 16, 16));
+    item->button = Kit::Node<platform::Button>(*item, "button", Kit::Fill());
+    Kit::OnClick(*item->button, *item, &ShutampSelectItem::OnTap);
+    return item;
+}
+
+CyalumeSelectItem* AddStick(platform::SceneObject& strip, int i) {
+    auto* item = Kit::Node<CyalumeSelectItem>(strip, "CyalumeSelectItem" + std::to_string(i),
+                                              Kit::Centered(0, 0, kSlotWidth, kSlotWidth));
+    item->SetLocalPosition({SlotX(i), 0, 0});
+    item->cyalume_bg =
+        Kit::Picture(*item, "cyalume_bg", Theme::Picture(ThemePicture::Slot), Kit::Fill(), false);
+    item->cyalume = Kit::Node<platform::Image>(*item, "cyalume", Kit::Centered(0, 14, 34, 100));
+    item->cyalume->SetColor(kStick[i]);
+    item->cyalume->raycastTarget = false;
+    item->cyalume_ef = Kit::Node<platform::Image>(*item, "cyalume_ef", Kit::Centered(0, 14, 60, 120));
+    item->cyalume_ef->SetColor({kStick[i].r, kStick[i].g, kStick[i].b, 0.45f});
+    item->cyalume_ef->raycastTarget = false;
+    // The glow around the stick: full while it is on, faint once it was used, growing while pressed.
+    item->dark = Kit::Node<platform::Image>(*item, "dark", Kit::Centered(0, 18, 76, 114));
+    item->dark->SetColor(
+        {1 - (1 - kStick[i].r) * 0.4f, 1 - (1 - kStick[i].g) * 0.4f, 1 - (1 - kStick[i].b) * 0.4f, 0});
+    item->dark->raycastTarget = false;
+    item->dark->SetAsFirstSibling();
+    item->cyalume_bg->SetAsFirstSibling();
+    item->text_count = Kit::Label(*item, "text_count", "", Kit::Bottom(44, 4), Theme::Caption());
+    item->touchInput = Kit::Node<TouchInput>(*item, "touchInput", Kit::Fill());
+    return item;
+}
+
+}  // namespace
+
+platform::Template ShutampSelect::Standard() {
+    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+        auto* panel = Kit::Node<ShutampSelect>(parent, "ShutampSelect", Kit::Bottom(260));
+        Kit::Panel(*panel, "Frame", Kit::Fill());
+        auto* strip = Kit::Node(*panel, "Items", Kit::Centered(-60, 0, 900, 200));
+        for (int i = 0; i < kSlots; ++i) panel->ShutampSelectItems.push_back(AddStamp(*strip, i));
+        for (int i = 0; i < kSlots; ++i) panel->CyalumeSelectItems.push_back(AddStick(*strip, i));
+        auto* modeButton =
+            Kit::LabelledButton(*panel, "btn_mode", "切替", Kit::Anchored({1, 0.5f}, {-110, 0}, {180, 150}));
+        Kit::OnClick(*modeButton, *panel, &ShutampSelect::OnButtonMode);
+        auto help1 =
+            Kit::Badge(*panel, "helpSyalume1", "サイリウム", Kit::Anchored({1, 1}, {-110, 40}, {220, 64}));
+        panel->helpSyalume1 = help1.badge;
+        auto help2 = Kit::Badge(*strip, "helpSyalume2", "長押し", Kit::Centered(0, 130, 180, 60));
+        panel->helpSyalume2 = help2.badge;
+        return panel;
+    });
+}
+
+}  // namespace morvane
