@@ -45,6 +45,8 @@ protected:
         data.coinUpTicketId = 3;
         socket = MahjongSocket::Create();
         ASSERT_NE(socket, nullptr);
+        // However slowly the frames go, only the messages under test go out.
+        socket->useServerKeepAlive = false;
         socket->StartMatching(MahjongSocket::kGameType, {});
         ASSERT_TRUE(harness.StepUntil([&] { return Received().size() == 2; }));
         input.Init(&table.gc(), nullptr);
