@@ -1,5 +1,7 @@
 #include "match/ingame/ShutampSelectItem.h"
 
+#include "match/ingame/IngameAssetsBase.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -32,6 +34,16 @@ void ShutampSelectItem::In() {
 
 void ShutampSelectItem::Out() {
     if (shutampId != 0) SceneObject::SetActive(false);
+}
+
+void ShutampSelectItem::OnFrame() {
+    if (isLoaded || shutampId == 0 || !shutamp) return;
+    const IngameAssetsBase* assets = IngameAssetsBase::Instance();
+    auto picture = assets ? assets->GetShutamp(shutampId) : nullptr;
+    if (!picture) return;
+    shutamp->SetSprite(std::move(picture));
+    shutamp->SetActive(true);
+    isLoaded = true;
 }
 
 void ShutampSelectItem::OnTap() {

@@ -1,6 +1,4 @@
 #pragma once
-// Partial: the stamp's picture comes from the in-match picture cache, which comes with the match scenes'
-// assets; until then the button shows its background only.
 
 #include <functional>
 
@@ -38,6 +36,10 @@ public:
     void In();
     void Out();
     void OnTap();
+
+protected:
+    // Until the stamp's picture is set: takes it from the in-match pictures once they have it.
+    void OnFrame() override;
 };
 
 }  // namespace morvane
