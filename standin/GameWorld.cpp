@@ -470,6 +470,8 @@ std::unique_ptr<GameWorld> GameWorld::Open(Options options) {
     world->impl_ = std::make_unique<Impl>();
     Impl& d = *world->impl_;
     d.fixture = std::move(options.fixture);
+    d.matchHost = std::move(options.matchHost);
+    d.matchPort = options.matchPort;
     d.db = std::move(store);
     d.now = options.clock ? std::move(options.clock) : [] {
         return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(

@@ -33,6 +33,9 @@ public:
         std::string databaseFile;
         // Seconds since the epoch; the system clock when empty (tests step their own).
         std::function<int64_t()> clock;
+        // The match server that hosts online mahjong; none (port 0): online play is closed.
+        std::string matchHost;
+        int matchPort = 0;
     };
 
     // Result codes of its own (result type 1) besides the system's 302.

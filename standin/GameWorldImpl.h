@@ -66,6 +66,8 @@ struct GameWorld::Impl {
     std::shared_ptr<Fixture> fixture;
     std::unique_ptr<WorldStore> db;
     std::function<int64_t()> now;
+    std::string matchHost;
+    int matchPort = 0;
     std::mt19937_64 random;
 
     static const std::map<std::string, Command>& Table();

@@ -215,13 +215,15 @@ json GameWorld::Impl::endSingleOldMaid(Call& call) {
 }
 
 json GameWorld::Impl::getMultiOpenInfo(Call&) {
-    // Online matches are not hosted by the local world.
+    // Online mahjong is open when the world's match server hosts it.
+    const bool open = matchPort != 0;
     return {{"openEventType", 0},
             {"heartBetCnt", 3},
             {"isCheckUseGbtItem", false},
             {"deckMsg", ""},
-            {"isOpen", false},
-            {"description", "オンライン対戦はローカルの世界では開いていません。"},
+            {"isOpen", open},
+            {"description", open ? "ローカルの世界のオンライン対戦です。空いた席にはCPUが座ります。"
+                                 : "オンライン対戦はローカルの世界では開いていません。"},
             {"serverIp", ""},
             {"serverPortNo", 0},
             {"authKey", 0},
@@ -233,7 +235,14 @@ json GameWorld::Impl::getMultiServerInfo(Call& call) {
     const int gameType = call.req.Int("gameType");
     call.req.Int("matchingType");
     if (gameType != GAME_MAHJONG && gameType != GAME_OLDMAID) throw Refusal{BAD_REQUEST, "gameType"};
-    throw Refusal{NOT_FOUND, "オンライン対戦はローカルの世界では開いていません。"};
+    if (gameType != GAME_MAHJONG || matchPort == 0)
+        throw Refusal{NOT_FOUND, "このオンライン対戦はローカルの世界では開いていません。"};
+    const int authKey = 1 + static_cast<int>(random() % 0x7ffffffe);
+    return {{"serverIp", matchHost},
+            {"serverPortNo", matchPort},
+            {"authKey", authKey},
+            {"isPlaying", false},
+            {"gameType", gameType}};
 }
 
 json GameWorld::Impl::useGbtItem(Call&) {

@@ -227,6 +227,25 @@ TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLis
     EXPECT_EQ(Ask("breakFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 0u);
 }
 
+TEST_F(GameWorldTest, OnlineMahjongIsOpenOnlyWhereAMatchServerHostsIt) {
+    NewPlayer();
+    const json keys = {{"gameType", 1}, {"matchingType", 1}};
+    EXPECT_FALSE(Ask("getMultiOpenInfo", json::object()).at("isOpen"));
+    EXPECT_EQ(Ask("getMultiServerInfo", keys).at("resultType"), 1);
+    world.reset();
+    world = GameWorld::Open({.fixture = fixture,
+                             .databaseFile = folder.File("world.sqlite"),
+                             .clock = [this] { return now; },
+                             .matchHost = "127.0.0.1",
+                             .matchPort = 7001});
+    EXPECT_TRUE(Ask("getMultiOpenInfo", json::object()).at("isOpen"));
+    const json server = Ask("getMultiServerInfo", keys);
+    EXPECT_EQ(server.at("serverIp"), "127.0.0.1");
+    EXPECT_EQ(server.at("serverPortNo"), 7001);
+    EXPECT_GT(server.at("authKey"), 0);
+    EXPECT_EQ(Ask("getMultiServerInfo", {{"gameType", 2}, {"matchingType", 1}}).at("resultType"), 1);
+}
+
 TEST_F(GameWorldTest, StateLastsAcrossARestart) {
     NewPlayer();
     ASSERT_EQ(Ask("changeName", {{"playerName", "残る名前"}}).at("resultType"), 0);

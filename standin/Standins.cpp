@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "standin/Fixture.h"
+#include "standin/MahjongReferee.h"
 #include "standin/PrivateFile.h"
 #include "standin/TextCipher.h"
 
@@ -107,6 +108,15 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     s->game_ = std::make_unique<GameServer>(game);
     s->content_ = std::make_unique<ContentServer>(content);
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});
+    if (!options.dataDir.empty()) {
+        // The match server referees online mahjong for the world's players, with computer players in
+        // the seats nobody takes; its results are enciphered as the game server enciphers replies.
+        MahjongRefereeOptions referee;
+        referee.resultPassPhrase = st.serverPassPhrase;
+        referee.resultIv = st.cipherIV;
+        s->match_->SetConnectionReferee(
+            [referee](RefereeHost& host) { return std::make_unique<MahjongReferee>(host, referee); });
+    }
     if (!s->game_->Start() || !s->content_->Start() || !s->match_->Start()) return nullptr;
 
     // The client adds the path segment "mjg" to the host itself.
@@ -122,8 +132,10 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
         if (!fixture) return nullptr;
         // The client finds the content server through the URL table.
         fixture->SetUrl(100, st.contentBase);
-        s->world_ = GameWorld::Open(
-            {.fixture = fixture, .databaseFile = (std::filesystem::path(work) / "world.sqlite").string()});
+        s->world_ = GameWorld::Open({.fixture = fixture,
+                                     .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
+                                     .matchHost = st.matchHost,
+                                     .matchPort = st.matchPort});
         if (!s->world_) return nullptr;
         s->world_->Attach(*s->game_);
     }
