@@ -13,6 +13,7 @@
 #include "core/SchemeManager.h"
 #include "core/Utility.h"
 #include "data/MasterData.h"
+#include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "match/net/SocketClientBase.h"
 #include "outgame/entry/MenuScene.h"
@@ -113,6 +114,8 @@ void RegisterScenes(AppContext& context) {
     runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
         morvane::babanuki::BuildBabanukiScene(root, CardPictures(*resources));
     });
+    context.runtime.RegisterScene("mahjong",
+                                  [](platform::SceneObject& root) { morvane::BuildMahjongScene(root); });
 }
 
 std::string StartScene() {

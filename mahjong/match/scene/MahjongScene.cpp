@@ -1,13 +1,470 @@
 #include "mahjong/match/scene/MahjongScene.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/Client.h"
+#include "core/GameData.h"
+#include "core/Main.h"
+#include "mahjong/cpu/CpuRandom.h"
+#include "mahjong/match/input/StartTable.h"
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/state/GameResult.h"
+#include "mahjong/rules/FieldData.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/Yama.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Indicator.h"
+#include "ui/widgets/SceneChanger.h"
+
 namespace morvane {
+namespace {
+
+using mahjong::MahjongConst;
+using S = mahjong::MJLogicSys;
+using C = MahjongConst;
+using Kind = mahjong::EventStep::Kind;
+
+}  // namespace
+
+void MahjongScene::OnFirstFrame() {
+    game_ = &mahjong::Game::Instance();
+    if (game_->isOnlineMulti || game_->isOchimodori) {
+        // Online play and the rejoin run on the match server's notices, which this scene does not read yet.
+        ErrorExit();
+        return;
+    }
+    GameData::Instance().LoadIngamePref();
+    // A new match: the engine's tables and the wall start empty; the wall and the computer players draw
+    // from the scene's generators, seeded from the runtime's, so one seed plays one match.
+    S::ResetAll();
+    mahjong::Yama::Instance().Clear();
+    wallRandom_.Seed(GetRuntime()->GetRandom().NextU64());
+    cpuRandom_.Seed(GetRuntime()->GetRandom().NextU64());
+    mahjong::Yama::Instance().SetRandom(&wallRandom_);
+    mahjong::CpuRandom::Set(&cpuRandom_);
+    inputManager_.Init(&gameController);
+    inputManager_.SetRefusalHandler([this](const std::string&) { ++refusedActions; });
+    if (!mahjong::StartTable(false, &inputManager_, game_->startGameInfo)) {
+        ErrorExit();
+        return;
+    }
+    gameController.Init(this);
+    game_->isInplay = true;
+    phase = PHASE::WAIT_READY;
+    waitEffect = true;
+}
+
+void MahjongScene::OnDestroyed() {
+    IngameSceneBase::OnDestroyed();
+    mahjong::Yama::Instance().SetRandom(nullptr);
+    mahjong::CpuRandom::Set(nullptr);
+}
+
+void MahjongScene::OnFrame() {
+    if (!game_) return;
+    if (phase == PHASE::WAIT_READY) {
+        // The table's views are built with the scene, so it is ready at once.
+        if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(false);
+        phase = PHASE::INTRODUCTION;
+        isReady = true;
+        StartRoutine(ShowStartView(true));
+        return;
+    }
+    if (isReady) DequeueEvent();
+}
+
+mahjong::Player* MahjongScene::LocalPlayer() const {
+    return game_ ? game_->Table().MyPlayer() : nullptr;
+}
+
+int MahjongScene::Me() const {
+    return game_ ? game_->Table().myPlayerIndex : -1;
+}
 
 void MahjongScene::EnqueueEvent(const mahjong::ControllerEvent& ev) {
     if (gameController.inOchimodori()) return;
     eventQueue.push_back(ev);
 }
 
-// The timer and the hand view it locks arrive with the scene's views; nothing runs yet.
-void MahjongScene::StopTimer() {}
+void MahjongScene::StopTimer() {
+    CloseOffering();
+}
+
+void MahjongScene::OnError() {
+    waitEffect = true;
+    phase = PHASE::HALT;
+    StopAllRoutines();
+    CloseOffering();
+    isReady = false;
+    game_ = nullptr;
+}
+
+void MahjongScene::DequeueEvent() {
+    if (waitEffect || eventQueue.empty()) return;
+    const mahjong::ControllerEvent ev = std::move(eventQueue.front());
+    eventQueue.pop_front();
+    OnUpdate(ev);
+}
+
+mahjong::TurnOffer::Switches MahjongScene::Switches() const {
+    return {.nakiAri = game_->nakiAri,
+            .tsumogiri = game_->tsumogiri,
+            .guideActive = game_->guideActive,
+            .takuType = static_cast<int>(game_->takuType),
+            .offline = !game_->isOnlineMulti};
+}
+
+void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
+    if (ev.type != C::EVENT_REACH_SUCCESS) CloseOffering();
+    const mahjong::EventStep step = mahjong::EventStep::After(ev, gameController);
+    switch (step.kind) {
+        case Kind::SEAT_TURN:
+            StartRoutine(AfterTsumohai(step));
+            return;
+        case Kind::LOCAL_TURN: {
+            const int* flag = ev.obj.seat();
+            StartRoutine(LocalTurn(flag != nullptr && *flag != 0));
+            return;
+        }
+        case Kind::LOCAL_REACTION:
+        case Kind::PASS:
+            StartRoutine(
+                AfterSutehai(step, ev.type == C::EVENT_CHANKAN || ev.type == C::EVENT_CHANKAN_NUKIDORA));
+            return;
+        case Kind::HAND_END:
+            StartRoutine(HandEnd(ev, step));
+            return;
+        case Kind::NEXT_HAND:
+            StartRoutine(ShowStartView(false));
+            return;
+        case Kind::MATCH_END:
+            OnEndGame();
+            return;
+        case Kind::NONE:
+            if (ev.type == C::EVENT_REACH_SUCCESS) {
+                const int* who = ev.obj.seat();
+                if (who != nullptr && *who == Me()) game_->record.rearchCnt++;
+            }
+            return;
+    }
+}
+
+// Every option switch of the hand returns to its start value: calls offered, no automatic discard or win.
+void MahjongScene::RefreshView() {
+    mahjong::FieldData& field = game_->Table();
+    field.lastOya = S::OYA;
+    field.lastHonba = S::honba;
+    field.lastTakuRee = S::taku_ree;
+    game_->nakiAri = true;
+    game_->tsumogiri = false;
+    game_->agariAuto = false;
+}
+
+platform::Routine MahjongScene::ShowStartView(bool first) {
+    waitEffect = true;
+    phase = PHASE::HAIPAI;
+    RefreshView();
+    ++handCount;
+    mahjong::EventStep::Deal(gameController, first);
+    // The dealer's first turn follows the deal's animation.
+    co_await platform::Wait(haipaiTime);
+    gameController.StartGame();
+    phase = PHASE::TAIKYOKU;
+    waitEffect = false;
+}
+
+platform::Routine MahjongScene::AfterTsumohai(mahjong::EventStep step) {
+    waitEffect = true;
+    co_await platform::Wait(0.15f);
+    waitEffect = false;
+    if (step.computer) co_await platform::Wait(cpuThinkDelay);
+    step.Run(gameController, inputManager_);
+}
+
+platform::Routine MahjongScene::AfterSutehai(mahjong::EventStep step, bool kanOnly) {
+    waitEffect = true;
+    co_await platform::Wait(0.2f);
+    waitEffect = false;
+    if (step.kind == Kind::PASS) {
+        step.Run(gameController, inputManager_);
+        co_return;
+    }
+    mahjong::Player* me = LocalPlayer();
+    if (!me) co_return;
+    me->FuroThink(&gameController);
+    me->time_short = 5.0f;
+    const mahjong::TurnOffer offer = mahjong::TurnOffer::ForDiscard(gameController, *me, kanOnly, Switches());
+    if (offer.automatic == mahjong::TurnOffer::Auto::PASS) {
+        inputManager_.FuroCancel(me->index);
+        co_return;
+    }
+    if (offer.ron && game_->agariAuto) {
+        inputManager_.Ron(me->index);
+        co_return;
+    }
+    Offer(offer);
+}
+
+platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
+    mahjong::Player* me = LocalPlayer();
+    if (!me) co_return;
+    me->time_short = 5.0f;
+    const mahjong::TurnOffer offer =
+        mahjong::TurnOffer::ForTeban(gameController, *me, sutehaiOnly, Switches());
+    if (offer.tsumo && game_->agariAuto) {
+        inputManager_.Hoora(me->index);
+        co_return;
+    }
+    Offer(offer);
+    if (offer.automatic == mahjong::TurnOffer::Auto::DISCARD_DRAWN) {
+        const int serial = offerSerial_;
+        co_await platform::Wait(0.1f);
+        if (offering_ && serial == offerSerial_) {
+            CloseOffering();
+            inputManager_.Sutehai(me->index, 13);
+        }
+    }
+}
+
+platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step) {
+    waitEffect = true;
+    if (ev.type == C::EVENT_RYUKYOKU) {
+        game_->record.ryukokuCnt++;
+        co_await platform::Wait(ryukyokuShowTime);
+    } else {
+        const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
+        const size_t count = wins != nullptr ? wins->size() : 1;
+        // Each win of a double or triple ron is shown in turn, a second apart.
+        co_await platform::Wait(agariShowTime + 1.0f * static_cast<float>(count - 1));
+    }
+    if (!step.tripleRonDraw) co_await platform::Wait(0.5f);
+    waitEffect = false;
+    step.Run(gameController, inputManager_);
+}
+
+void MahjongScene::Offer(const mahjong::TurnOffer& offer) {
+    offer_ = offer;
+    offering_ = true;
+    choosingReach_ = false;
+    ++offerSerial_;
+}
+
+void MahjongScene::CloseOffering() {
+    offering_ = false;
+    choosingReach_ = false;
+    ++offerSerial_;
+}
+
+bool MahjongScene::OnSelectSutehai(int index) {
+    mahjong::Player* me = LocalPlayer();
+    if (!offering_ || !offer_.selectDiscard || !me || index < 0 || index > 13) return false;
+    const int code = S::TEHAI[me->index][index];
+    if (code == 0) return false;
+    if (choosingReach_) {
+        const auto& kinds = offer_.reachKinds;
+        if (std::find(kinds.begin(), kinds.end(), MahjongConst::Kind(code)) == kinds.end()) return false;
+        CloseOffering();
+        inputManager_.Reach(me->index, index);
+        return true;
+    }
+    CloseOffering();
+    inputManager_.Sutehai(me->index, index);
+    return true;
+}
+
+bool MahjongScene::OnButtonTsumo() {
+    if (!offering_ || !offer_.tsumo) return false;
+    CloseOffering();
+    inputManager_.Hoora(Me());
+    return true;
+}
+
+bool MahjongScene::OnButtonRon() {
+    if (!offering_ || !offer_.ron) return false;
+    CloseOffering();
+    inputManager_.Ron(Me());
+    return true;
+}
+
+bool MahjongScene::OnButtonReach() {
+    if (!offering_ || !offer_.reach || offer_.reachKinds.empty()) return false;
+    // The hand stays open; only its riichi discards are taken from now on.
+    choosingReach_ = true;
+    offer_.selectDiscard = true;
+    return true;
+}
+
+bool MahjongScene::OnButtonPon() {
+    if (!offering_ || !offer_.pon) return false;
+    CloseOffering();
+    inputManager_.Pon(Me());
+    return true;
+}
+
+bool MahjongScene::OnButtonChi(int option) {
+    mahjong::Player* me = LocalPlayer();
+    if (!offering_ || !offer_.chi || !me) return false;
+    std::vector<mahjong::NakiPattern> options = me->CalcChiNakiPattern(game_->Table().ronTargetHai);
+    if (options.empty()) return false;
+    me->GuideChiPatterns(game_->Table().ronTargetHai, options);
+    size_t chosen = 0;
+    if (option >= 0) {
+        if (static_cast<size_t>(option) >= options.size()) return false;
+        chosen = static_cast<size_t>(option);
+    } else {
+        for (size_t i = 0; i < options.size(); ++i) {
+            if (options[i].showMark) {
+                chosen = i;
+                break;
+            }
+        }
+    }
+    CloseOffering();
+    inputManager_.Chi(me->index, options[chosen].haiIndex1, options[chosen].haiIndex2);
+    return true;
+}
+
+bool MahjongScene::OnButtonKan() {
+    mahjong::Player* me = LocalPlayer();
+    if (!offering_ || !offer_.kan || !me) return false;
+    if (offer_.pass && !offer_.selectDiscard) {
+        CloseOffering();
+        inputManager_.Minkan(me->index);
+        return true;
+    }
+    if (gameController.CanAnkan(me->index)) {
+        const std::vector<mahjong::NakiPattern> options = me->CalcAnkanNakiPattern();
+        if (!options.empty()) {
+            CloseOffering();
+            inputManager_.Ankan(me->index, options.front().haiId);
+            return true;
+        }
+    }
+    if (gameController.CanKakan(me->index)) {
+        const std::vector<mahjong::NakiPattern> options = me->CalcKakanNakiPattern();
+        if (!options.empty()) {
+            CloseOffering();
+            inputManager_.Kakan(me->index, options.front().haiId);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MahjongScene::OnButton99() {
+    if (!offering_ || !offer_.nineTerminals) return false;
+    CloseOffering();
+    inputManager_.Do99(Me());
+    return true;
+}
+
+bool MahjongScene::OnButtonPass() {
+    if (!offering_) return false;
+    if (offer_.pass) {
+        CloseOffering();
+        inputManager_.FuroCancel(Me());
+        return true;
+    }
+    if (!offer_.AnyButton()) return false;
+    if (!offer_.selectDiscard) {
+        // A riichi hand that declines its win or kan throws the drawn tile.
+        CloseOffering();
+        inputManager_.Sutehai(Me(), 13);
+        return true;
+    }
+    // On the own turn the pass only puts the buttons away: the hand stays open for the discard.
+    offer_.tsumo = offer_.reach = offer_.kan = offer_.nineTerminals = false;
+    choosingReach_ = false;
+    return true;
+}
+
+void MahjongScene::OnEndGame() {
+    waitEffect = true;
+    GameData& data = GameData::Instance();
+    if (data.gameTransactionId == 0) {
+        // Nothing to close on the game server: the match is left.
+        Exit();
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const mahjong::Player* p = game_->Table().player(i);
+        game_->record.points[i] = p ? p->Points() : 0;
+    }
+    SendEndMahjong(0);
+}
+
+void MahjongScene::SendEndMahjong(int32_t retryCount) {
+    if (Indicator* indicator = Indicator::Instance()) indicator->Show(1.0f);
+    const auto self = RefAs<MahjongScene>();
+    Client* client = Client::Instance();
+    const bool sent =
+        client && client->EndSingleGame(GameData::Instance().gameTransactionId, retryCount > 0, game_->record,
+                                        [self, retryCount](ClientBase::RESULTTYPE result,
+                                                           const std::shared_ptr<Protocol>& command) {
+                                            MahjongScene* scene = self.Get();
+                                            if (!scene) return;
+                                            if (Indicator* indicator = Indicator::Instance())
+                                                indicator->Hide();
+                                            if (result == ClientBase::WWW_TIMEOUT && retryCount + 1 <= 4) {
+                                                scene->SendEndMahjong(retryCount + 1);
+                                                return;
+                                            }
+                                            if (result == ClientBase::SUCCESS) {
+                                                GameData::Instance().gameTransactionId = 0;
+                                                // The result screens come with the views; until then the
+                                                // match returns home.
+                                                scene->Exit();
+                                                return;
+                                            }
+                                            MenuPopup* popups = MenuPopup::Instance();
+                                            if (!popups || !command) {
+                                                scene->Exit();
+                                                return;
+                                            }
+                                            popups->ShowAPIErrorDialog(result, *command, [self](int) {
+                                                if (auto* s = self.Get()) s->Exit();
+                                            });
+                                        });
+    if (sent) return;
+    // Nothing was queued (not logged in): the player is told and the match is left.
+    if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
+    if (MenuPopup* popups = MenuPopup::Instance()) {
+        popups->ShowDialogOK(
+            "エラー", "通信エラーが発生しました。",
+            [self] {
+                if (auto* s = self.Get()) s->Exit();
+            },
+            false);
+    } else {
+        Exit();
+    }
+}
+
+void MahjongScene::Exit() {
+    isReady = false;
+    GameData::Instance().SaveIngamePref();
+    mahjong::Game::Instance().EndGame();
+    Main::LoadMenu();
+}
+
+void MahjongScene::ErrorExit() {
+    mahjong::Game::Instance().EndGame();
+    StopAllRoutines();
+    isReady = false;
+    phase = PHASE::HALT;
+    if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(true);
+    if (MenuPopup* popups = MenuPopup::Instance()) {
+        popups->ShowDialogOK(
+            "エラー", "問題が発生したためタイトルに戻ります。",
+            [] {
+                GameData::Instance().selectScene = TitleScene::TITLE;
+                Main::LoadMenu();
+            },
+            false);
+    }
+}
 
 }  // namespace morvane

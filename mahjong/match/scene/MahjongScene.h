@@ -1,26 +1,121 @@
-// Partial: the event queue the round controller reports to; phases, views and the move timer come with the
-// scene.
+// Partial: single play only (online play and the rejoin, the notice step, stamps and glow sticks, the move
+// timer and the result screens are not built yet).
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <memory>
 
+#include "mahjong/match/input/EventStep.h"
+#include "mahjong/match/input/LocalInputManager.h"
+#include "mahjong/match/scene/TurnOffer.h"
 #include "mahjong/rules/ControllerEvent.h"
 #include "mahjong/rules/ControllerEventSink.h"
 #include "mahjong/rules/GameController.h"
+#include "match/ingame/IngameSceneBase.h"
+#include "platform/runtime/Random.h"
 
 namespace morvane {
 
-// The mahjong match scene.
-class MahjongScene : public mahjong::ControllerEventSink {
+namespace mahjong {
+class Game;
+}
+
+// The driver of the "mahjong" scene: one single-play match of the local player against three computer
+// seats. It presents the round controller's events one at a time, and only while no presentation holds
+// the scene (waitEffect); what follows each event is the match's one event step, run here with the
+// scene's waits (the computer seats' think delay, the time a hand's end is shown). On the local seat's
+// turn or answer it keeps what is offered (the buttons, the open hand, the guide hint) until the player
+// acts through the On* methods or the next event closes it.
+class MahjongScene : public IngameSceneBase, public mahjong::ControllerEventSink {
 public:
+    enum class PHASE { HALT = -1, INIT = 0, WAIT_READY, WAIT_START, INTRODUCTION, HAIPAI, TAIKYOKU };
+
+    using IngameSceneBase::IngameSceneBase;
+
+    static MahjongScene* Instance() { return instance_.Get(); }
+
     // Queues an event for the frame step; dropped while a rejoin replays past notices, so the replay shows
     // nothing.
     void EnqueueEvent(const mahjong::ControllerEvent& ev) override;
     void StopTimer() override;
+    void OnError() override;
+
+    // The local seat's answers. Each is taken only while the current offering allows it; false otherwise.
+    // A tap on a hand tile: its discard, or its riichi discard after the riichi button.
+    bool OnSelectSutehai(int index);
+    bool OnButtonTsumo();
+    bool OnButtonRon();
+    bool OnButtonReach();
+    bool OnButtonPon();
+    // The chi of the given option of the open tile (the guide's first choice when -1).
+    bool OnButtonChi(int option = -1);
+    // The first closed or added kan of the turn, or the open kan of a discard.
+    bool OnButtonKan();
+    bool OnButton99();
+    // Passes on a discard or kan; on the own turn it only closes the buttons and keeps the hand open.
+    bool OnButtonPass();
+
+    // What the local seat is offered now, or null.
+    const mahjong::TurnOffer* offer() const { return offering_ ? &offer_ : nullptr; }
+    // The riichi button was pressed: the next discard declares riichi.
+    bool choosingReach() const { return choosingReach_; }
+    mahjong::Player* LocalPlayer() const;
 
     mahjong::GameController gameController;
     // Events waiting to be shown, oldest first.
     std::deque<mahjong::ControllerEvent> eventQueue;
+    PHASE phase = PHASE::INIT;
+    bool isReady = false;
+    bool waitEffect = false;
+    float cpuThinkDelay = 0.3f;
+    // How long the deal and a hand's end are shown before play goes on.
+    float haipaiTime = 1.0f;
+    float agariShowTime = 1.5f;
+    float ryukyokuShowTime = 2.0f;
+    // Every action the table refused; the scene keeps playing (the offering stays open).
+    int refusedActions = 0;
+    // Hands dealt in this match.
+    int handCount = 0;
+
+protected:
+    void OnCreate() override {
+        IngameSceneBase::OnCreate();
+        instance_ = RefAs<MahjongScene>();
+    }
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void DequeueEvent();
+    void OnUpdate(const mahjong::ControllerEvent& ev);
+    void CloseOffering();
+    void Offer(const mahjong::TurnOffer& offer);
+    mahjong::TurnOffer::Switches Switches() const;
+    void RefreshView();
+    platform::Routine ShowStartView(bool first);
+    platform::Routine AfterTsumohai(mahjong::EventStep step);
+    platform::Routine AfterSutehai(mahjong::EventStep step, bool kanOnly);
+    platform::Routine LocalTurn(bool sutehaiOnly);
+    platform::Routine HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step);
+    platform::Routine DiscardDrawnLater(int serial);
+    void OnEndGame();
+    void SendEndMahjong(int32_t retryCount);
+    void Exit();
+    void ErrorExit();
+    int Me() const;
+
+    static inline platform::Ref<MahjongScene> instance_;
+    mahjong::Game* game_ = nullptr;
+    LocalInputManager inputManager_;
+    platform::Random wallRandom_;
+    platform::Random cpuRandom_;
+    mahjong::TurnOffer offer_;
+    bool offering_ = false;
+    bool choosingReach_ = false;
+    // Counts offerings, so a delayed automatic action acts only on the offering it belongs to.
+    int offerSerial_ = 0;
 };
 
 }  // namespace morvane
