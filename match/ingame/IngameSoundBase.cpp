@@ -24,13 +24,12 @@ void IngameSoundBase::PlayLevelup() {
 }
 
 void IngameSoundBase::PlayCountUp(float delay) {
-    if (!seCountUp.clip || countUpPlaying_) return;
-    countUpPlaying_ = true;
+    AudioManager* audio = AudioManager::Instance();
+    if (!seCountUp.clip || (audio && audio->IsPlaying(seCountUp.clip))) return;
     Play(seCountUp, delay);
 }
 
 void IngameSoundBase::StopCountUp() {
-    countUpPlaying_ = false;
     AudioManager* audio = AudioManager::Instance();
     if (audio && seCountUp.clip) audio->StopSE(seCountUp.clip);
 }

@@ -23,7 +23,6 @@ public:
     void PlayCountUp(float delay);
     void StopCountUp();
     void PlayBonus();
-    bool IsCountUpPlaying() const { return countUpPlaying_; }
 
 protected:
     void OnCreate() override { instance_ = this; }
@@ -33,7 +32,6 @@ protected:
 
 private:
     inline static IngameSoundBase* instance_ = nullptr;
-    bool countUpPlaying_ = false;
 };
 
 }  // namespace morvane
