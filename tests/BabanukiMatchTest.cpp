@@ -31,6 +31,8 @@
 #include "platform/ui/Camera.h"
 #include "standin/MatchServer.h"
 #include "standin/MatchServerBabanuki.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -39,10 +41,14 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-std::shared_ptr<const TrumpCard::Pictures> CardPictures() {
+const platform::PackagedResources& Resources() {
     static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    return resources;
+}
+
+std::shared_ptr<const TrumpCard::Pictures> CardPictures() {
     auto load = [](const std::string& name) -> std::shared_ptr<platform::Texture> {
-        const auto bytes = resources.Load("defalut/" + name + ".png");
+        const auto bytes = Resources().Load("defalut/" + name + ".png");
         return bytes ? platform::DecodePicture(*bytes, name) : nullptr;
     };
     auto pictures = std::make_shared<TrumpCard::Pictures>();
@@ -70,6 +76,9 @@ void FillReply(protocol::beginSingleOldMaid& reply) {
         m.shuffleItemCnt = 1;
         m.issuiRyoku = static_cast<float>(i == 0 ? 1600 : 400 * i);
         m.jokerGlassesItemCnt = 1;
+        // Icons and favourite cards show the packaged placeholders (content downloads are off).
+        m.iconId = 100 + i;
+        m.cardId = 1000 + i;
         reply.memberInfoList.push_back(m);
     }
 }
@@ -84,9 +93,15 @@ protected:
         }
         renderer_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), software_, font_.get());
         renderer_->clearColor = {0.1f, 0.35f, 0.22f, 1};
+        GameData::Instance().enableDownloadBundle = false;
+        LocalContent::Install(&Resources(), platform::DecodePicture);
+        h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
-    ~BabanukiMatch() override { platform::FontMetrics::SetDefault(nullptr); }
+    ~BabanukiMatch() override {
+        platform::FontMetrics::SetDefault(nullptr);
+        LocalContent::Install(nullptr, nullptr);
+    }
 
     void Start(uint64_t seed) {
         h.GetRuntime().GetRandom().Seed(seed);

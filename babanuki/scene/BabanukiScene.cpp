@@ -8,6 +8,7 @@
 #include "babanuki/model/GuideData.h"
 #include "babanuki/model/LocalServer.h"
 #include "babanuki/model/Notices.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
 #include "babanuki/scene/MatchSender.h"
 #include "babanuki/views/DeckView.h"
@@ -53,6 +54,7 @@ void BabanukiScene::OnDestroyed() {
 void BabanukiScene::InitScene() {
     isDuringSelectTake = isDuringSortDeck = false;
     if (IngameSound* sound = IngameSound::Instance()) sound->Init();
+    if (IngameAssets* assets = IngameAssets::Instance()) assets->Init();
     if (deckView) deckView->Init(this);
     if (memberInfoView) memberInfoView->Init();
     if (fxView) fxView->Init();
@@ -96,28 +98,35 @@ void BabanukiScene::OnFrame() {
         } else if (phase == PHASE::INIT) {
             pauseEvent = true;
             timeoutTimer_ += dt;
-            // Pictures would load here; the table waits at most 5 s for them.
-            if (game_->isOchimodori) {
-                gameController_.Ochimodori(game_->ochimodoriDat.get());
-                if (memberInfoView) memberInfoView->Refresh();
-                if (deckView) deckView->Refresh();
-                if (waitingView) waitingView->SetActive(false);
-                phase = PHASE::PLAY;
-                pauseEvent = false;
-            } else {
-                if (game_->isOnlineMulti) {
-                    if (MatchSender* sender = MatchSender::Instance()) sender->SendReadyToBeginGame();
-                }
-                phase = PHASE::INTRODUCTION;
-                phase_wait_ = 1;
-            }
-            StartScene();
+            // The table waits at most 5 s for its pictures and the introduction's.
+            const IngameAssets* assets = IngameAssets::Instance();
+            const IntroductionView* intro = instanceIntroduction_.Get();
+            const bool loaded = (!assets || assets->isReady()) && (!intro || intro->isReady());
+            if (timeoutTimer_ >= 5 || loaded) StartMatch();
         }
     }
     if (isReady) {
         ProcessLocalEvents();
         UpdateNetworkCommands();
     }
+}
+
+void BabanukiScene::StartMatch() {
+    if (game_->isOchimodori) {
+        gameController_.Ochimodori(game_->ochimodoriDat.get());
+        if (memberInfoView) memberInfoView->Refresh();
+        if (deckView) deckView->Refresh();
+        if (waitingView) waitingView->SetActive(false);
+        phase = PHASE::PLAY;
+        pauseEvent = false;
+    } else {
+        if (game_->isOnlineMulti) {
+            if (MatchSender* sender = MatchSender::Instance()) sender->SendReadyToBeginGame();
+        }
+        phase = PHASE::INTRODUCTION;
+        phase_wait_ = 1;
+    }
+    StartScene();
 }
 
 void BabanukiScene::StartScene() {

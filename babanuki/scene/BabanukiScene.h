@@ -96,6 +96,8 @@ protected:
 private:
     // Start and end.
     void InitScene();
+    // Leaves the first phase once the pictures are loaded (or waited for long enough).
+    void StartMatch();
     void StartScene();
     void ShowIntroduction();
     void OnFinishIntroduction();

@@ -4,6 +4,7 @@
 
 #include "babanuki/model/Game.h"
 #include "babanuki/scene/BabanukiScene.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/FieldDeck.h"
@@ -27,7 +28,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -101,7 +104,7 @@ constexpr HandPlace kHands[4] = {
     {{-0.225f, 0.03f, 0}, -90, 0.45f, 0},
 };
 // The seat plates by position, in canvas units from the centre.
-constexpr Vec2 kPlates[4] = {{-400, -630}, {400, 360}, {230, 760}, {-400, 360}};
+constexpr Vec2 kPlates[4] = {{-380, -630}, {380, 360}, {230, 760}, {-380, 360}};
 
 void BuildTable(platform::SceneObject& root, BabanukiScene& scene,
                 std::shared_ptr<const TrumpCard::Pictures> pictures, platform::Camera* camera) {
@@ -141,17 +144,29 @@ void BuildTable(platform::SceneObject& root, BabanukiScene& scene,
 void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
     auto* view = Place<MemberInfoView>(&canvas, "MemberInfoView", {0, 0}, {1080, 1920});
     for (int32_t p = 0; p < 4; ++p) {
-        auto* item = Place<MemberInfoViewItem>(view, "Member" + std::to_string(p), kPlates[p], {260, 100});
-        item->panel = Panel(item, "Panel", {0, 0}, {260, 100}, kPanel);
+        auto* item = Place<MemberInfoViewItem>(view, "Member" + std::to_string(p), kPlates[p], {300, 110});
+        item->panel = Panel(item, "Panel", {0, 0}, {300, 110}, kPanel);
         item->panel->raycastTarget = false;
-        item->text_name = Label(item, "Name", "", {0, 20}, {250, 50}, 34);
+        item->node_icon = Place<platform::SceneObject>(item, "node_icon", {-108, 0}, {76, 76});
+        item->icon_face = Panel(item->node_icon, "icon_face", {0, 0}, {76, 76}, kWhite);
+        item->icon_face->raycastTarget = false;
+        item->text_name = Label(item, "Name", "", {-2, 30}, {150, 44}, 26);
         item->text_name->richText = false;
-        item->text_cards = Label(item, "Cards", "", {0, -24}, {250, 48}, 28, {0.8f, 0.85f, 0.95f, 1});
-        item->text_junni = Label(item, "Junni", "", {95, 0}, {110, 90}, 50, {1, 0.85f, 0.3f, 1});
-        auto* mark = Panel(item, "ShuffleItem", {-112, 32}, {30, 30}, {0.4f, 0.8f, 1, 1});
+        item->text_cards = Label(item, "Cards", "", {0, -4}, {140, 40}, 26, {0.8f, 0.85f, 0.95f, 1});
+        item->image_syogo = Panel(item, "image_syogo", {0, -36}, {140, 28}, kWhite);
+        item->image_syogo->raycastTarget = false;
+        item->node_card = Place<platform::SceneObject>(item, "node_card", {112, 0}, {64, 90});
+        item->instance_card = platform::Instantiate<Common_Card>(
+            Common_Card::Standard(Common_Card_Base::card_small), item->node_card);
+        item->text_junni = Label(item, "Junni", "", {-108, 0}, {110, 90}, 50, {1, 0.85f, 0.3f, 1});
+        auto* mark = Panel(item, "ShuffleItem", {-140, 44}, {30, 30}, {0.4f, 0.8f, 1, 1});
         mark->raycastTarget = false;
         item->icon_shuffleItem = mark;
         item->text_fx = Label(item, "Fx", "", {0, 80}, {300, 56}, 40, {1, 0.9f, 0.4f, 1});
+        auto* bubble = Place<FxShutamp>(item, "FxShutamp", {-108, 120}, {120, 120});
+        bubble->shutampIcon = Panel(bubble, "shutampIcon", {0, 0}, {110, 110}, kWhite);
+        bubble->shutampIcon->raycastTarget = false;
+        item->instance_shutamp = bubble;
         item->isPlayer = p == 0;
         view->members[p] = item;
     }
@@ -232,8 +247,13 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     for (const auto& c : cutins) {
         auto* banner = Panel(fx, c.name, {0, 100}, {1080, 220}, {0.9f, 0.25f, 0.45f, 0.9f});
         banner->raycastTarget = false;
+        // The member picture stands at the left of the banner, the text beside it.
+        auto* member = Panel(banner, "member", {-360, 60}, {340, 340}, kWhite);
+        member->raycastTarget = false;
+        member->SetActive(false);
         Label(banner, "Text", c.text, {0, 0}, {1080, 220}, 88);
         (fx->*c.cutin).node = banner;
+        (fx->*c.cutin).member = member;
     }
     auto* joker = Label(fx, "fxJoker", "JOKER!", {0, -150}, {600, 160}, 96, {1, 0.3f, 0.3f, 1});
     fx->fxJoker = joker;
@@ -274,6 +294,8 @@ BabanukiScene* BuildBabanukiScene(platform::SceneObject& root,
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
     root.AddChild<IngameSound>("IngameSound");
+    auto* assets = root.AddChild<IngameAssets>("IngameAssets");
+    assets->spriteIconFaceDefault = LocalContent::LoadSprite("defalut/icon_dummy");
 
     auto* scene = root.AddChild<BabanukiScene>("BabanukiScene");
     BuildTable(root, *scene, std::move(pictures), camera);

@@ -1,5 +1,8 @@
 #include "babanuki/views/FxView.h"
 
+#include "babanuki/scene/IngameAssets.h"
+#include "platform/ui/Image.h"
+
 namespace morvane::babanuki {
 
 void FxView::Init() {
@@ -27,9 +30,23 @@ float FxView::ShowFxJoker() {
     return 0.7f;
 }
 
-float FxView::Show(const Cutin& cutin) {
+float FxView::ShowCutinShuffle() {
+    const IngameAssets* assets = IngameAssets::Instance();
+    return Show(cutinShuffle, assets ? assets->cutinShuffle : nullptr);
+}
+
+float FxView::ShowCutinAgari() {
+    const IngameAssets* assets = IngameAssets::Instance();
+    return Show(cutinAgari, assets ? assets->cutinAgari : nullptr);
+}
+
+float FxView::Show(const Cutin& cutin, std::shared_ptr<platform::Sprite> member) {
     if (!cutin.node) return 0;
     Clear();
+    if (cutin.member) {
+        cutin.member->SetActive(member != nullptr);
+        cutin.member->SetSprite(std::move(member));
+    }
     cutin.node->SetActive(true);
     const auto node = cutin.node->RefAs<platform::SceneObject>();
     Invoke(

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include "platform/runtime/SceneObject.h"
 
 namespace platform {
-class Text;
-}
+class Image;
+class Sprite;
+}  // namespace platform
 
 namespace morvane::babanuki {
 
 // The table's full-screen cut-ins and the joker effect. Each cut-in shows for its display time and
-// reports that time, so the scene waits as long as it is seen.
+// reports that time, so the scene waits as long as it is seen. The finish and shuffle cut-ins carry the
+// guide member's picture when it has loaded; a cut-in without one hides its member picture.
 class FxView : public platform::SceneObject {
 public:
     struct Cutin {
         platform::SceneObject* node = nullptr;
+        platform::Image* member = nullptr;
         float time = 1;
     };
 
@@ -28,14 +31,14 @@ public:
     void Init();
     void Clear();
     float ShowFxJoker();
-    float ShowCutinJoker() { return Show(cutinJoker); }
-    float ShowCutinJokerGlasses() { return Show(cutinJokerGlasses); }
-    float ShowCutinShuffle() { return Show(cutinShuffle); }
-    float ShowCutinAgari() { return Show(cutinAgari); }
-    float ShowCutinLose() { return Show(cutinLose); }
+    float ShowCutinJoker() { return Show(cutinJoker, nullptr); }
+    float ShowCutinJokerGlasses() { return Show(cutinJokerGlasses, nullptr); }
+    float ShowCutinShuffle();
+    float ShowCutinAgari();
+    float ShowCutinLose() { return Show(cutinLose, nullptr); }
 
 private:
-    float Show(const Cutin& cutin);
+    float Show(const Cutin& cutin, std::shared_ptr<platform::Sprite> member);
 };
 
 }  // namespace morvane::babanuki

@@ -5,10 +5,13 @@
 
 #include "babanuki/model/Game.h"
 #include "babanuki/model/Player.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/CardMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace morvane::babanuki {
 
@@ -23,7 +26,53 @@ void MemberInfoViewItem::Init(std::shared_ptr<Player> player) {
                             : type == Player::GEININ ? color_name_geinin
                                                      : color_name_normal);
     }
+    const bool hasIcon = player_ && player_->iconId != 0;
+    if (node_icon) node_icon->SetActive(hasIcon);
+    if (hasIcon) SetIconFace();
+    const bool hasCard = player_ && player_->oshiCardId != 0;
+    if (node_card) node_card->SetActive(hasCard && instance_card);
+    if (hasCard && instance_card) {
+        instance_card->SetCardData(player_->oshiCardId, nullptr, nullptr, nullptr, true);
+        instance_card->EnableTap(false);
+    }
+    if (image_syogo) {
+        image_syogo->SetActive(false);
+        SyougouManager* titles = SyougouManager::Instance();
+        if (player_ && player_->syogoId != 0 && titles) {
+            const auto image = image_syogo->RefAs<platform::Image>();
+            titles->GetSyougouIcon(player_->syogoId, [image](std::shared_ptr<platform::Sprite> sprite) {
+                platform::Image* target = image.Get();
+                if (!target || !sprite) return;
+                target->SetSprite(std::move(sprite));
+                target->SetActive(true);
+            });
+        }
+    }
+    if (instance_shutamp) instance_shutamp->Hide();
+    shutampTimer = 0;
     ClearFx();
+}
+
+void MemberInfoViewItem::SetIconFace() {
+    const IngameAssets* assets = IngameAssets::Instance();
+    if (!icon_face || !assets || !player_ || player_->iconId == 0) return;
+    if (auto face = assets->GetIconFace(player_->iconId); face != icon_face->GetSprite()) {
+        icon_face->SetSprite(std::move(face));
+    }
+}
+
+void MemberInfoViewItem::ShowShutamp(std::shared_ptr<platform::Sprite> sprite) {
+    if (!sprite || !instance_shutamp) return;
+    instance_shutamp->Show(std::move(sprite));
+    shutampTimer = kShutampSeconds;
+}
+
+void FxShutamp::Show(std::shared_ptr<platform::Sprite> sprite) {
+    if (!sprite || !shutampIcon) return;
+    shutampIcon->SetSprite(std::move(sprite));
+    // Hidden and shown again, so a second stamp restarts the bubble.
+    SetActive(false);
+    SetActive(true);
 }
 
 void MemberInfoViewItem::ClearFx() {
@@ -48,6 +97,15 @@ void MemberInfoViewItem::ShowJunni(int32_t ranking) {
 
 void MemberInfoViewItem::OnFrame() {
     if (!player_) return;
+    // The face may arrive after the plate was set up.
+    SetIconFace();
+    if (shutampTimer > 0) {
+        shutampTimer -= GetRuntime()->DeltaTime();
+        if (shutampTimer <= 0) {
+            shutampTimer = 0;
+            if (instance_shutamp) instance_shutamp->Hide();
+        }
+    }
     if (text_cards) text_cards->SetText(std::to_string(player_->deck.size()) + "枚");
     if (icon_shuffleItem) icon_shuffleItem->SetActive(!isPlayer && player_->shuffleItemCnt > 0);
     if (fxTimer_ > 0) {
@@ -135,6 +193,12 @@ void MemberInfoView::ShowFxShuffle(int32_t who) {
 
 void MemberInfoView::ShowJunni(int32_t who, int32_t ranking) {
     if (MemberInfoViewItem* item = Item(who)) item->ShowJunni(ranking);
+}
+
+void MemberInfoView::ShowShutamp(int32_t who, int32_t shutampId) {
+    const IngameAssets* assets = IngameAssets::Instance();
+    MemberInfoViewItem* item = Item(who);
+    if (assets && item) item->ShowShutamp(assets->GetShutamp(shutampId));
 }
 
 }  // namespace morvane::babanuki

@@ -9,21 +9,47 @@
 
 namespace platform {
 class Image;
+class Sprite;
 class Text;
 }  // namespace platform
+
+namespace morvane {
+class Common_Card;
+}
 
 namespace morvane::babanuki {
 
 class Player;
 
-// One seat's plate: the name coloured by player kind, the cards in hand, the place once finished, the
-// shuffle-item mark for the other seats, and a flash for a finish, a loss or a shuffle.
+// A seat's stamp bubble, shown anew for each stamp.
+class FxShutamp : public platform::SceneObject {
+public:
+    using SceneObject::SceneObject;
+
+    platform::Image* shutampIcon = nullptr;
+
+    void Show(std::shared_ptr<platform::Sprite> sprite);
+    void Hide() { SetActive(false); }
+};
+
+// One seat's plate: the name coloured by player kind, the player icon, the favourite card, the title, the
+// cards in hand, the stamp bubble, the place once finished, the shuffle-item mark for the other seats,
+// and a flash for a finish, a loss or a shuffle.
 class MemberInfoViewItem : public platform::SceneObject {
 public:
+    static constexpr float kShutampSeconds = 3;
+
     using SceneObject::SceneObject;
 
     platform::Image* panel = nullptr;
     platform::Text* text_name = nullptr;
+    platform::SceneObject* node_icon = nullptr;
+    platform::Image* icon_face = nullptr;
+    platform::SceneObject* node_card = nullptr;
+    Common_Card* instance_card = nullptr;
+    // The title's icon; hidden for title 0 and until its picture arrives.
+    platform::Image* image_syogo = nullptr;
+    FxShutamp* instance_shutamp = nullptr;
     platform::Text* text_cards = nullptr;
     platform::Text* text_junni = nullptr;
     platform::SceneObject* icon_shuffleItem = nullptr;
@@ -37,12 +63,16 @@ public:
     void ClearFx();
     void ShowFx(const std::string& text);
     void ShowJunni(int32_t ranking);
+    void ShowShutamp(std::shared_ptr<platform::Sprite> sprite);
     const std::shared_ptr<Player>& player() const { return player_; }
+    float shutampTimer = 0;
 
 protected:
     void OnFrame() override;
 
 private:
+    void SetIconFace();
+
     std::shared_ptr<Player> player_;
     float fxTimer_ = 0;
 };
@@ -65,6 +95,8 @@ public:
     void ShowFxLose(int32_t who);
     void ShowFxShuffle(int32_t who);
     void ShowJunni(int32_t who, int32_t ranking);
+    // Nothing for a stamp without a picture.
+    void ShowShutamp(int32_t who, int32_t shutampId);
     MemberInfoViewItem* Item(int32_t seat) const;
 
     int32_t lastTebanIndex = -1;

@@ -5,6 +5,7 @@
 
 #include "babanuki/model/Game.h"
 #include "babanuki/model/GuideData.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
@@ -52,7 +53,13 @@ void NavigationView::SetGuide(int32_t image, const std::string& text, int32_t vo
                                                ">" + text + "</color>");
     }
     imageId = image;
-    if (image_guide) image_guide->SetActive(image >= 1 && image <= 4 && !text.empty());
+    if (image_guide) {
+        const IngameAssets* assets = IngameAssets::Instance();
+        auto picture = assets ? assets->GetGuideSprite(image) : nullptr;
+        // Without the guide member's pictures (downloads off) the window shows the text alone.
+        image_guide->SetActive(picture && image >= 1 && image <= 4 && !text.empty());
+        image_guide->SetSprite(std::move(picture));
+    }
 }
 
 void NavigationView::SetGuide(int32_t guideId, int32_t priority, bool always) {
