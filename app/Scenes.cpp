@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/MatchLayers.h"
-#include "app/MatchStandInScene.h"
 #include "babanuki/scene/BabanukiSceneLayout.h"
 #include "core/Client.h"
 #include "core/ConstDefine.h"
@@ -71,6 +70,21 @@ std::shared_ptr<const morvane::babanuki::TrumpCard::Pictures> CardPictures(
     return pictures;
 }
 
+// The packaged tile pictures of the mahjong table, each decoded once on first use.
+morvane::mahjong::TilePictures TilePictures(const platform::PackagedResources& resources) {
+    auto cache = std::make_shared<std::map<std::string, std::shared_ptr<platform::Sprite>>>();
+    morvane::mahjong::TilePictures pictures;
+    pictures.load = [&resources, cache](const std::string& name) {
+        auto [it, added] = cache->try_emplace(name);
+        if (added) {
+            if (auto texture = LoadPicture(resources, "defalut/" + name + ".png"))
+                it->second = platform::Sprite::Whole(texture, name);
+        }
+        return it->second;
+    };
+    return pictures;
+}
+
 }  // namespace
 
 void ConfigureSystem(AppContext& context) {
@@ -109,13 +123,12 @@ void RegisterScenes(AppContext& context) {
     });
     runtime.RegisterScene("menu", [](platform::SceneObject& root) { morvane::MenuScene::Build(root); });
     runtime.RegisterScene("gacha", [](platform::SceneObject& root) { morvane::Gacha::BuildScene(root); });
-    runtime.RegisterScene("mahjong",
-                          [](platform::SceneObject& root) { MatchStandInScene::BuildScene(root, "麻雀"); });
+    runtime.RegisterScene("mahjong", [resources](platform::SceneObject& root) {
+        morvane::BuildMahjongScene(root, TilePictures(*resources));
+    });
     runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
         morvane::babanuki::BuildBabanukiScene(root, CardPictures(*resources));
     });
-    context.runtime.RegisterScene("mahjong",
-                                  [](platform::SceneObject& root) { morvane::BuildMahjongScene(root); });
 }
 
 std::string StartScene() {

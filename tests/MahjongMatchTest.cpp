@@ -3,7 +3,10 @@
 // back to "menu".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,15 @@
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/TableView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/render/FontRasterizerMetrics.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "ui/popup/MenuPopup.h"
@@ -37,10 +47,61 @@ void FillReply(protocol::beginSingleGame& reply) {
     }
 }
 
+mahjong::TilePictures Pictures() {
+    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
+    mahjong::TilePictures pictures;
+    pictures.load = [](const std::string& name) {
+        auto [it, added] = cache.try_emplace(name);
+        if (added) {
+            const auto bytes = resources.Load("defalut/" + name + ".png");
+            if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
+                it->second = platform::Sprite::Whole(texture, name);
+        }
+        return it->second;
+    };
+    return pictures;
+}
+
 class MahjongMatch : public ::testing::Test {
 protected:
     MahjongMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
+        font_ = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
+        if (font_) {
+            metrics_ = std::make_unique<platform::FontRasterizerMetrics>(*font_);
+            platform::FontMetrics::SetDefault(metrics_.get());
+        }
+        renderer_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), software_, font_.get());
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
+    }
+    ~MahjongMatch() override { platform::FontMetrics::SetDefault(nullptr); }
+
+    // Renders one frame and compares it with the checked-in picture of that name.
+    void Expect(const std::string& name) {
+        h.Step();
+        renderer_->Render(kWidth, kHeight);
+        const platform::Texture& shot = software_.Target();
+        const auto expected = std::filesystem::path(ZEP52_MAHJONG_SCREENSHOTS) / (name + ".png");
+        if (const char* update = std::getenv("ZEP52_UPDATE_SCREENSHOTS"); update && *update == '1') {
+            ASSERT_TRUE(platform::SavePng(shot, expected));
+            return;
+        }
+        const auto want = platform::LoadPng(expected);
+        ASSERT_NE(want, nullptr) << expected;
+        ASSERT_EQ(want->Width(), shot.Width());
+        size_t differing = 0;
+        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
+            const uint32_t a = shot.Pixels()[i], b = want->Pixels()[i];
+            for (int s = 0; s < 32; s += 8) {
+                if (std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)) > 24) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+        const auto failed = std::filesystem::temp_directory_path() / ("zep52-" + name + "-actual.png");
+        if (differing * 100 > shot.Pixels().size()) platform::SavePng(shot, failed);
+        EXPECT_LE(differing * 100, shot.Pixels().size()) << differing << " pixels differ; see " << failed;
     }
 
     void Start(uint64_t seed) {
@@ -49,7 +110,7 @@ protected:
         protocol::beginSingleGame reply;
         FillReply(reply);
         mahjong::Game::Instance().InitSinglePlay(reply);
-        h.LoadScene("mahjong", [](platform::SceneObject& root) { BuildMahjongScene(root); });
+        h.LoadScene("mahjong", [](platform::SceneObject& root) { BuildMahjongScene(root, Pictures()); });
         scene = MahjongScene::Instance();
         ASSERT_NE(scene, nullptr);
     }
@@ -144,6 +205,10 @@ protected:
 
     testing::ScratchDataFolder data;
     platform::testing::UiHarness h;
+    platform::SoftwareRenderer software_;
+    std::unique_ptr<platform::SdlFont> font_;
+    std::unique_ptr<platform::FontRasterizerMetrics> metrics_;
+    std::unique_ptr<platform::SceneRenderer> renderer_;
     MahjongScene* scene = nullptr;
     int menuLoads = 0;
     int answers = 0;
@@ -183,6 +248,39 @@ TEST_F(MahjongMatch, OneSeedPlaysTheSameMatchTwice) {
     }
     EXPECT_GE(finals[0][4], 4);
     EXPECT_EQ(finals[0], finals[1]);
+}
+
+// The local hand takes taps: the first raises a tile, a second on it throws it; pictures of the table at
+// the deal and in the middle of a hand.
+TEST_F(MahjongMatch, TheLocalSeatDiscardsByTappingTwice) {
+    Start(3);
+    ASSERT_TRUE(StepUntil([&] { return scene->offer() && scene->offer()->selectDiscard; }, 10));
+    Expect("mahjong_deal");
+    auto* table = h.Find<mahjong::TableView>("Canvas/TableView");
+    ASSERT_NE(table, nullptr);
+    mahjong::Player* me = scene->LocalPlayer();
+    const int before = me->NextSutehaiIndex();
+    auto* tile = table->FindInChildren<platform::Button>("Hand13");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(h.Tap(*tile));
+    EXPECT_EQ(table->selectedSlot(), 13);
+    EXPECT_NE(scene->offer(), nullptr);
+    h.Step();
+    tile = table->FindInChildren<platform::Button>("Hand13");
+    ASSERT_TRUE(h.Tap(*tile));
+    EXPECT_EQ(scene->offer(), nullptr);
+    EXPECT_EQ(me->NextSutehaiIndex(), before + 1);
+    // Some turns later, by the guide's answers: the ponds have grown.
+    for (int turns = 0; turns < 8;) {
+        ASSERT_TRUE(StepUntil(
+            [&] { return scene->offer() && scene->offer()->automatic == mahjong::TurnOffer::Auto::NONE; },
+            30));
+        if (scene->offer()->selectDiscard && !scene->offer()->AnyButton()) ++turns;
+        if (turns == 8) break;
+        Answer(*scene->offer());
+        h.Step();
+    }
+    Expect("mahjong_midhand");
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
 
 platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step) {
     waitEffect = true;
+    banner = ev.type == C::EVENT_RYUKYOKU ? "流局" : ev.type == C::EVENT_HOURA ? "ツモ" : "ロン";
     if (ev.type == C::EVENT_RYUKYOKU) {
         game_->record.ryukokuCnt++;
         co_await platform::Wait(ryukyokuShowTime);
@@ -241,6 +242,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
         co_await platform::Wait(agariShowTime + 1.0f * static_cast<float>(count - 1));
     }
     if (!step.tripleRonDraw) co_await platform::Wait(0.5f);
+    banner.clear();
     waitEffect = false;
     step.Run(gameController, inputManager_);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "mahjong/match/input/EventStep.h"
 #include "mahjong/match/input/LocalInputManager.h"
@@ -75,6 +76,8 @@ public:
     float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
+    // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
+    std::string banner;
     // Hands dealt in this match.
     int handCount = 0;
 

@@ -1,27 +1,46 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 
+#include <utility>
+
 #include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/TableView.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
 namespace morvane {
 
-MahjongScene* BuildMahjongScene(platform::SceneObject& root) {
+MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictures pictures) {
     auto* camera = root.AddChild<platform::Camera>("TableCamera");
     camera->SetLocalPosition({0, 0, -10});
     camera->orthographicSize = 0.5f;
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
     auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+    // The cloth of the table under everything.
+    auto* cloth = Kit::Root<platform::Image>(*canvas, "Cloth");
+    cloth->SetColor({0.07f, 0.36f, 0.24f, 1});
+    cloth->raycastTarget = false;
+    auto* table = Kit::Root<mahjong::TableView>(*canvas, "TableView");
+    table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
+    table->centerPlate->Init();
+    table->commandInputView =
+        Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -610, 1080, 100));
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
     platform::Instantiate<Indicator>(Indicator::Standard(), canvas);
     platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
-    return root.AddChild<MahjongScene>("MahjongScene");
+    auto* scene = root.AddChild<MahjongScene>("MahjongScene");
+    table->Init(scene, std::move(pictures));
+    table->commandInputView->Init(scene);
+    return scene;
 }
 
 }  // namespace morvane
