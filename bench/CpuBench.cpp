@@ -53,6 +53,19 @@ void BM_CalcSyanten(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcSyanten);
 
+// The branch-and-bound search the shanten tables are read from, on the same hands.
+void BM_CalcSyantenBySearch(benchmark::State& state) {
+    const std::vector<TehaiArray> hands = RandomHands();
+    ThinkLogic logic;
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(logic.CalcSyantenBySearch(hands[i]));
+        if (++i == hands.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalcSyantenBySearch);
+
 // Random deals: the dealer (a computer seat) thinks its first turn; the next seat answers its discard.
 struct Deal {
     MJArray<TehaiArray, 4> tehai;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "mahjong/cpu/SyantenTable.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -28,37 +29,106 @@ bool InSeat(int index) {
     return index >= 0 && index < 4;
 }
 
+// Bit k set for each kind that is a tile: 1-9 of the three suits and the seven honours.
+constexpr uint64_t kTileKinds =
+    uint64_t{0x1FF} << 1 | uint64_t{0x1FF} << 17 | uint64_t{0x1FF} << 33 | uint64_t{0x7F} << 49;
+
 }  // namespace
 
 const MJArray<int, 13> ThinkLogic::KokushiHai = {{1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55}};
 
 int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
+    const int empty = CountHand(tehaiList);
+    const int start = std::min({limit, 8, SyantenKokushi(), HeldTitoitu()});
+    // A kind between the suits would join runs across them and a fifth copy has no pattern: the group
+    // tables read neither, only the search does.
+    if ((held_ & ~kTileKinds) != 0 || overfull_) return SearchNormal(empty, start);
+    _shanten_normal = std::min(start, TableNormal(empty));
+    return _shanten_normal;
+}
+
+int ThinkLogic::CalcSyantenBySearch(const TehaiArray& tehaiList, int limit) {
+    const int empty = CountHand(tehaiList);
+    return SearchNormal(empty, std::min({limit, 8, SyantenKokushi(), HeldTitoitu()}));
+}
+
+int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
     haiCount.Fill(0);
     int empty = 0;
     rest_ = 0;
     held_ = 0;
+    overfull_ = false;
     for (int code : tehaiList) {
         const int kind = C::Kind(code);
         if (kind == 0) {
             ++empty;
         } else if (kind <= MAX_TEHAI_ID) {
-            ++haiCount.v[kind];
+            overfull_ |= ++haiCount.v[kind] > 4;
             ++rest_;
             held_ |= uint64_t{1} << kind;
         }
         // A code whose kind is no tile (a hidden 255) is neither a tile nor an empty slot.
     }
+    return empty;
+}
+
+// Seven pairs as SyantenTitoitu counts it, over the held kinds only.
+int ThinkLogic::HeldTitoitu() const {
+    int pairs = 0;
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1)
+        pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
+    return 6 - pairs + std::max(0, 7 - std::popcount(held_));
+}
+
+int ThinkLogic::TableNormal(int empty) const {
+    const int* count = haiCount.v;
+    auto pattern = [count](int first, int kinds) {
+        int p = 0;
+        for (int k = first + kinds - 1; k >= first; --k) p = p * 5 + count[k];
+        return p;
+    };
+    const SyantenTable::Profile groups[4] = {
+        SyantenTable::Suit(pattern(1, 9)), SyantenTable::Suit(pattern(17, 9)),
+        SyantenTable::Suit(pattern(33, 9)), SyantenTable::Honours(pattern(49, 7))};
+    // most[head][melds]: the most partial melds (up to four) over the groups so far, -1 for no reading.
+    // Every three empty slots are one meld; there are at most four in fourteen slots.
+    int most[2][5] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
+    most[0][empty / 3] = 0;
+    for (SyantenTable::Profile group : groups) {
+        int next[2][5] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
+        for (int head = 0; head < 2; ++head) {
+            for (int melds = 0; melds < 5; ++melds) {
+                if (most[head][melds] < 0) continue;
+                for (int h = 0; h + head < 2; ++h) {
+                    for (int m = 0; m + melds < 5; ++m) {
+                        const int partials = SyantenTable::Partials(group, h, m);
+                        if (partials < 0) continue;
+                        int& slot = next[head + h][melds + m];
+                        slot = std::max(slot, std::min(4, most[head][melds] + partials));
+                    }
+                }
+            }
+        }
+        std::copy(&next[0][0], &next[0][0] + 10, &most[0][0]);
+    }
+    int best = 8;
+    for (int head = 0; head < 2; ++head) {
+        for (int melds = 0; melds < 5; ++melds) {
+            // Partial melds count only up to four blocks with the melds.
+            if (most[head][melds] >= 0)
+                best = std::min(best, 8 - 2 * melds - std::min(most[head][melds], 4 - melds) - head);
+        }
+    }
+    return best;
+}
+
+int ThinkLogic::SearchNormal(int empty, int start) {
     _mentu = empty / 3;
     _toitu = 0;
     _kouho = 0;
     // The search only cuts branches that cannot go below the best so far, so starting from the limit
     // changes no answer below it.
-    // Seven pairs as SyantenTitoitu counts it, over the held kinds only.
-    int pairs = 0;
-    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1)
-        pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
-    const int titoitu = 6 - pairs + std::max(0, 7 - std::popcount(held_));
-    _shanten_normal = std::min({limit, 8, SyantenKokushi(), titoitu});
+    _shanten_normal = start;
     const uint64_t dropped = DropIsolated();
     // Each pass restores the counts, so the kinds held now are the kinds held at every pass.
     for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) {

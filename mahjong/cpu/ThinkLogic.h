@@ -18,7 +18,11 @@ public:
     // Shanten of a 14-slot engine hand (-1 complete, 0 ready): the least of the three forms. Every three
     // empty slots count as one finished meld, which is how called melds enter.
     // With a limit, a shanten of limit or more reads as limit: the search then cuts sooner.
+    // The normal form is read from per-group tables (SyantenTable) of the search below.
     int CalcSyanten(const TehaiArray& tehaiList, int limit = 8);
+    // The same answer from the branch-and-bound search the tables are read from: the reference for the
+    // tables' tests, and the reading of a hand holding a kind between the suits.
+    int CalcSyantenBySearch(const TehaiArray& tehaiList, int limit = 8);
     int SyantenKokushi() const;
     int SyantenTitoitu() const;
     void mentu_cut(int haiId);
@@ -43,6 +47,13 @@ public:
     int _shanten_normal = 8;
 
 private:
+    // Fills haiCount, held_ and rest_ from the hand; returns its empty slots.
+    int CountHand(const TehaiArray& tehaiList);
+    // Seven pairs over the held kinds, as SyantenTitoitu counts it.
+    int HeldTitoitu() const;
+    // The normal form from the group tables, and from the search starting at the bound start.
+    int TableNormal(int empty) const;
+    int SearchNormal(int empty, int start);
     // Leaves out the lone tiles that join nothing; returns their kinds.
     uint64_t DropIsolated();
     // Takes n copies of kind k out of the analysed hand, and puts them back.
@@ -53,6 +64,8 @@ private:
     int rest_ = 0;
     // Bit k set while kind k is held.
     uint64_t held_ = 0;
+    // Some kind is held more than four times.
+    bool overfull_ = false;
 };
 
 }  // namespace morvane::mahjong

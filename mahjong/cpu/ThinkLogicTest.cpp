@@ -261,6 +261,76 @@ TEST_F(ThinkLogicTest, LimitCapsTheAnswerAndKeepsEveryAnswerBelowIt) {
     }
 }
 
+// Every pattern of counts (0-4 each, at most 14 tiles) of one group of kinds, lowest kind first.
+template <typename Visit>
+void EachPattern(int kinds, Visit visit) {
+    std::vector<int> counts(static_cast<size_t>(kinds), 0);
+    for (;;) {
+        int tiles = 0;
+        for (int c : counts) tiles += c;
+        if (tiles <= 14) visit(counts, tiles);
+        size_t k = 0;
+        while (k < counts.size() && counts[k] == 4) counts[k++] = 0;
+        if (k == counts.size()) return;
+        ++counts[k];
+    }
+}
+
+// The group tables against the search they are read from, over every pattern of a suit and of the
+// honours: alone, and with the rest of the slots empty (called melds) so that the block cap binds.
+TEST_F(ThinkLogicTest, EveryGroupPatternReadsAsTheSearch) {
+    ThinkLogic logic;
+    for (const int first : {1, 49}) {
+        int patterns = 0;
+        EachPattern(first == 1 ? 9 : 7, [&](const std::vector<int>& counts, int tiles) {
+            TehaiArray hand{};
+            int slot = 0;
+            for (size_t k = 0; k < counts.size(); ++k) {
+                for (int c = 0; c < counts[k]; ++c) hand[slot++] = first + static_cast<int>(k);
+            }
+            // Slots past the tiles: hidden codes (no tile, no meld), or empty ones where three make a meld.
+            for (int i = slot; i < 14; ++i) hand[i] = MahjongConst::UNKNOWN_HAI;
+            ASSERT_EQ(logic.CalcSyanten(hand), logic.CalcSyantenBySearch(hand)) << "pattern " << patterns;
+            if (tiles <= 8) {
+                for (int i = slot; i < 14; ++i) hand[i] = 0;
+                ASSERT_EQ(logic.CalcSyanten(hand), logic.CalcSyantenBySearch(hand)) << "pattern " << patterns;
+            }
+            ++patterns;
+        });
+        EXPECT_EQ(patterns, first == 1 ? 405350 : 43130) << "patterns of at most 14 tiles";
+    }
+}
+
+// Whole hands against the search: called melds, red fives, hidden codes, kinds between the suits (which
+// only the search reads) and every limit.
+TEST_F(ThinkLogicTest, RandomHandsReadAsTheSearch) {
+    std::mt19937 rng(52520);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<int> wall;
+    for (int base : {0, 16, 32}) {
+        for (int n = 1; n <= 9; ++n) wall.insert(wall.end(), 4, base + n);
+    }
+    for (int h = 49; h <= 55; ++h) wall.insert(wall.end(), 4, h);
+    ThinkLogic logic;
+    for (int round = 0; round < 300000; ++round) {
+        // Partial shuffles keep near-complete hands coming, as in play.
+        for (int i = 0; i < 14; ++i)
+            std::swap(wall[static_cast<size_t>(i)], wall[static_cast<size_t>(i + pick(136 - i))]);
+        TehaiArray hand{};
+        const int empty = 3 * pick(4) + pick(2);
+        for (int i = 0; i < 14 - empty; ++i) {
+            int code = wall[static_cast<size_t>(i)];
+            if ((code & 0x0F) == 5 && code < 48 && pick(2) == 0) code |= MahjongConst::AKAHAI_BIT;
+            hand[i] = code;
+        }
+        if (pick(8) == 0) hand[pick(14 - empty)] = MahjongConst::UNKNOWN_HAI;
+        if (pick(64) == 0) hand[pick(14 - empty)] = 10 + 16 * pick(3);
+        const int limit = pick(12) - 1;
+        ASSERT_EQ(logic.CalcSyanten(hand, limit), logic.CalcSyantenBySearch(hand, limit))
+            << "round " << round;
+    }
+}
+
 TEST_F(ThinkLogicTest, RedDragonBehindGreenIsNoMeld) {
     // The meld scan stops after the green dragon, so the red triplet counts only as a head.
     ThinkLogic logic;
