@@ -254,6 +254,13 @@ TEST(LocalWorldContent, TheVersionListNamesEveryBundleAndTheyLoad) {
         ASSERT_NE(bundle, nullptr);
         EXPECT_NE(bundle->LoadAsset(p.asset, platform::AssetType::Sprite), nullptr);
     }
+    // A member's voice bundle, when the build made the sounds: its lines are sounds the client plays.
+    if (std::filesystem::exists(folder / "voice_zep_001_o")) {
+        auto voices = platform::ContentBundle::LoadFromFile(folder / "voice_zep_001_o");
+        ASSERT_NE(voices, nullptr);
+        ASSERT_FALSE(voices->Entries().empty());
+        EXPECT_NE(voices->LoadAsset(voices->Entries().front().name, platform::AssetType::AudioClip), nullptr);
+    }
 }
 
 }  // namespace
