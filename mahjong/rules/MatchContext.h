@@ -5,8 +5,9 @@ namespace morvane::mahjong {
 class FieldData;
 
 // What the rules read and write of the match being played: its table, whether it is online, and the local
-// player's record. The match state implements it (Game) and makes itself current when it is reset; tests
-// install their own. The rules reach the match only through here, so they never include the match layer.
+// player's record. The match state implements it (Game): it is current from the program's start and again
+// whenever it is reset; tests install their own. The rules reach the match only through here, so they never
+// include the match layer.
 class MatchContext {
 public:
     virtual ~MatchContext() = default;

@@ -55,6 +55,10 @@ Game& Game::Instance() {
     return instance;
 }
 
+// The match state is the rules' current match from the program's start, so no table read can come before
+// it, whatever touches the match state first.
+[[maybe_unused]] static const bool kCurrentFromTheStart = (Game::Instance(), true);
+
 Game::Game() {
     Init();
 }
