@@ -293,7 +293,15 @@ BabanukiScene* BuildBabanukiScene(platform::SceneObject& root,
     camera->orthographicSize = 0.5f;
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
-    root.AddChild<IngameSound>("IngameSound");
+    auto* sound = root.AddChild<IngameSound>("IngameSound");
+    if (const AudioManager* audio = AudioManager::Instance()) {
+        sound->bgm1 = audio->FindBGM("bgm_babanuki");
+        // The packaged effects have no card sounds of their own; a dealt card and a thrown pair use the
+        // light tap of a discarded tile.
+        if (const auto tap = audio->FindSEClip("se_dahai")) {
+            sound->se_dealcard = sound->se_dropcard = SoundClip{tap->audioClip, tap->volume, false};
+        }
+    }
     auto* assets = root.AddChild<IngameAssets>("IngameAssets");
     assets->spriteIconFaceDefault = LocalContent::LoadSprite("defalut/icon_dummy");
 
