@@ -26,6 +26,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/services/AdsManager.h"
 #include "ui/services/DesktopAdNetwork.h"
+#include "ui/services/LocalNotification.h"
 
 namespace zep52 {
 namespace {
@@ -42,6 +43,7 @@ void StartServices(AppContext& context, platform::SceneObject& root) {
     root.AddChild<morvane::Client>();
     root.AddChild<morvane::AudioManager>(&context.audio);
     root.AddChild<morvane::SchemeManager>();
+    root.AddChild<morvane::LocalNotification>();
 }
 
 // The return-to-match notice of a rejoin, on the popup manager of the running scene.

@@ -19,12 +19,14 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
 platform::Toggle* Switch(platform::SceneObject& parent, const std::string& name, const std::string& label,
                          platform::RectData rect) {
     auto* toggle = Kit::Node<platform::Toggle>(parent, name, rect);
-    toggle->SetSprite(Theme::Picture(ThemePicture::Tab));
+    // Off: a plain frame; on: the lit tab over it.
+    toggle->SetSprite(Theme::Picture(ThemePicture::Slot));
     toggle->type = platform::Image::Type::Sliced;
     auto* on = Kit::Picture(*toggle, "On", Theme::Picture(ThemePicture::TabActive), Kit::Fill(), false);
     on->type = platform::Image::Type::Sliced;
     toggle->graphic = on->RefAs<platform::Graphic>();
-    Kit::Label(*toggle, "Label", label, Kit::Fill(), Theme::ButtonLabel());
+    on->enabled = false;  // the switch starts off
+    Kit::Label(*toggle, "Label", label, Kit::Fill(), {Theme::kFontButton, Theme::kInk});
     return toggle;
 }
 

@@ -151,5 +151,11 @@ TEST_F(EntryScreenshot, Bet) {
     Expect(ZEP52_SCREENSHOT_DIR, "bet");
 }
 
+TEST_F(EntryScreenshot, Options) {
+    Menu();
+    Popups().ShowOption();
+    Expect(ZEP52_SCREENSHOT_DIR, "options");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -11,6 +11,7 @@
 #include "core/protocol/getMultiBasicEventInfo.h"
 #include "core/protocol/getPresentBoxInfo.h"
 #include "core/protocol/getSnsFriendInviteInfo.h"
+#include "data/MasterData.h"
 #include "outgame/entry/ItemSelect.h"
 #include "outgame/entry/ModeSelect.h"
 #include "outgame/entry/TitleScene.h"
@@ -20,10 +21,13 @@
 #include "ui/popup/DialogHeartNothing.h"
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/services/LocalNotification.h"
 #include "ui/widgets/Indicator.h"
 
 namespace morvane {
 namespace {
+
+constexpr const char* kHomeMusic = "BGM_01";
 
 void HideBusy() {
     if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
@@ -142,8 +146,35 @@ const std::array<Notice, 11> kNotices = {{
 }  // namespace
 
 void Home::Show(bool active) {
-    if (active) UpdateInviteFriend();
+    AudioManager* audio = AudioManager::Instance();
+    if (active) {
+        if (audio) audio->PlayBGM(kHomeMusic);
+        UpdateNotification();
+        UpdateInviteFriend();
+    } else if (audio) {
+        audio->StopMemberVoice();
+    }
     SetActive(active);
+}
+
+void Home::UpdateNotification() {
+    LocalNotification* notifications = LocalNotification::Instance();
+    if (!notifications) return;
+    notifications->AllClearNotification();
+    const auto& records = MasterData::Instance().mstPushNotificationList;
+    const GameData& game = GameData::Instance();
+    const userData* data = game._userData.get();
+    if (!records || !data) return;
+    // The reminders by notification id, each with the remaining seconds the last reply carried.
+    const std::pair<int, int> reminders[] = {{1, data->remainSecR},
+                                             {2, game.needDispButton ? data->remainSecW : 0},
+                                             {3, data->remainSecB1},
+                                             {4, data->remainSecB2}};
+    for (auto [id, seconds] : reminders) {
+        const MstPushNotification* record = records->FindById(id);
+        if (seconds > 0 && record)
+            notifications->AddScheduledNotification(record->title, record->body, 1, seconds, id);
+    }
 }
 
 void Home::OnFrame() {

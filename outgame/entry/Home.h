@@ -87,6 +87,8 @@ private:
     void UpdateBadges();
     void UpdateEventButtons();
     void UpdateInviteFriend();
+    // Reschedules the four reminders from the last reply's remaining seconds.
+    void UpdateNotification();
     void SelectGameMode(int gameType);
     void StartGame(int useHeart, int heartBetCnt, int gameType);
     void SelectItem(int useHeart, int heartBetCnt, int gameType);

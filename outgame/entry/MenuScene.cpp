@@ -8,6 +8,7 @@
 #include "outgame/entry/DialogAccountClear.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/MenuMenu.h"
+#include "outgame/entry/MenuOption.h"
 #include "outgame/entry/OchimodoriView.h"
 #include "outgame/entry/OshimenSelect.h"
 #include "outgame/entry/PlayerNameInput.h"
@@ -38,6 +39,7 @@ struct Named {
 // The popups opened by kind name, as the popup manager's kinds name them.
 constexpr Named kPopups[] = {
     {"MenuMenu", &MenuMenu::Layout},
+    {"MenuOption", &MenuOption::Layout},
     {"Riyoukiyaku", &Riyoukiyaku::Layout},
     {"PrivacyPolicy", &PrivacyPolicy::Layout},
     {"AccountChangeName", &AccountChangeName::Layout},

@@ -175,6 +175,8 @@ void ModeSelect::DeckExit() {
 
 void ModeSelect::BuildPanel(bool isOpen, const std::string& description, int betCnt, int openEventType) {
     const userData* data = GameData::Instance()._userData.get();
+    AudioManager* audio = AudioManager::Instance();
+    if (data && data->isBonusTime && audio) audio->PlayMemberVoice(kBonusTimeVoice);
     if (isOpen) {
         heartBetCnt = betCnt;
         if (data && GbtSeconds(*data) > 0) {

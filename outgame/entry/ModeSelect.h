@@ -47,6 +47,8 @@ public:
     static constexpr const char* kUseGbtQuestion =
         "GBTウオッチを使用して\nGoldenBetTimeに突入しますか？\n\n（GBTウオッチの有効時間は30分です）";
     static constexpr int kClosedCap = 3;
+    static constexpr int kSingleVoice = 162;
+    static constexpr int kBonusTimeVoice = 155;
     static constexpr int kOpenCap = 6;
 
     // The player's golden-bet-time seconds as the last reply gave them.
@@ -81,6 +83,8 @@ public:
     virtual void MultiDisable(const std::string& description);
     virtual void PlaySingle();
     virtual void PlayMulti(int matchingType);
+    // The member voice of an online matching type.
+    virtual int MultiVoice(int matchingType) const = 0;
 
 protected:
     void OnFrame() override;
@@ -102,7 +106,11 @@ class ModeSelectMahjong : public ModeSelect {
 public:
     using ModeSelect::ModeSelect;
     static platform::Template Layout();
+    static constexpr int multiVoiceId[] = {171, 172};
     void Initialize() override;
+    int MultiVoice(int matchingType) const override {
+        return matchingType == 1 ? multiVoiceId[0] : multiVoiceId[1];
+    }
 };
 
 // One button and text per online mode, all hidden until the server answers.
@@ -111,6 +119,7 @@ public:
     using ModeSelect::ModeSelect;
     static platform::Template Layout();
     void Initialize() override;
+    int MultiVoice(int /*matchingType*/) const override { return 11004; }
 };
 
 }  // namespace morvane

@@ -5,10 +5,12 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/services/LocalNotification.h"
 
 namespace morvane {
 
 void Splash::OnFirstFrame() {
+    if (LocalNotification* notifications = LocalNotification::Instance()) notifications->Initialize();
     index = 0;
     status = WAIT;
     timeNext = 0;

@@ -71,6 +71,7 @@ void Title::Show(bool active, bool autoLogin) {
     game.token.clear();
     isDuringLoggoin = false;
     if (panel_loadtime) panel_loadtime->SetActive(false);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(bgm);
     PlayTitleCall();
     if (autoLogin) {
         ShowButtons(false);

@@ -156,6 +156,14 @@ void TitleScene::ShowTitle(bool autoLogin) {
 }
 
 void TitleScene::ShowHome() {
+    if (scene == HOME) return;
+    // The home member's voices: the member of the home card, else the favourite member.
+    const userData* data = GameData::Instance()._userData.get();
+    AudioManager* audio = AudioManager::Instance();
+    if (data && audio) {
+        const int homeMember = data->oshiIdolCardHome ? data->oshiIdolCardHome->memberId : 0;
+        audio->LoadMemberVoice(homeMember > 0 ? homeMember : data->memberId);
+    }
     Switch(HOME, 0);
 }
 void TitleScene::ShowGacha() {

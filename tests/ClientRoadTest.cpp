@@ -1,0 +1,186 @@
+// The whole client headless on the local world: the program's scenes from the splash on, a new player's
+// login road to home, a single mahjong match entered through mode select and the bet and home again
+// after it, then a single Old Maid match entered the same way up to its running scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Scenes.h"
+#include "babanuki/scene/BabanukiScene.h"
+#include "core/GameData.h"
+#include "outgame/entry/Home.h"
+#include "outgame/entry/ItemSelect.h"
+#include "outgame/entry/ModeSelect.h"
+#include "outgame/entry/OshimenSelect.h"
+#include "outgame/entry/PlayerNameInput.h"
+#include "outgame/entry/Prologue.h"
+#include "outgame/entry/Terms.h"
+#include "outgame/entry/Title.h"
+#include "outgame/entry/TitleScene.h"
+#include "outgame/entry/Tutorial.h"
+#include "outgame/events/Gacha.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/settings/Settings.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/testing/UiHarness.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "standin/Standins.h"
+#include "standin/TestFolder.h"
+#include "ui/popup/MenuPopup.h"
+
+namespace morvane {
+namespace {
+
+// Frames of a thousandth of a second: the splash, the road's waits and the transitions pass quickly
+// while replies from the stand-ins arrive in real time.
+constexpr int kFps = 1000;
+
+class ClientRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world =
+            standin::Standins::Start({.dataDir = folder.File("world"), .fixtureFile = ZEP52_FIXTURE_FILE});
+        ASSERT_TRUE(world);
+        // The world's first free gacha line has another id than the one the client draws (2), so the
+        // first draw is answered here.
+        world->Game().On("gacha", [](const nlohmann::json&) {
+            return nlohmann::json{{"prizeType", 1}, {"winPrizeList", {{{"prizeId", 1001}, {"isNew", true}}}}};
+        });
+        const nlohmann::json values = world->ClientSettings();
+        for (const auto& [key, value] : values.items()) {
+            if (value.is_string()) settings.SetString(key, value.get<std::string>());
+        }
+        data = platform::DataFolder::Open(folder.File("client"));
+        ASSERT_TRUE(data);
+        harness = std::make_unique<platform::testing::UiHarness>(kFps);
+        context = std::make_unique<zep52::AppContext>(
+            zep52::AppContext{harness->GetRuntime(), settings, *data, audio, resources, ""});
+        zep52::ConfigureSystem(*context);
+        GameData::Instance().deviceId = "client-road-device";
+        zep52::RegisterScenes(*context);
+        harness->GetRuntime().LoadScene(zep52::StartScene());
+    }
+    void TearDown() override {
+        harness.reset();
+        world.reset();
+    }
+
+    template <class T>
+    T* Newest() {
+        MenuPopup* popups = MenuPopup::Instance();
+        if (!popups) return nullptr;
+        for (auto* stack : {&popups->topLayerItems, &popups->baseLayerItems}) {
+            if (stack->empty()) continue;
+            if (T* found = dynamic_cast<T*>(stack->back().Get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* WaitForPopup() {
+        T* found = nullptr;
+        harness->StepUntil([&] { return (found = Newest<T>()) != nullptr; }, 30);
+        return found;
+    }
+    // Taps the button at the path under the node (the pointer must reach it).
+    void Tap(platform::SceneObject* node, const std::string& path) {
+        ASSERT_NE(node, nullptr) << path;
+        auto* button = dynamic_cast<platform::Button*>(node->Find(path));
+        ASSERT_NE(button, nullptr) << path;
+        harness->Step(2);  // laid out
+        EXPECT_TRUE(harness->Tap(*button)) << path << " is covered";
+    }
+    bool AtHome() {
+        return harness->StepUntil(
+            [] { return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::HOME; }, 30);
+    }
+
+    // Through the rules tutorial of a first play (when it shows), mode select's single play and the bet.
+    void EnterSinglePlay(int gameType) {
+        Home* home = TitleScene::Instance()->home;
+        home->OnGameStart(gameType);
+        if (auto* tutorial = Newest<Tutorial>()) {
+            Tap(tutorial, "Panel/Body/btn_right");
+            Tap(tutorial, "Panel/Body/btn_right");
+            harness->StepUntil([&] { return tutorial->page == 2; });
+            harness->Step(kFps);
+            tutorial->OnClose();
+        }
+        auto* mode = WaitForPopup<ModeSelect>();
+        ASSERT_NE(mode, nullptr);
+        ASSERT_TRUE(harness->StepUntil([&] { return mode->ActiveSelf(); }));
+        harness->Step(5);
+        Tap(mode, "Panel/Body/Single");
+        auto* bet = WaitForPopup<ItemSelectBase>();
+        ASSERT_NE(bet, nullptr);
+        harness->Step(5);
+        Tap(bet, "Panel/Body/Play");
+    }
+
+    standin::TestFolder folder;
+    std::unique_ptr<standin::Standins> world;
+    platform::Settings settings;
+    std::optional<platform::DataFolder> data;
+    platform::NullAudioDevice audio;
+    platform::PackagedResources resources{ZEP52_RESOURCES_DIR};
+    std::unique_ptr<platform::testing::UiHarness> harness;
+    std::unique_ptr<zep52::AppContext> context;
+};
+
+TEST_F(ClientRoad, FromTheSplashToHomeAndThroughBothGames) {
+    // The splash, then the title.
+    ASSERT_TRUE(harness->StepUntil([] { return TitleScene::Instance() != nullptr; }, 30));
+    harness->Step(kFps);
+    Title* title = TitleScene::Instance()->title;
+    Tap(title, "title_btn_group/TapArea");
+
+    // A new player: the two consents, the name, the favourite member, the prologue and the first gacha.
+    auto* terms = WaitForPopup<Riyoukiyaku>();
+    ASSERT_NE(terms, nullptr);
+    Tap(terms, "Panel/Body/btnConsent");
+    auto* privacy = WaitForPopup<PrivacyPolicy>();
+    ASSERT_NE(privacy, nullptr);
+    Tap(privacy, "Panel/Body/btnConsent");
+    auto* name = WaitForPopup<PlayerNameInput>();
+    ASSERT_NE(name, nullptr);
+    name->input->SetText("はじめて");
+    harness->Step();
+    Tap(name, "Panel/Body/btnOk");
+    auto* oshimen = WaitForPopup<OshimenSelect>();
+    ASSERT_NE(oshimen, nullptr);
+    ASSERT_FALSE(oshimen->oshimenItems.empty());
+    Tap(oshimen->oshimenItems[0], "Face");
+    Tap(oshimen, "Panel/Body/btnSelect");
+    auto* prologue = WaitForPopup<Prologue>();
+    ASSERT_NE(prologue, nullptr);
+    for (Prologue* page = prologue; page; page = Newest<Prologue>()) Tap(page, "Panel/Body/Next");
+    const bool gachaShown =
+        harness->StepUntil([&] { return harness->Find<Gacha>("Canvas/Gacha") != nullptr; }, 30);
+    ASSERT_TRUE(gachaShown) << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name()
+                                                        : std::string("none"))
+                            << " title " << (TitleScene::Instance() != nullptr);
+    harness->Step(kFps);
+    Tap(harness->Find<Gacha>("Canvas/Gacha"), "Panel/Body/Close");
+    ASSERT_TRUE(AtHome());
+    EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
+
+    // A single mahjong match: its scene, then home again.
+    harness->Step(kFps);
+    EnterSinglePlay(1);
+    ASSERT_TRUE(harness->StepUntil([&] { return harness->Find("Canvas/MatchStandInScene") != nullptr; }, 30));
+    harness->Step(kFps);
+    Tap(harness->Find("Canvas/MatchStandInScene"), "Close");
+    ASSERT_TRUE(AtHome());
+
+    // A single Old Maid match: the world's begin reply prepares the match state and its scene runs.
+    harness->Step(kFps);
+    EnterSinglePlay(2);
+    ASSERT_TRUE(harness->StepUntil([] { return babanuki::BabanukiScene::Instance() != nullptr; }, 60))
+        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+    EXPECT_GT(GameData::Instance().gameTransactionId, 0);
+}
+
+}  // namespace
+}  // namespace morvane
