@@ -1,14 +1,15 @@
 // The whole client headless on the local world: the program's scenes from the splash on, a new player's
-// login road to home, a single mahjong match entered through mode select and the bet and home again
-// after it, then a single Old Maid match entered the same way up to its running scene.
+// login road through the consents, the name, the favourite member, the prologue and the first gacha to
+// home, and a single mahjong match entered through the rules tutorial, mode select and the bet up to its
+// running scene.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/Scenes.h"
-#include "babanuki/scene/BabanukiScene.h"
 #include "core/GameData.h"
+#include "mahjong/match/scene/MahjongScene.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
 #include "outgame/entry/ModeSelect.h"
@@ -129,7 +130,7 @@ protected:
     std::unique_ptr<zep52::AppContext> context;
 };
 
-TEST_F(ClientRoad, FromTheSplashToHomeAndThroughBothGames) {
+TEST_F(ClientRoad, FromTheSplashToHomeAndIntoASingleMatch) {
     // The splash, then the title.
     ASSERT_TRUE(harness->StepUntil([] { return TitleScene::Instance() != nullptr; }, 30));
     harness->Step(kFps);
@@ -166,18 +167,10 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughBothGames) {
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
 
-    // A single mahjong match: its scene, then home again.
+    // A single mahjong match: the world's begin reply prepares the match state and its scene runs.
     harness->Step(kFps);
     EnterSinglePlay(1);
-    ASSERT_TRUE(harness->StepUntil([&] { return harness->Find("Canvas/MatchStandInScene") != nullptr; }, 30));
-    harness->Step(kFps);
-    Tap(harness->Find("Canvas/MatchStandInScene"), "Close");
-    ASSERT_TRUE(AtHome());
-
-    // A single Old Maid match: the world's begin reply prepares the match state and its scene runs.
-    harness->Step(kFps);
-    EnterSinglePlay(2);
-    ASSERT_TRUE(harness->StepUntil([] { return babanuki::BabanukiScene::Instance() != nullptr; }, 60))
+    ASSERT_TRUE(harness->StepUntil([] { return MahjongScene::Instance() != nullptr; }, 60))
         << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
     EXPECT_GT(GameData::Instance().gameTransactionId, 0);
 }
