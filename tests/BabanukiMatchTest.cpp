@@ -18,7 +18,9 @@
 #include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TrumpCard.h"
+#include "core/ConstDefine.h"
 #include "core/GameData.h"
+#include "core/Main.h"
 #include "core/TestSettings.h"
 #include "core/protocol/beginSingleOldMaid.h"
 #include "platform/content/PackagedResources.h"
@@ -83,6 +85,16 @@ void FillReply(protocol::beginSingleOldMaid& reply) {
     }
 }
 
+// The Old Maid match layer of the program as far as an online match's end needs it: the match state
+// and its client disconnect.
+class DisconnectingLayer : public Main::MatchLayer {
+public:
+    void InitSinglePlay(Protocol&) override {}
+    void StartOchimodori() override {}
+    void StartMatching(int32_t, Main::OnCancelMatching) override {}
+    void Disconnect() override { Game::Instance().Disconnect(); }
+};
+
 class BabanukiMatch : public ::testing::Test {
 protected:
     BabanukiMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
@@ -96,11 +108,13 @@ protected:
         GameData::Instance().enableDownloadBundle = false;
         LocalContent::Install(&Resources(), platform::DecodePicture);
         h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
+        Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, &layer_);
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
     ~BabanukiMatch() override {
         platform::FontMetrics::SetDefault(nullptr);
         LocalContent::Install(nullptr, nullptr);
+        Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, nullptr);
     }
 
     void Start(uint64_t seed) {
@@ -170,6 +184,7 @@ protected:
     std::unique_ptr<platform::SceneRenderer> renderer_;
     BabanukiScene* scene = nullptr;
     int menuLoads = 0;
+    DisconnectingLayer layer_;
 };
 
 // Taps OK on the dialog the scene shows when the end request cannot be sent (no game server here).

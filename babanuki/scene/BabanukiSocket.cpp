@@ -9,7 +9,6 @@
 #include "core/Main.h"
 #include "match/ingame/MatchingView.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/widgets/SceneChanger.h"
 
 namespace morvane::babanuki {
 
@@ -30,11 +29,7 @@ void BabanukiSocket::OnCreate() {
     MakePersistent();
     MatchSender::Register(this);
     const auto self = RefAs<BabanukiSocket>();
-    Game::onlineEnd = [self] {
-        Main::canLogin = true;
-        if (BabanukiSocket* socket = self.Get()) socket->Disconnect();
-        GameData::Instance().ClearMultiGameInfo();
-    };
+    Game::onlineEnd = [] { Main::EndMultiBabanuki(); };
     Game::onlineDisconnect = [self] {
         if (BabanukiSocket* socket = self.Get()) socket->Disconnect();
     };
@@ -52,8 +47,7 @@ void BabanukiSocket::LoadGameScene() {
     Game& game = Game::Instance();
     game.isInplay = true;
     game.isOchimodori = isOchimodori;
-    // The scene load of the start-up service, behind the closing transition.
-    if (SceneChanger* changer = SceneChanger::Instance()) changer->CloseAndLoad("babanuki");
+    Main::LoadBabanuki();
 }
 
 void BabanukiSocket::ClearMatchState() {
