@@ -17,6 +17,7 @@
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/HandResultView.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -188,6 +189,13 @@ protected:
                 if (auto* ok = popups->baseLayerItems.back().Get()->FindInChildren<platform::Button>())
                     h.Tap(*ok);
             }
+            if (mahjong::HandResultView* result = scene->handResult()) {
+                if (!h.Tap(*result->buttonNext)) {
+                    ADD_FAILURE() << "the result's next button cannot be tapped";
+                    return false;
+                }
+                ++results;
+            }
             if (const mahjong::TurnOffer* offer = scene->offer();
                 offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
                 Answer(*offer);
@@ -215,6 +223,7 @@ protected:
     int calls = 0;
     int reaches = 0;
     int refused = 0;
+    int results = 0;
 };
 
 TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
@@ -230,6 +239,8 @@ TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     int total = 0;
     for (int p : record.points) total += p;
     EXPECT_GE(record.kyokuCnt, 4);
+    // Every hand's result was shown and closed by the player.
+    EXPECT_GE(results, record.kyokuCnt - 1);
     EXPECT_LE(total, 100000);
     EXPECT_GT(total, 90000);
 }
@@ -281,6 +292,18 @@ TEST_F(MahjongMatch, TheLocalSeatDiscardsByTappingTwice) {
         h.Step();
     }
     Expect("mahjong_midhand");
+    // Played on to the hand's end: its result waits for "次へ".
+    for (int frame = 0; frame < 60 * 600 && !scene->handResult(); ++frame) {
+        if (const mahjong::TurnOffer* offer = scene->offer();
+            offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
+            Answer(*offer);
+        }
+        h.Step();
+    }
+    ASSERT_NE(scene->handResult(), nullptr);
+    h.Step(30);
+    ASSERT_NE(scene->handResult(), nullptr);
+    Expect("mahjong_hand_result");
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
+#include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
@@ -241,10 +244,58 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
         // Each win of a double or triple ron is shown in turn, a second apart.
         co_await platform::Wait(agariShowTime + 1.0f * static_cast<float>(count - 1));
     }
-    if (!step.tripleRonDraw) co_await platform::Wait(0.5f);
     banner.clear();
+    if (!step.tripleRonDraw) {
+        // Each win of the hand in turn, or the draw; the next hand waits for the player's "次へ".
+        std::vector<const mahjong::AgariResult*> shown;
+        if (const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList()) {
+            for (const mahjong::AgariResult& win : *wins) shown.push_back(&win);
+        } else if (const mahjong::AgariResult* win = ev.obj.agari()) {
+            shown.push_back(win);
+        }
+        const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
+        if (draw) shown.push_back(nullptr);
+        std::shared_ptr<bool> closed;
+        for (const mahjong::AgariResult* win : shown) {
+            closed = OpenHandResult(win, draw);
+            if (!closed) break;
+            while (!*closed) co_await platform::NextFrame();
+            CloseHandResult();
+        }
+        co_await platform::Wait(0.5f);
+    }
     waitEffect = false;
     step.Run(gameController, inputManager_);
+}
+
+std::string MahjongScene::SeatName(int seat) const {
+    const mahjong::Player* p = game_ ? game_->Table().player(seat) : nullptr;
+    return p ? p->playerName : "";
+}
+
+std::shared_ptr<bool> MahjongScene::OpenHandResult(const mahjong::AgariResult* win,
+                                                   const mahjong::RyukyokuResult* draw) {
+    if (!node_popup) return nullptr;
+    // Shared with the view, which may outlive a stopped routine.
+    auto closed = std::make_shared<bool>(false);
+    auto done = [closed] { *closed = true; };
+    if (win) {
+        auto* view = Kit::Root<mahjong::AgariResultView>(*node_popup, "AgariResultView");
+        view->Show(*win, SeatName(win->whoWin), done);
+        handResult_ = view->RefAs<mahjong::HandResultView>();
+    } else {
+        std::vector<std::string> names;
+        for (int seat = 0; seat < 4; ++seat) names.push_back(SeatName(seat));
+        auto* view = Kit::Root<mahjong::RyukyokuResultView>(*node_popup, "RyukyokuResultView");
+        view->Show(*draw, names, done);
+        handResult_ = view->RefAs<mahjong::HandResultView>();
+    }
+    return closed;
+}
+
+void MahjongScene::CloseHandResult() {
+    if (mahjong::HandResultView* view = handResult_.Get()) platform::Destroy(view);
+    handResult_ = {};
 }
 
 void MahjongScene::Offer(const mahjong::TurnOffer& offer) {

@@ -10,11 +10,13 @@
 #include "mahjong/match/input/EventStep.h"
 #include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/scene/TurnOffer.h"
+#include "mahjong/match/views/HandResultView.h"
 #include "mahjong/rules/ControllerEvent.h"
 #include "mahjong/rules/ControllerEventSink.h"
 #include "mahjong/rules/GameController.h"
 #include "match/ingame/IngameSceneBase.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Ref.h"
 
 namespace morvane {
 
@@ -76,6 +78,10 @@ public:
     float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
+    // The node the result views open under.
+    platform::SceneObject* node_popup = nullptr;
+    // The hand's result view while it is shown, or null.
+    mahjong::HandResultView* handResult() const { return handResult_.Get(); }
     // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
     std::string banner;
     // Hands dealt in this match.
@@ -102,7 +108,11 @@ private:
     platform::Routine AfterSutehai(mahjong::EventStep step, bool kanOnly);
     platform::Routine LocalTurn(bool sutehaiOnly);
     platform::Routine HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step);
-    platform::Routine DiscardDrawnLater(int serial);
+    // Opens the result view of a win, or of the draw when win is null; the flag turns true on its "次へ".
+    std::shared_ptr<bool> OpenHandResult(const mahjong::AgariResult* win,
+                                         const mahjong::RyukyokuResult* draw);
+    void CloseHandResult();
+    std::string SeatName(int seat) const;
     void OnEndGame();
     void SendEndMahjong(int32_t retryCount);
     void Exit();
@@ -119,6 +129,7 @@ private:
     bool choosingReach_ = false;
     // Counts offerings, so a delayed automatic action acts only on the offering it belongs to.
     int offerSerial_ = 0;
+    platform::Ref<mahjong::HandResultView> handResult_;
 };
 
 }  // namespace morvane

@@ -33,11 +33,13 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->centerPlate->Init();
     table->commandInputView =
         Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -610, 1080, 100));
+    auto* results = Kit::Root(*canvas, "Results");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
     platform::Instantiate<Indicator>(Indicator::Standard(), canvas);
     platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
     auto* scene = root.AddChild<MahjongScene>("MahjongScene");
+    scene->node_popup = results;
     table->Init(scene, std::move(pictures));
     table->commandInputView->Init(scene);
     return scene;
