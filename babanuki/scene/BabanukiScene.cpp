@@ -218,7 +218,9 @@ void BabanukiScene::UpdateNetworkCommands() {
     for (auto it = queue.begin(); it != queue.end();) {
         const Command* c = it->get();
         if (auto* talk = dynamic_cast<const NoticeTalk*>(c)) {
-            (void)talk;  // stamps are shown by the stamp panel's plates
+            // The local seat's own stamps are shown when they are chosen.
+            if (memberInfoView && talk->who != game_->myPlayerIndex)
+                memberInfoView->ShowShutamp(talk->who, talk->shutampId);
             it = queue.erase(it);
         } else if (dynamic_cast<const NoticeShakeCyalume*>(c) || dynamic_cast<const NoticePlayerList*>(c)) {
             it = queue.erase(it);
