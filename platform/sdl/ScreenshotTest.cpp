@@ -9,6 +9,7 @@
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/MeshObject.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/ScreenshotCheck.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
@@ -78,34 +79,12 @@ protected:
         return w;
     }
 
-    // Lays out and renders one frame, then compares it with testdata/<name>.png: a pixel differs when a
-    // channel is off by more than 24 of 255; at most 0.5 % of the pixels may differ (font hinting).
+    // Lays out and renders one frame, then compares it with testdata/<name>.png.
     void Expect(const std::string& name) {
         h.Step();
         scene_->Render(kSize, kSize);
-        const Texture& shot = renderer_.Target();
-        const auto expected = std::filesystem::path(ZEP52_SCREENSHOT_DIR) / (name + ".png");
-        if (const char* update = std::getenv("ZEP52_UPDATE_SCREENSHOTS"); update && *update == '1') {
-            ASSERT_TRUE(SavePng(shot, expected));
-            return;
-        }
-        const auto want = LoadPng(expected);
-        ASSERT_NE(want, nullptr) << expected;
-        ASSERT_EQ(want->Width(), shot.Width());
-        ASSERT_EQ(want->Height(), shot.Height());
-        size_t differing = 0;
-        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
-            const uint32_t a = shot.Pixels()[i], b = want->Pixels()[i];
-            for (int s = 0; s < 32; s += 8) {
-                if (std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)) > 24) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-        const auto failed = std::filesystem::temp_directory_path() / ("zep52-" + name + "-actual.png");
-        if (differing * 200 > shot.Pixels().size()) SavePng(shot, failed);
-        EXPECT_LE(differing * 200, shot.Pixels().size()) << differing << " pixels differ; see " << failed;
+        testing::ExpectScreenshot(renderer_.Target(),
+                                  std::filesystem::path(ZEP52_SCREENSHOT_DIR) / (name + ".png"));
     }
 
     testing::UiHarness h;
