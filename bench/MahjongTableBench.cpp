@@ -1,0 +1,99 @@
+// One frame of the mahjong table in the middle of a single-play hand (four hands, ponds, the centre
+// plate and the buttons) on the software renderer, and the same frame when the table is drawn anew after
+// a discard.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/TestSettings.h"
+#include "core/protocol/beginSingleGame.h"
+#include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/scene/MahjongSceneLayout.h"
+#include "mahjong/match/state/Game.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/render/FontRasterizerMetrics.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/testing/UiHarness.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+mahjong::TilePictures Pictures() {
+    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
+    mahjong::TilePictures pictures;
+    pictures.load = [](const std::string& name) {
+        auto [it, added] = cache.try_emplace(name);
+        if (added) {
+            const auto bytes = resources.Load("defalut/" + name + ".png");
+            if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
+                it->second = platform::Sprite::Whole(texture, name);
+        }
+        return it->second;
+    };
+    return pictures;
+}
+
+// Plays the match until the local seat's tenth offering: the ponds have grown by then.
+void TableFrame(benchmark::State& state, bool render) {
+    testing::ScratchDataFolder data;
+    platform::testing::UiHarness h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}});
+    auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
+    std::unique_ptr<platform::FontRasterizerMetrics> metrics;
+    if (font) {
+        metrics = std::make_unique<platform::FontRasterizerMetrics>(*font);
+        platform::FontMetrics::SetDefault(metrics.get());
+    }
+    platform::SoftwareRenderer software;
+    platform::SceneRenderer renderer(h.GetRuntime(), software, font.get());
+    GameData::Instance().gameTransactionId = 1;
+    protocol::beginSingleGame reply;
+    for (int i = 0; i < 4; ++i) {
+        protocol::beginSingleGame::Seat seat;
+        seat.playerId = i == 0 ? 0 : 10 + i;
+        seat.playerName = "プレイヤー" + std::to_string(i + 1);
+        seat.point = 25000;
+        reply.seatList.push_back(seat);
+    }
+    mahjong::Game::Instance().InitSinglePlay(reply);
+    h.GetRuntime().GetRandom().Seed(3);
+    h.LoadScene("mahjong", [](platform::SceneObject& root) { BuildMahjongScene(root, Pictures()); });
+    MahjongScene* scene = MahjongScene::Instance();
+    for (int offers = 0, i = 0; i < 60 * 300 && offers < 10; ++i) {
+        if (const mahjong::TurnOffer* offer = scene->offer(); offer && offer->selectDiscard) {
+            ++offers;
+            if (offers < 10) scene->OnSelectSutehai(13);
+        } else if (offer && offer->pass) {
+            scene->OnButtonPass();
+        }
+        h.Step();
+    }
+    for (auto _ : state) {
+        h.Step();
+        if (render) renderer.Render(kWidth, kHeight);
+    }
+    platform::FontMetrics::SetDefault(nullptr);
+}
+
+void BM_MahjongTableFrame(benchmark::State& state) {
+    TableFrame(state, true);
+}
+BENCHMARK(BM_MahjongTableFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MahjongTableLogicAndLayout(benchmark::State& state) {
+    TableFrame(state, false);
+}
+BENCHMARK(BM_MahjongTableLogicAndLayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace morvane
+
+BENCHMARK_MAIN();
