@@ -49,14 +49,14 @@ bool GameController::CanRon(int who) {
     S::WHO = who;
     yaku.RON = target;
     if (field->chankanDat == C::CHANKAN_KAKAN) yaku.CHANKAN = true;
+    // A tile that is none of the seat's waits completes no hand: the full evaluation is spent on waits.
+    const bool wait = seat->isAgarihai(target);
     // Only thirteen orphans robs a closed kan, so the first-go-around shortcut never applies to one.
-    if (yaku.ICHIJUN && who != savedOya && field->chankanDat != C::CHANKAN_ANKAN) {
-        if (seat->isAgarihai(target)) {
-            S::WHO = savedWho;
-            S::OYA = savedOya;
-            yaku.RON = 0;
-            return true;
-        }
+    if (!wait || (yaku.ICHIJUN && who != savedOya && field->chankanDat != C::CHANKAN_ANKAN)) {
+        S::WHO = savedWho;
+        S::OYA = savedOya;
+        yaku.RON = 0;
+        return wait;
     }
     const int value = EvaluateSeat(who);
     S::WHO = savedWho;

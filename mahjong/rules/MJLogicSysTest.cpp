@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
@@ -63,6 +66,54 @@ TEST(MJLogicSys, EvaluatesOnlyCompleteTileCounts) {
                                  MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE),
         2 << 8 | 30);
     EXPECT_EQ(MJLogicSys::TEHAI[1][13], 0);
+}
+
+// The round controller asks for the waits before it evaluates a ron: a riichi hand (any complete hand
+// has han) with a tile that is none of its waits must never evaluate as a win.
+TEST(MJLogicSys, NoTileOutsideTheWaitsCompletesAHand) {
+    std::mt19937 rng(3123);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                           25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    int ready = 0;
+    for (int round = 0; round < 1500; ++round) {
+        MJLogicSys::ResetAll();
+        test::SetWampai(0, 0);
+        // Four groups and a pair less one tile, a few tiles changed: ready hands and near misses, with
+        // seven pairs and thirteen orphans among the changed ones.
+        std::vector<int> tiles;
+        for (int g = 0; g < 4; ++g) {
+            const int k = kinds[pick(34)];
+            const bool run = k < 48 && (k & 15) <= 7 && pick(2) == 0;
+            for (int p = 0; p < 3; ++p) tiles.push_back(run ? k + p : k);
+        }
+        tiles.insert(tiles.end(), 2, kinds[pick(34)]);
+        tiles.erase(tiles.begin() + pick(14));
+        for (int c = pick(3); c > 0; --c) tiles[static_cast<size_t>(pick(13))] = kinds[pick(34)];
+        int copies[64] = {};
+        bool possible = true;
+        for (int k : tiles) possible &= ++copies[k] <= 4;
+        if (!possible) continue;
+        for (int i = 0; i < 13; ++i) MJLogicSys::TEHAI[1][i] = tiles[static_cast<size_t>(i)];
+        MJLogicSys::sort0(MJLogicSys::TEHAI[1], 13);
+        HaiList16 waits{};
+        ready += MJLogicSys::CalcTempai(MJLogicSys::TEHAI[1], waits, MJLogicSys::FURO_HAI[1], false) > 0;
+        MJLogicSys::WHO = 1;
+        for (int k : kinds) {
+            bool wait = false;
+            for (int w : waits) wait |= w != 0 && w == k;
+            if (wait || copies[k] == 4) continue;
+            MJLogicYaku d;
+            d.REACH = 1;
+            d.REST = 10;
+            d.RON = k;
+            const int value = MJLogicSys::GetAgariYaku(d, MJLogicSys::TEHAI[1], MJLogicSys::FURO_HAI[1],
+                                                       MJLogicSys::FURO_TYPE[1], MJLogicSys::WAMPAI,
+                                                       MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
+            ASSERT_EQ(value >> 8 & 0xFF, 0) << "round " << round << " tile " << k;
+        }
+    }
+    EXPECT_GT(ready, 300);
 }
 
 TEST(MJLogicSys, ReadsFourCalledMeldsAndAPair) {
