@@ -111,6 +111,8 @@ public:
     // Escapes a text for printing between double quotes: the JSON short escapes, printable ASCII as
     // is, every other character as \uXXXX (a surrogate pair above U+FFFF).
     static void EncodeJsString(std::string_view text, std::string& out);
+    // The character that a lone surrogate escape or a byte outside UTF-8 becomes.
+    static constexpr uint32_t REPLACEMENT = 0xFFFD;
 
     Type type = Type::NULL_;
     std::vector<std::unique_ptr<JSONObject>> list;
@@ -121,6 +123,10 @@ public:
     bool b = false;
 
 private:
+    // Float to integer truncating toward zero; out-of-range values stick to the nearest end.
+    static int64_t FloatToLong(float value);
+    static int32_t FloatToInt(float value);
+
     struct ParseState;
     static std::unique_ptr<JSONObject> Parse(std::string_view text, int level, ParseState& state);
     void ScanContainer(std::string_view text, int level, ParseState& state);
