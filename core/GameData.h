@@ -8,13 +8,13 @@
 
 #include <vector>
 
+#include "core/ScreenId.h"
 #include "data/GachaReward.h"
 #include "data/cardLevelUpInfoList.h"
 #include "data/userData.h"
 #include "data/userIdolCardDeckList.h"
 #include "data/userInfo.h"
 #include "data/winPrize.h"
-#include "outgame/entry/TitleScene.h"
 
 namespace platform {
 class Preferences;
@@ -105,7 +105,7 @@ public:
     int32_t getKiramekiPt = 0;
     std::vector<GachaReward> gacha_omakeList;
     // The screen the "menu" scene opens on its next start while logged in; the exchange tab to open.
-    TitleScene::SCENE selectScene = TitleScene::TITLE;
+    ScreenId::SCENE selectScene = ScreenId::TITLE;
     int32_t selectExchangeType = 0;
     std::optional<LocalChangedCardDeck> changedCardDeck;
     // Members not to show in the favourite-member choice.

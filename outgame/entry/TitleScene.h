@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ScreenId.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
 #include "ui/widgets/AdItemData.h"
@@ -22,11 +23,9 @@ class Common_footer;
 // them visible, drives the shared header and footer, performs the banner actions, refills the header
 // when the player record changes and sends a keep-alive when the program returns to the foreground.
 // Its first frame decides whether the title or the screen named by GameData::selectScene opens.
-class TitleScene : public platform::SceneObject, public OutgameScreens {
+// The screen ids (SCENE, TITLE, HOME and the rest) are ScreenId's, which GameData shares.
+class TitleScene : public platform::SceneObject, public OutgameScreens, public ScreenId {
 public:
-    // The out-game screens; also what GameData::selectScene names.
-    enum SCENE : int { NONE = -1, TITLE = 0, HOME = 1, GACHA = 2, COLLECTION = 3, SHOP = 4, EXCHANGE = 5 };
-
     // How one screen shows the shared bars; the footer's tabs are 0 home, 1 collection, 2 gacha,
     // 3 shop, 4 exchange.
     struct Bars {

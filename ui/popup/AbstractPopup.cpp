@@ -15,7 +15,7 @@ void AbstractPopup::Close() {
 }
 
 void AbstractPopup::LoadTitle() {
-    GameData::Instance().selectScene = TitleScene::TITLE;
+    GameData::Instance().selectScene = ScreenId::TITLE;
     Main::LoadMenu();
 }
 

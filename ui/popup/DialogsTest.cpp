@@ -124,7 +124,7 @@ TEST_F(DialogsTest, TheNextSceneTypeDecidesWhatClosingTheErrorDialogDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "result " << c.result << " nextSceneType " << c.nextSceneType);
         GameData& game = GameData::Instance();
-        game.selectScene = TitleScene::HOME;
+        game.selectScene = ScreenId::HOME;
         auto decks = std::make_shared<userIdolCardDeckList>();
         decks->resize(2);
         game.changedCardDeck = GameData::LocalChangedCardDeck{3, decks};
@@ -149,7 +149,7 @@ TEST_F(DialogsTest, TheNextSceneTypeDecidesWhatClosingTheErrorDialogDoes) {
                   c.store ? std::vector<std::string>{protocol.storeUrl} : std::vector<std::string>{});
         PassTransition();
         EXPECT_EQ(menuLoads, c.title ? 1 : 0);
-        EXPECT_EQ(game.selectScene, c.title ? TitleScene::TITLE : TitleScene::HOME);
+        EXPECT_EQ(game.selectScene, c.title ? ScreenId::TITLE : ScreenId::HOME);
         EXPECT_EQ(game.changedCardDeck.has_value(), !c.title);
         EXPECT_EQ(decks->size(), c.title ? 0u : 2u);  // emptied, not only let go
         urls.opened.clear();
