@@ -5,10 +5,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "platform/runtime/MainThread.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 namespace {
@@ -16,6 +20,22 @@ namespace {
 constexpr auto kFlushBound = std::chrono::seconds(2);
 
 enum class Phase { Idle, Connecting, Connected, Closed };
+
+// A completion that throws anything but asio's own error is a bug of its owner: the main thread
+// reports it through the runtime's fault handler, which fails the running test.
+void ReportToMain(std::exception_ptr error) {
+    std::string what = "a TCP completion threw: ";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what += e.what();
+    } catch (...) {
+        what += "an exception that is not a std::exception";
+    }
+    PostToMain([what] {
+        if (Runtime* runtime = Runtime::Current()) runtime->ReportFault(what);
+    });
+}
 
 void JoinOrLeave(std::thread& thread) {
     if (!thread.joinable()) return;
@@ -48,8 +68,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
             try {
                 io.run();
                 return;
+            } catch (const asio::system_error&) {
+                // A failed operation of asio's own; the connection goes on with the next completion.
             } catch (...) {
-                // A completion threw; the connection goes on with the next one.
+                ReportToMain(std::current_exception());
             }
         }
     }
@@ -169,7 +191,11 @@ bool TcpClient::ConnectAsync(std::string host, uint16_t port, std::chrono::milli
         impl_->connectThread =
             std::thread([this, host = std::move(host), port, timeout, done = std::move(done)] {
                 const bool ok = Connect(host, port, timeout);
-                if (done) done(ok);
+                try {
+                    if (done) done(ok);
+                } catch (...) {
+                    ReportToMain(std::current_exception());
+                }
             });
     } catch (...) {
         return false;

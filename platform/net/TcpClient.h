@@ -18,7 +18,8 @@ struct TcpReadResult {
 
 // One TCP connection over standalone asio, used once: connect, read and write, close. Reads complete
 // on the connection's single I/O thread; writes are queued in order to that thread and their errors
-// swallowed. No asio exception leaves this class.
+// swallowed. No asio exception leaves this class; anything else that a completion throws is handed to
+// the main thread's runtime as a fault.
 class TcpClient {
 public:
     static constexpr size_t MaxRead = 1024;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/testing/Harness.h"
 #include "standin/MatchServer.h"
 
 namespace platform {
@@ -134,6 +137,37 @@ TEST_F(TcpFixture, WritesArriveInOrderAndCloseEndsAnOutstandingRead) {
     EXPECT_FALSE(reader.results.back().ok);
     EXPECT_FALSE(client.ReadAsync(reader.buffer.data(), 10, [](TcpReadResult) {}));
     client.Write(first, sizeof first);  // swallowed
+}
+
+TEST_F(TcpFixture, ACompletionThatThrowsIsAFaultOnTheMainThread) {
+    server.AddSession({S::SendRaw({1, 2, 3}), S::Silence(5s)});
+    testing::Harness harness;
+    // In place of the harness's handler, which would fail this test: the faults are what it checks.
+    std::vector<std::string> faults;
+    harness.GetRuntime().SetFaultHandler([&](const std::string& message) { faults.push_back(message); });
+    TcpClient client;
+    ASSERT_TRUE(client.Connect(server.Host(), server.Port(), 2s));
+    std::array<uint8_t, 16> buffer{};
+    ASSERT_TRUE(client.ReadAsync(buffer.data(), buffer.size(),
+                                 [](TcpReadResult) { throw std::logic_error("a reader's bug"); }));
+    ASSERT_TRUE(harness.StepUntil([&] { return !faults.empty(); }));
+    EXPECT_NE(faults[0].find("a reader's bug"), std::string::npos);
+
+    // The connection goes on serving completions.
+    std::atomic<bool> read{false};
+    ASSERT_TRUE(client.ReadAsync(buffer.data(), buffer.size(), [&](TcpReadResult) { read = true; }));
+    client.Close();
+    EXPECT_TRUE(WaitFor([&] { return read.load(); }));
+
+    std::atomic<bool> called{false};
+    TcpClient refused;
+    ASSERT_TRUE(refused.ConnectAsync("127.0.0.1", 1, 1s, [&](bool) {
+        called = true;
+        throw std::runtime_error("a connect callback's bug");
+    }));
+    ASSERT_TRUE(harness.StepUntil([&] { return faults.size() == 2; }));
+    EXPECT_TRUE(called);
+    EXPECT_NE(faults[1].find("a connect callback's bug"), std::string::npos);
 }
 
 TEST(TcpClient, ConnectFailuresReturnWithinTheBound) {
