@@ -123,6 +123,7 @@ bool ClientBase::RequestWWW(const std::string& name, const std::string& text) {
         if (api) Report(api, WWW_FAILED);
         return false;
     }
+    if (IsSvaeLog()) OnRequestWWW(name);
     StartRoutine(RequestPost(address, std::move(*body)));
     return true;
 }

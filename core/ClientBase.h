@@ -91,9 +91,18 @@ public:
     float TimeoutSec = 10.0f;
     float TimeprocSec = 30.0f;
     float timeprocWait = 0.0f;
+    // Request logging: always off, so the hooks below do nothing; bodies, tokens and keys are never
+    // logged.
+    bool saveLog = false;
     std::deque<std::shared_ptr<API>> queueAPI;
     std::shared_ptr<API> currentAPI;
     std::optional<RequestResult> requestResult;
+
+    bool IsSvaeLog() const { return saveLog; }
+    // The logging hooks of a transfer: when it starts, and the log file of its request and reply.
+    void OnRequestWWW(const std::string& name) { (void)name; }
+    void SaveLogFile() {}
+    void AppendLog(const std::string& line) { (void)line; }
 
     // Runs the decipher-and-parse task of a reply; the worker pool unless a test holds the tasks.
     std::function<void(std::function<void()>)> replyWorker;

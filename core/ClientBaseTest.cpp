@@ -46,6 +46,11 @@ TEST_F(ClientBaseTest, TwoCommandsQueuedInOneFrameGoOneAfterTheOther) {
     EXPECT_EQ(CommandsReceived(*server), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(ClientBaseTest, RequestLoggingIsOff) {
+    EXPECT_FALSE(client->saveLog);
+    EXPECT_FALSE(client->IsSvaeLog());
+}
+
 TEST_F(ClientBaseTest, AReplyParsedEarlyWaitsForTheOlderOne) {
     server->On("older", [](const nlohmann::json&) {
         return nlohmann::json{{"userData", {{"playerName", "older"}}}};

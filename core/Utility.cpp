@@ -3,6 +3,8 @@
 #include <cctype>
 #include <ctime>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "core/RijndaelCrypt.h"
 #include "platform/runtime/Clock.h"
@@ -21,6 +23,7 @@ struct Settings {
     std::shared_ptr<const platform::DataFolder> folder;
     std::string passKey;
     std::shared_ptr<const platform::Clock> clock;
+    std::optional<double> stopWatchStart;
 };
 
 Settings& Shared() {
@@ -258,6 +261,19 @@ bool Utility::OpenReviewPage(const std::string& /*applicationId*/) {
 void Utility::Vibrate() {
     platform::Vibration& vibration = platform::Vibration::Current();
     if (vibration.Supported()) vibration.Vibrate();
+}
+
+void Utility::StartStopWatch() {
+    const double now = CurrentClock()->RealTime();
+    std::lock_guard<std::mutex> lock(Shared().mutex);
+    Shared().stopWatchStart = now;
+}
+
+double Utility::StopStopWach() {
+    const double now = CurrentClock()->RealTime();
+    std::lock_guard<std::mutex> lock(Shared().mutex);
+    const std::optional<double> start = std::exchange(Shared().stopWatchStart, std::nullopt);
+    return start ? now - *start : 0.0;
 }
 
 }  // namespace morvane

@@ -95,6 +95,16 @@ public:
     static std::string ServerTimeToString(int64_t milliseconds);
     // Sign-in with Apple is off on this platform.
     static bool EnableSiwa() { return false; }
+
+    // Materials are property bags that the renderer's fixed shader functions read every frame, so
+    // there is no compiled shader to look up again: the object is left as it is.
+    static void UpdateShader(platform::SceneObject* object) { (void)object; }
+    // Nothing is written to a log file on this platform.
+    static void SaveLog() {}
+    // A stopwatch for timing a step while developing, on the real-time clock; its reading is shown
+    // nowhere. StopStopWach gives the seconds since the last StartStopWatch (0 without one).
+    static void StartStopWatch();
+    static double StopStopWach();
 };
 
 template <class T>

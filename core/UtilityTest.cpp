@@ -86,6 +86,12 @@ TEST(Utility, TimeStampsAndDateTexts) {
     // The manual clock's local time is UTC.
     EXPECT_EQ(Utility::UrlAddTimeStamp("http://h/a?x=1"), "http://h/a?x=1&t=20270101130405");
     EXPECT_EQ(Utility::UrlAddTimeStamp("http://h/a"), "http://h/a?t=20270101130405");
+    // The stopwatch reads the same clock and is spent by its reading.
+    EXPECT_EQ(Utility::StopStopWach(), 0.0);
+    Utility::StartStopWatch();
+    clock->AdvanceRealTime(1.5);
+    EXPECT_DOUBLE_EQ(Utility::StopStopWach(), 1.5);
+    EXPECT_EQ(Utility::StopStopWach(), 0.0);
     Utility::SetClock(nullptr);
     EXPECT_EQ(Utility::ServerTimeToDateTime(1500).time_since_epoch().count(), 1500);
     setenv("TZ", "UTC", 1);
