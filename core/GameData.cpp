@@ -38,9 +38,9 @@ GameData::GameData()
       _userInfo(std::make_shared<userInfo>()),
       _cardLevelUpInfoList(std::make_shared<cardLevelUpInfoList>()) {
     osVer = platform::DeviceFacts::OsDescription();
-    if (auto folder = Utility::DataFolder()) prefs_ = std::make_unique<platform::Preferences>(*folder);
+    prefs_ = std::make_unique<platform::Preferences>(*Utility::RequiredDataFolder("GameData"));
     // Said once, at the start: the account binding of a damaged store is in the kept copy.
-    if (auto damaged = prefs_ ? prefs_->TakeDamageReport() : std::nullopt) {
+    if (auto damaged = prefs_->TakeDamageReport()) {
         if (damaged->empty()) {
             std::fprintf(stderr, "the preferences file cannot be read; it is left in place and not saved\n");
         } else {
@@ -59,7 +59,6 @@ std::string GameData::appVer() {
 }
 
 void GameData::Load() {
-    if (!prefs_) return;
     deviceKey = prefs_->GetString("deviceKey", "");
     userId = prefs_->GetInt("userId0", 0);
     encryptUserId = prefs_->GetString("userId1", "-");
@@ -76,7 +75,6 @@ void GameData::Load() {
 }
 
 void GameData::Save() {
-    if (!prefs_) return;
     prefs_->SetString("deviceKey", deviceKey);
     prefs_->SetInt("userId0", userId);
     prefs_->SetString("userId1", encryptUserId);
@@ -92,7 +90,6 @@ void GameData::Save() {
 }
 
 void GameData::LoadMultiGameInfo() {
-    if (!prefs_) return;
     multiGameType = prefs_->GetInt("multiGameType", 0);
     multiServerIp = prefs_->GetString("multiServerIp", "");
     multiServerPort = prefs_->GetInt("multiServerPort", 0);
@@ -105,7 +102,6 @@ void GameData::LoadMultiGameInfo() {
 }
 
 void GameData::SaveMultiGameInfo() {
-    if (!prefs_) return;
     prefs_->SetInt("multiGameType", multiGameType);
     prefs_->SetString("multiServerIp", multiServerIp);
     prefs_->SetInt("multiServerPort", multiServerPort);
@@ -127,13 +123,11 @@ void GameData::ClearMultiGameInfo() {
 }
 
 void GameData::LoadIngamePref() {
-    if (!prefs_) return;
     dispCyalumeHelp1 = prefs_->GetInt("dispCyalumeHelp1", 1) != 0;
     dispCyalumeHelp2 = prefs_->GetInt("dispCyalumeHelp2", 1) != 0;
 }
 
 void GameData::SaveIngamePref() {
-    if (!prefs_) return;
     prefs_->SetInt("dispCyalumeHelp1", dispCyalumeHelp1 ? 1 : 0);
     prefs_->SetInt("dispCyalumeHelp2", dispCyalumeHelp2 ? 1 : 0);
     prefs_->Save();
@@ -156,7 +150,7 @@ void GameData::Clear() {
     _userData = std::make_unique<userData>();
     _userInfo = std::make_shared<userInfo>();
     _cardLevelUpInfoList = std::make_shared<cardLevelUpInfoList>();
-    if (prefs_) prefs_->DeleteAll();
+    prefs_->DeleteAll();
     // The master store is emptied first, so that a save still writing its files writes nothing more.
     MasterData::Instance().Clear();
     if (auto files = Utility::GetFiles(Utility::LocalPath(), "*")) {

@@ -10,6 +10,38 @@
 namespace morvane {
 namespace {
 
+TEST(GameDataDeathTest, TheStoresRefuseToRunBeforeTheDataFolderIsSet) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Utility::SetDataFolder(nullptr);
+            GameData game;
+        },
+        "GameData was made before the data folder was set");
+    EXPECT_DEATH(
+        {
+            Utility::SetDataFolder(nullptr);
+            MasterData store;
+        },
+        "MasterData was made before the data folder was set");
+}
+
+TEST(GameData, ADamagedStoreIsReportedAtTheStartAndItsAccountKept) {
+    testing::ScratchDataFolder data;
+    ASSERT_TRUE(
+        data.Folder().WriteText("preferences.json", R"({"deviceKey":"key-of-the-player","userId0":)"));
+    ::testing::internal::CaptureStderr();
+    GameData game;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the preferences file cannot be read; it was kept as preferences.json.damaged-"),
+              std::string::npos);
+    EXPECT_EQ(game.userId, 0);
+    game.Save();
+    const auto kept = data.Folder().ListFiles("", "preferences.json.damaged-*");
+    ASSERT_TRUE(kept && kept->size() == 1u);
+    EXPECT_EQ(data.Folder().ReadText(kept->front()), R"({"deviceKey":"key-of-the-player","userId0":)");
+}
+
 TEST(GameData, FirstStartDefaults) {
     testing::ScratchDataFolder data;
     GameData game;

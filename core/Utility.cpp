@@ -1,6 +1,8 @@
 #include "core/Utility.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -58,6 +60,16 @@ void Utility::SetDataFolder(std::shared_ptr<const platform::DataFolder> folder) 
 std::shared_ptr<const platform::DataFolder> Utility::DataFolder() {
     std::lock_guard<std::mutex> lock(Shared().mutex);
     return Shared().folder;
+}
+
+std::shared_ptr<const platform::DataFolder> Utility::RequiredDataFolder(const char* store) {
+    auto folder = DataFolder();
+    if (!folder) {
+        std::fprintf(stderr, "%s was made before the data folder was set; it cannot run without its files\n",
+                     store);
+        std::abort();
+    }
+    return folder;
 }
 
 std::string Utility::LocalPath() {

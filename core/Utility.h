@@ -31,6 +31,10 @@ public:
     // password and the clock are read by worker tasks too, so they are kept behind a lock.
     static void SetDataFolder(std::shared_ptr<const platform::DataFolder> folder);
     static std::shared_ptr<const platform::DataFolder> DataFolder();
+    // The data folder of a store that cannot work without its files. The start sets the folder before
+    // any store is made; a store made earlier stops the program with a message naming it, in every
+    // build, rather than run without its files.
+    static std::shared_ptr<const platform::DataFolder> RequiredDataFolder(const char* store);
     // The data folder's path as text; empty when none is set.
     static std::string LocalPath();
     static void SetPassKey(std::string_view passKey);

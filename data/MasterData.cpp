@@ -1,6 +1,7 @@
 #include "data/MasterData.h"
 
 #include "core/Utility.h"
+#include "platform/storage/DataFolder.h"
 
 namespace morvane {
 
@@ -10,7 +11,7 @@ MasterData& MasterData::Instance() {
 }
 
 MasterData::MasterData() {
-    localPath = Utility::LocalPath();
+    localPath = Utility::RequiredDataFolder("MasterData")->Root().string();
     Clear();
     Load();
 }

@@ -19,13 +19,6 @@
 
 namespace morvane::testing {
 
-// GameData and MasterData are process-wide and bind to the data folder they first see, so the whole
-// test program shares one scratch data folder.
-inline const ScratchDataFolder& ProcessDataFolder() {
-    static ScratchDataFolder folder;
-    return folder;
-}
-
 // A request text as the client sends it from this device: "@osVer" stands for the envelope's JSON
 // text of the operating system's description.
 inline std::string Sent(std::string text) {
