@@ -583,7 +583,7 @@ void BabanukiScene::ErrorExit() {
         popups->ShowDialogOK(
             "エラー", "問題が発生したためタイトルに戻ります。",
             [] {
-                GameData::Instance().selectScene = TitleScene::TITLE;
+                GameData::Instance().selectScene = ScreenId::TITLE;
                 Main::LoadMenu();
             },
             false);
