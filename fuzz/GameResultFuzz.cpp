@@ -5,7 +5,14 @@
 #include <string_view>
 
 #include "core/JSONObject.h"
+#include "core/TestSettings.h"
 #include "mahjong/match/state/GameResult.h"
+
+// The player records a result fills live in GameData, which runs only over a data folder.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    morvane::testing::ProcessDataFolder();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
