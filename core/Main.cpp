@@ -29,10 +29,10 @@ void HideBusy() {
 
 // The out-game screen a failed start returns to; without the switcher (another scene is running) the
 // "menu" scene opens it when it loads.
-void ReturnTo(TitleScene::SCENE scene) {
+void ReturnTo(ScreenId::SCENE scene) {
     if (MenuPopup* popup = MenuPopup::Instance()) popup->CloseAll();
     if (screens) {
-        if (scene == TitleScene::COLLECTION) {
+        if (scene == ScreenId::COLLECTION) {
             screens->ShowCollection();
         } else {
             screens->ShowTitle(false);
@@ -47,7 +47,7 @@ void ReturnTo(TitleScene::SCENE scene) {
 void ShowErrorAndReturn(ClientBase::RESULTTYPE result, Protocol& protocol) {
     MenuPopup* popup = MenuPopup::Instance();
     if (!popup) return;
-    popup->ShowAPIErrorDialog(result, protocol, [](int) { ReturnTo(TitleScene::TITLE); });
+    popup->ShowAPIErrorDialog(result, protocol, [](int) { ReturnTo(ScreenId::TITLE); });
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void Main::StartSingle(int32_t gameType, int retry) {
         for (int32_t code : kDeckRefusals) {
             if (protocol->resultCode != code) continue;
             if (MenuPopup* popup = MenuPopup::Instance())
-                popup->ShowExtraDeckErrorMsg(protocol->dialogMsg, [] { ReturnTo(TitleScene::COLLECTION); });
+                popup->ShowExtraDeckErrorMsg(protocol->dialogMsg, [] { ReturnTo(ScreenId::COLLECTION); });
             return;
         }
         ShowErrorAndReturn(result, *protocol);

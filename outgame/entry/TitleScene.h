@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/ScreenId.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
 #include "ui/widgets/AdItemData.h"
@@ -24,7 +23,7 @@ class Common_footer;
 // when the player record changes and sends a keep-alive when the program returns to the foreground.
 // Its first frame decides whether the title or the screen named by GameData::selectScene opens.
 // The screen ids (SCENE, TITLE, HOME and the rest) are ScreenId's, which GameData shares.
-class TitleScene : public platform::SceneObject, public OutgameScreens, public ScreenId {
+class TitleScene : public platform::SceneObject, public OutgameScreens {
 public:
     // How one screen shows the shared bars; the footer's tabs are 0 home, 1 collection, 2 gacha,
     // 3 shop, 4 exchange.

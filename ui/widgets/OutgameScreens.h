@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/ScreenId.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -12,10 +14,9 @@ struct AdItemData;
 
 // What the shared bars and the banner carousel need of the out-game screen switcher of the "menu"
 // scene, which sits above them and implements this while it runs (TitleScene::Instance registers
-// itself). Screen ids are the switcher's (TitleScene::SCENE).
-class OutgameScreens {
+// itself). Screen ids are ScreenId's, which the switcher and GameData share.
+class OutgameScreens : public ScreenId {
 public:
-    enum SCREEN : int { TITLE = 0, HOME = 1, GACHA = 2, COLLECTION = 3, SHOP = 4, EXCHANGE = 5 };
     // The pages of the heart-recovery popup.
     enum HEART_RECOVER : int { HEART_FULL = 0, HEART_CONFIRM = 1, NO_HEART = 2 };
 
