@@ -513,7 +513,7 @@ void MahjongScene::ErrorExit() {
         popups->ShowDialogOK(
             "エラー", "問題が発生したためタイトルに戻ります。",
             [] {
-                GameData::Instance().selectScene = TitleScene::TITLE;
+                GameData::Instance().selectScene = ScreenId::TITLE;
                 Main::LoadMenu();
             },
             false);
