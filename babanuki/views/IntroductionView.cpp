@@ -6,22 +6,42 @@
 #include "babanuki/model/Game.h"
 #include "babanuki/model/GuideData.h"
 #include "babanuki/model/Player.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/NavigationView.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/Common_Card.h"
 
 namespace morvane::babanuki {
 
 void IntroductionViewItem::Init(int32_t /*index*/, std::shared_ptr<Player> player) {
     player_ = std::move(player);
-    if (text_name && player_) text_name->SetText(player_->playerName);
+    if (text_name && player_) {
+        // A player's name is outside text: shown as it stands, never as markup.
+        text_name->richText = false;
+        text_name->SetText(player_->playerName);
+    }
+    if (node_icon) node_icon->SetActive(player_ && player_->iconId != 0);
+    const bool hasCard = player_ && player_->oshiCardId != 0;
+    if (instanceCard) {
+        instanceCard->SetActive(hasCard);
+        if (hasCard) instanceCard->SetCardData(player_->oshiCardId, nullptr, nullptr, nullptr, true);
+    }
     cur_ = 0;
     target_ = player_ ? player_->issuiRyoku : 0;
     busy_ = false;
     if (number_ichioshi) number_ichioshi->SetActive(false);
     if (icon_crown) icon_crown->SetActive(false);
     SetActive(false);
+}
+
+void IntroductionViewItem::Show() {
+    const IngameAssets* assets = IngameAssets::Instance();
+    if (icon_face && assets && player_ && player_->iconId != 0)
+        icon_face->SetSprite(assets->GetIconFace(player_->iconId));
+    SetActive(true);
 }
 
 void IntroductionViewItem::StartCount() {
@@ -118,9 +138,14 @@ platform::Template IntroductionView::Standard() {
             auto* item = Kit::Node<IntroductionViewItem>(*view, "member" + std::to_string(p),
                                                          Kit::Centered(at[p].x, at[p].y, 460, 240));
             Kit::Panel(*item, "panel", Kit::Fill());
-            item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(0, 50, 420, 80));
+            item->node_icon = Kit::Node(*item, "node_icon", Kit::Centered(-165, 45, 90, 90));
+            item->icon_face = Kit::Picture(*item->node_icon, "icon_face", nullptr, Kit::Fill());
+            auto* card = Kit::Node(*item, "node_card", Kit::Centered(180, -40, 70, 100));
+            item->instanceCard =
+                platform::Instantiate<Common_Card>(Common_Card::Standard(Common_Card_Base::card_small), card);
+            item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(20, 50, 260, 80));
             Kit::Label(*item, "label", "推し力", Kit::Centered(-120, -50, 180, 70), Theme::Small());
-            item->number_ichioshi = Kit::Label(*item, "number_ichioshi", "", Kit::Centered(80, -50, 200, 80),
+            item->number_ichioshi = Kit::Label(*item, "number_ichioshi", "", Kit::Centered(40, -50, 160, 80),
                                                {Theme::kFontTitle, Theme::kInk});
             auto* crown = Kit::Label(*item, "icon_crown", "★", Kit::Centered(190, 60, 70, 70),
                                      {Theme::kFontTitle, Theme::kGold});

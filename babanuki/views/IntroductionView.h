@@ -10,15 +10,20 @@
 #include "platform/runtime/Template.h"
 
 namespace platform {
+class Image;
 class Text;
+}  // namespace platform
+
+namespace morvane {
+class Common_Card;
 }
 
 namespace morvane::babanuki {
 
 class Player;
 
-// One seat of the introduction: the name and a count-up of the seat's favourite power, gold with a crown
-// from 1525.
+// One seat of the introduction: the name, the player icon, the favourite card and a count-up of the seat's
+// favourite power, gold with a crown from 1525.
 class IntroductionViewItem : public platform::SceneObject {
 public:
     static constexpr float kCrownPower = 1525;
@@ -26,11 +31,15 @@ public:
     using SceneObject::SceneObject;
 
     platform::Text* text_name = nullptr;
+    platform::SceneObject* node_icon = nullptr;
+    platform::Image* icon_face = nullptr;
+    Common_Card* instanceCard = nullptr;
     platform::Text* number_ichioshi = nullptr;
     platform::SceneObject* icon_crown = nullptr;
 
     void Init(int32_t index, std::shared_ptr<Player> player);
-    void Show() { SetActive(true); }
+    // Shows the plate with the icon face loaded meanwhile.
+    void Show();
     // Adds to the shown power while counting; true while still counting.
     bool AddSp(float add);
     void StartCount();
