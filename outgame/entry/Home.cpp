@@ -419,10 +419,12 @@ void Home::SelectGameMode(int gameType) {
                 // On a failure Main has shown the error; on a running match its rejoin starts instead.
                 Main::GetMultiSeverInfo(
                     gameType, matchingType,
-                    platform::Guard(self.RefAs<Home>(), [gameType, cap, matchingType](
-                                                            Home& home, bool succeeded, const auto&) {
-                        if (succeeded) home.StartGame(matchingType == 2 ? 3 : matchingType, cap, gameType);
-                    }));
+                    platform::Guard(self.RefAs<Home>(),
+                                    [gameType, cap, matchingType](Home& home, bool succeeded, const auto&) {
+                                        // Matching type 2 bets 3 hearts; any other type is read as type 1.
+                                        if (succeeded)
+                                            home.StartGame(matchingType == 2 ? 3 : 1, cap, gameType);
+                                    }));
             }
         }));
 }
