@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -26,6 +25,7 @@
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/ScreenshotCheck.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
@@ -152,28 +152,8 @@ protected:
     void Expect(const std::string& name) {
         h.Step();
         renderer_->Render(kWidth, kHeight);
-        const platform::Texture& shot = software_.Target();
-        const auto expected = std::filesystem::path(ZEP52_BABANUKI_SCREENSHOTS) / (name + ".png");
-        if (const char* update = std::getenv("ZEP52_UPDATE_SCREENSHOTS"); update && *update == '1') {
-            ASSERT_TRUE(platform::SavePng(shot, expected));
-            return;
-        }
-        const auto want = platform::LoadPng(expected);
-        ASSERT_NE(want, nullptr) << expected;
-        ASSERT_EQ(want->Width(), shot.Width());
-        size_t differing = 0;
-        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
-            const uint32_t a = shot.Pixels()[i], b = want->Pixels()[i];
-            for (int s = 0; s < 32; s += 8) {
-                if (std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff)) > 24) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-        const auto failed = std::filesystem::temp_directory_path() / ("zep52-" + name + "-actual.png");
-        if (differing * 100 > shot.Pixels().size()) platform::SavePng(shot, failed);
-        EXPECT_LE(differing * 100, shot.Pixels().size()) << differing << " pixels differ; see " << failed;
+        platform::testing::ExpectScreenshot(
+            software_.Target(), std::filesystem::path(ZEP52_BABANUKI_SCREENSHOTS) / (name + ".png"), 0.01);
     }
 
     testing::ScratchDataFolder data;
