@@ -526,28 +526,9 @@ void BabanukiScene::SendEndSingleGame(int32_t retryCount) {
                     }
                     return;
                 }
-                MenuPopup* popups = MenuPopup::Instance();
-                if (!popups || !command) {
-                    scene->Exit();
-                    return;
-                }
-                popups->ShowAPIErrorDialog(result, *command, [self](int) {
-                    if (auto* s = self.Get()) s->Exit();
-                });
+                scene->ExitAfterFailedEnd(result, command);
             });
-    if (sent) return;
-    // Nothing was sent (not logged in): the player is told and the match is left.
-    if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
-    if (MenuPopup* popups = MenuPopup::Instance()) {
-        popups->ShowDialogOK(
-            "エラー", "通信エラーが発生しました。",
-            [self] {
-                if (auto* s = self.Get()) s->Exit();
-            },
-            false);
-    } else {
-        Exit();
-    }
+    if (!sent) ExitAfterUnsentEnd();
 }
 
 void BabanukiScene::ShowResult1(std::shared_ptr<GameResult> result) {
@@ -579,15 +560,7 @@ void BabanukiScene::ErrorExit() {
     isReady = false;
     phase = PHASE::HALT;
     if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(true);
-    if (MenuPopup* popups = MenuPopup::Instance()) {
-        popups->ShowDialogOK(
-            "エラー", "問題が発生したためタイトルに戻ります。",
-            [] {
-                GameData::Instance().selectScene = ScreenId::TITLE;
-                Main::LoadMenu();
-            },
-            false);
-    }
+    ShowReturnToTitle();
 }
 
 void BabanukiScene::OnError() {

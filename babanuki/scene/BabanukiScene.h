@@ -104,7 +104,7 @@ private:
     void OnEndGame();
     void SendEndSingleGame(int32_t retryCount);
     void ShowResult1(std::shared_ptr<GameResult> result);
-    void Exit();
+    void Exit() override;
     void ErrorExit();
     void RefreshGuide(bool playVoice);
     void UpdateInfo();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "core/ClientBase.h"
 #include "platform/runtime/SceneObject.h"
 
 namespace morvane {
@@ -20,6 +23,15 @@ public:
 protected:
     void OnCreate() override { instance_ = this; }
     void OnDestroyed() override;
+
+    // Leaves the match for the menu; each scene ends its own match state first.
+    virtual void Exit() = 0;
+    // The end request of a single-play match failed: the standard error dialog for the reply, then Exit.
+    void ExitAfterFailedEnd(ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& command);
+    // The end request could not be queued (not logged in): the player is told, then Exit.
+    void ExitAfterUnsentEnd();
+    // The error road's dialog, whose OK returns to the title screen.
+    static void ShowReturnToTitle();
 
 private:
     inline static IngameSceneBase* instance_ = nullptr;

@@ -115,7 +115,7 @@ private:
     std::string SeatName(int seat) const;
     void OnEndGame();
     void SendEndMahjong(int32_t retryCount);
-    void Exit();
+    void Exit() override;
     void ErrorExit();
     int Me() const;
 
