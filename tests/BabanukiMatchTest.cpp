@@ -98,13 +98,7 @@ public:
 class BabanukiMatch : public ::testing::Test {
 protected:
     BabanukiMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
-        font_ = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
-        if (font_) {
-            metrics_ = std::make_unique<platform::FontRasterizerMetrics>(*font_);
-            platform::FontMetrics::SetDefault(metrics_.get());
-        }
-        renderer_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), software_, font_.get());
-        renderer_->clearColor = {0.1f, 0.35f, 0.22f, 1};
+        frame_.Scene().clearColor = {0.1f, 0.35f, 0.22f, 1};
         GameData::Instance().enableDownloadBundle = false;
         LocalContent::Install(&Resources(), platform::DecodePicture);
         h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
@@ -112,7 +106,6 @@ protected:
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
     ~BabanukiMatch() override {
-        platform::FontMetrics::SetDefault(nullptr);
         LocalContent::Install(nullptr, nullptr);
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, nullptr);
     }
@@ -151,17 +144,13 @@ public:
 protected:
     void Expect(const std::string& name) {
         h.Step();
-        renderer_->Render(kWidth, kHeight);
-        platform::testing::ExpectScreenshot(
-            software_.Target(), std::filesystem::path(ZEP52_BABANUKI_SCREENSHOTS) / (name + ".png"), 0.01);
+        frame_.Expect(kWidth, kHeight, std::filesystem::path(ZEP52_BABANUKI_SCREENSHOTS) / (name + ".png"),
+                      0.01);
     }
 
     testing::ScratchDataFolder data;
     platform::testing::UiHarness h;
-    platform::SoftwareRenderer software_;
-    std::unique_ptr<platform::SdlFont> font_;
-    std::unique_ptr<platform::FontRasterizerMetrics> metrics_;
-    std::unique_ptr<platform::SceneRenderer> renderer_;
+    platform::testing::SoftwareFrame frame_{h.GetRuntime()};
     BabanukiScene* scene = nullptr;
     int menuLoads = 0;
     DisconnectingLayer layer_;

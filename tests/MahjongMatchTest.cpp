@@ -67,22 +67,14 @@ mahjong::TilePictures Pictures() {
 class MahjongMatch : public ::testing::Test {
 protected:
     MahjongMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
-        font_ = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
-        if (font_) {
-            metrics_ = std::make_unique<platform::FontRasterizerMetrics>(*font_);
-            platform::FontMetrics::SetDefault(metrics_.get());
-        }
-        renderer_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), software_, font_.get());
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
-    ~MahjongMatch() override { platform::FontMetrics::SetDefault(nullptr); }
 
     // Renders one frame and compares it with the checked-in picture of that name.
     void Expect(const std::string& name) {
         h.Step();
-        renderer_->Render(kWidth, kHeight);
-        platform::testing::ExpectScreenshot(
-            software_.Target(), std::filesystem::path(ZEP52_MAHJONG_SCREENSHOTS) / (name + ".png"), 0.01);
+        frame_.Expect(kWidth, kHeight, std::filesystem::path(ZEP52_MAHJONG_SCREENSHOTS) / (name + ".png"),
+                      0.01);
     }
 
     void Start(uint64_t seed) {
@@ -193,10 +185,7 @@ protected:
 
     testing::ScratchDataFolder data;
     platform::testing::UiHarness h;
-    platform::SoftwareRenderer software_;
-    std::unique_ptr<platform::SdlFont> font_;
-    std::unique_ptr<platform::FontRasterizerMetrics> metrics_;
-    std::unique_ptr<platform::SceneRenderer> renderer_;
+    platform::testing::SoftwareFrame frame_{h.GetRuntime()};
     MahjongScene* scene = nullptr;
     int menuLoads = 0;
     int answers = 0;

@@ -7,9 +7,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/render/FontRasterizerMetrics.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
 
 namespace platform::testing {
@@ -41,5 +47,36 @@ inline void ExpectScreenshot(const Texture& shot, const std::filesystem::path& e
     if (tooMany) SavePng(shot, failed);
     EXPECT_FALSE(tooMany) << differing << " pixels differ from " << expected << "; see " << failed;
 }
+
+// A headless frame for screenshot tests: the software renderer drawing the runtime's scene, with the
+// system's font measuring text for layout while the frame lives.
+class SoftwareFrame {
+public:
+    explicit SoftwareFrame(Runtime& runtime) : font_(SdlFont::Open(SdlFont::DefaultFontPath())) {
+        if (font_) {
+            metrics_ = std::make_unique<FontRasterizerMetrics>(*font_);
+            FontMetrics::SetDefault(metrics_.get());
+        }
+        scene_ = std::make_unique<SceneRenderer>(runtime, renderer_, font_.get());
+    }
+    ~SoftwareFrame() { FontMetrics::SetDefault(nullptr); }
+    SoftwareFrame(const SoftwareFrame&) = delete;
+    SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+
+    bool HasFont() const { return font_ != nullptr; }
+    SceneRenderer& Scene() { return *scene_; }
+    const Texture& Target() const { return renderer_.Target(); }
+    // Renders the scene and compares the frame with the checked-in picture.
+    void Expect(int width, int height, const std::filesystem::path& expected, double allowedShare = 0.005) {
+        scene_->Render(width, height);
+        ExpectScreenshot(renderer_.Target(), expected, allowedShare);
+    }
+
+private:
+    SoftwareRenderer renderer_;
+    std::unique_ptr<SdlFont> font_;
+    std::unique_ptr<FontRasterizerMetrics> metrics_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
 
 }  // namespace platform::testing

@@ -58,17 +58,10 @@ std::shared_ptr<Sprite> Frame() {
 class Screenshot : public ::testing::Test {
 protected:
     Screenshot() : h(60, ScreenInfo{kSize, kSize, {0, 0, kSize, kSize}}) {
-        font_ = SdlFont::Open(SdlFont::DefaultFontPath());
-        if (font_) {
-            metrics_ = std::make_unique<FontRasterizerMetrics>(*font_);
-            FontMetrics::SetDefault(metrics_.get());
-        }
-        scene_ = std::make_unique<SceneRenderer>(h.GetRuntime(), renderer_, font_.get());
-        scene_->clearColor = {0.1f, 0.1f, 0.12f, 1};
+        frame_.Scene().clearColor = {0.1f, 0.1f, 0.12f, 1};
         canvas = h.AddCanvas();
         canvas->referenceResolution = {kSize, kSize};
     }
-    ~Screenshot() override { FontMetrics::SetDefault(nullptr); }
 
     template <class T>
     T* Add(SceneObject* parent, Rect2 r, const std::string& name = "w") {
@@ -82,17 +75,12 @@ protected:
     // Lays out and renders one frame, then compares it with testdata/<name>.png.
     void Expect(const std::string& name) {
         h.Step();
-        scene_->Render(kSize, kSize);
-        testing::ExpectScreenshot(renderer_.Target(),
-                                  std::filesystem::path(ZEP52_SCREENSHOT_DIR) / (name + ".png"));
+        frame_.Expect(kSize, kSize, std::filesystem::path(ZEP52_SCREENSHOT_DIR) / (name + ".png"));
     }
 
     testing::UiHarness h;
     Canvas* canvas = nullptr;
-    SoftwareRenderer renderer_;
-    std::unique_ptr<SdlFont> font_;
-    std::unique_ptr<FontRasterizerMetrics> metrics_;
-    std::unique_ptr<SceneRenderer> scene_;
+    testing::SoftwareFrame frame_{h.GetRuntime()};
 };
 
 TEST_F(Screenshot, Image) {
@@ -123,7 +111,7 @@ TEST_F(Screenshot, NineSlicedPanel) {
 }
 
 TEST_F(Screenshot, JapaneseText) {
-    ASSERT_NE(font_, nullptr);
+    ASSERT_TRUE(frame_.HasFont());
     auto* title = Add<Text>(canvas, {5, 100, 150, 50});
     title->SetText("麻雀で<color=#FF6060FF>ロン</color>！");
     title->fontSize = 24;
@@ -136,7 +124,7 @@ TEST_F(Screenshot, JapaneseText) {
 }
 
 TEST_F(Screenshot, MaskedScrollView) {
-    ASSERT_NE(font_, nullptr);
+    ASSERT_TRUE(frame_.HasFont());
     auto* scroll = Add<ScrollRect>(canvas, {20, 20, 120, 120}, "Scroll");
     auto* viewport = Add<RectMask>(scroll, {0, 0, 120, 120}, "Viewport");
     auto* back = Add<Image>(viewport, {0, 0, 120, 120});

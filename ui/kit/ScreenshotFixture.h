@@ -31,34 +31,22 @@ protected:
     static constexpr int kWidth = 540, kHeight = 960;
 
     ScreenshotFixture() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
-        font_ = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
-        if (font_) {
-            metrics_ = std::make_unique<platform::FontRasterizerMetrics>(*font_);
-            platform::FontMetrics::SetDefault(metrics_.get());
-        }
-        scene_ = std::make_unique<platform::SceneRenderer>(h.GetRuntime(), renderer_, font_.get());
-        scene_->clearColor = {0.1f, 0.1f, 0.12f, 1};
+        frame_.Scene().clearColor = {0.1f, 0.1f, 0.12f, 1};
         canvas = h.AddCanvas();
     }
-    ~ScreenshotFixture() override { platform::FontMetrics::SetDefault(nullptr); }
-
-    bool HasFont() const { return font_ != nullptr; }
+    bool HasFont() const { return frame_.HasFont(); }
 
     // Lays out and renders one frame and compares it with <folder>/<name>.png.
     void Expect(const std::filesystem::path& folder, const std::string& name) {
         h.Step();
-        scene_->Render(kWidth, kHeight);
-        platform::testing::ExpectScreenshot(renderer_.Target(), folder / (name + ".png"));
+        frame_.Expect(kWidth, kHeight, folder / (name + ".png"));
     }
 
     platform::testing::UiHarness h;
     platform::Canvas* canvas = nullptr;
 
 private:
-    platform::SoftwareRenderer renderer_;
-    std::unique_ptr<platform::SdlFont> font_;
-    std::unique_ptr<platform::FontRasterizerMetrics> metrics_;
-    std::unique_ptr<platform::SceneRenderer> scene_;
+    platform::testing::SoftwareFrame frame_{h.GetRuntime()};
 };
 
 }  // namespace morvane::testing
