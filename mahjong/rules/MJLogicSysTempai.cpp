@@ -1,6 +1,7 @@
 // Waits of a 13-tile hand, riichi discards and the dora of a tile.
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/SuitCompleteTable.h"
 
 namespace morvane::mahjong {
 
@@ -34,55 +35,47 @@ bool AllGroups(TehaiArray& hand) {
     }
 }
 
-// Whether one suit's counts split into groups (runs only where `runs`), with one pair when `pair`.
-// Taking the triplets of the lowest kind first and its remainder as runs is exact: three runs from
-// the same kind are three triplets.
-bool SuitGroups(const int8_t* c, int len, bool runs) {
-    int started1 = 0, started2 = 0;  // runs begun one and two kinds back, which need this kind
-    for (int i = 0; i < len; ++i) {
-        const int left = c[i] - started1 - started2;
-        if (left < 0) return false;
-        const int r = left % 3;
-        if (r != 0 && (!runs || i + 2 >= len)) return false;
-        started2 = started1;
-        started1 = r;
-    }
-    return true;
-}
-
-bool SuitComplete(int8_t* c, int len, bool runs, bool pair) {
-    if (!pair) return SuitGroups(c, len, runs);
-    for (int i = 0; i < len; ++i) {
-        if (c[i] < 2) continue;
-        c[i] = static_cast<int8_t>(c[i] - 2);
-        const bool ok = SuitGroups(c, len, runs);
-        c[i] = static_cast<int8_t>(c[i] + 2);
-        if (ok) return true;
-    }
-    return false;
-}
-
 constexpr int kSuitLen[4] = {9, 9, 9, 7};
 
-// Held tiles by suit and number.
+// Held tiles by suit and number, with each suit's pattern for the completeness tables.
 struct SuitCounts {
     int8_t c[4][9] = {};
     int total[4] = {0, 0, 0, 0};
+    int pattern[4] = {0, 0, 0, 0};
     int n = 0;
+    // Some kind was held more than four times: such counts have no pattern.
+    bool overfull = false;
 
     // false for a code whose kind is no tile kind.
     bool Add(int code) {
         const int k = Kind(code);
         if (!IsTileKind(k)) return false;
-        ++total[Suit(k)];
-        ++c[Suit(k)][(k & 0x0F) - 1];
+        const int s = Suit(k), i = (k & 0x0F) - 1;
+        ++total[s];
+        overfull |= ++c[s][i] > 4;
+        pattern[s] += SuitCompleteTable::kPow5[i];
         ++n;
         return true;
     }
     void Remove(int k) {
-        --total[Suit(k)];
-        --c[Suit(k)][(k & 0x0F) - 1];
+        const int s = Suit(k), i = (k & 0x0F) - 1;
+        --total[s];
+        --c[s][i];
+        pattern[s] -= SuitCompleteTable::kPow5[i];
         --n;
+    }
+    // Whether suit s splits into groups, with one pair when `pair`, with one more copy of its kind `more`
+    // (-1 none; never a fifth copy).
+    bool Complete(int s, bool pair, int more = -1) {
+        if (overfull) {
+            if (more >= 0) ++c[s][more];
+            const bool ok = SuitCompleteTable::Complete(c[s], kSuitLen[s], s != 3, pair);
+            if (more >= 0) --c[s][more];
+            return ok;
+        }
+        const int p = pattern[s] + (more >= 0 ? SuitCompleteTable::kPow5[more] : 0);
+        const uint8_t bits = s == 3 ? SuitCompleteTable::Honours(p) : SuitCompleteTable::Suit(p);
+        return (bits & (pair ? SuitCompleteTable::kGroupsAndPair : SuitCompleteTable::kGroups)) != 0;
     }
 };
 
@@ -129,14 +122,14 @@ uint64_t CompletingKinds(SuitCounts& h) {
     }
     if (!((ones == 1 && twos == 0) || (ones == 0 && twos == 2))) return kinds;
     for (int s = 0; s < 4; ++s)
-        if (mod[s] == 0 && !SuitGroups(h.c[s], kSuitLen[s], s != 3)) return kinds;
+        if (mod[s] == 0 && !h.Complete(s, false)) return kinds;
     for (int s = 0; s < 4; ++s) {
         if (mod[s] == 0) continue;
         const bool pair = mod[s] == 1;
         if (!pair) {
             int other = 0;
             while (other == s || mod[other] != 2) ++other;
-            if (!SuitComplete(h.c[other], kSuitLen[other], other != 3, true)) continue;
+            if (!h.Complete(other, true)) continue;
         }
         // Only a kind within two of a held one (the same kind for honours) can join a group or the pair.
         unsigned held = 0;
@@ -144,9 +137,7 @@ uint64_t CompletingKinds(SuitCounts& h) {
         const unsigned near = s == 3 ? held : held | held << 1 | held << 2 | held >> 1 | held >> 2;
         for (int i = 0; i < kSuitLen[s]; ++i) {
             if ((near >> i & 1) == 0 || h.c[s][i] >= 4) continue;  // a fifth copy: the search refuses it
-            ++h.c[s][i];
-            if (SuitComplete(h.c[s], kSuitLen[s], s != 3, pair)) kinds |= KindBit(s, i);
-            --h.c[s][i];
+            if (h.Complete(s, pair, i)) kinds |= KindBit(s, i);
         }
     }
     return kinds;
@@ -159,7 +150,7 @@ bool OneDiscardAway(SuitCounts& h) {
     int incomplete = 0;
     for (int s = 0; s < 4; ++s) {
         const int mod = h.total[s] % 3;
-        incomplete += mod == 1 || !SuitComplete(h.c[s], kSuitLen[s], s != 3, mod == 2);
+        incomplete += mod == 1 || !h.Complete(s, mod == 2);
     }
     if (incomplete <= 2) return true;
     if (h.n != 14) return false;
