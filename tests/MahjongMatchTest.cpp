@@ -161,8 +161,9 @@ protected:
                 if (auto* ok = popups->baseLayerItems.back().Get()->FindInChildren<platform::Button>())
                     h.Tap(*ok);
             }
-            if (mahjong::HandResultView* result = scene->handResult()) {
-                if (!h.Tap(*result->buttonNext)) {
+            if (mahjong::HandResultView* result = scene->handResult();
+                result && result->button_next->ActiveInHierarchy() && !result->isFinished()) {
+                if (!h.Tap(*result->button_next)) {
                     ADD_FAILURE() << "the result's next button cannot be tapped";
                     return false;
                 }
@@ -270,8 +271,8 @@ TEST_F(MahjongMatch, TheLocalSeatDiscardsByTappingTwice) {
         h.Step();
     }
     ASSERT_NE(scene->handResult(), nullptr);
-    h.Step(30);
-    ASSERT_NE(scene->handResult(), nullptr);
+    // The rows, the points and the count take their time; the picture shows the settled screen.
+    ASSERT_TRUE(StepUntil([&] { return scene->handResult()->button_next->ActiveInHierarchy(); }, 30));
     Expect("mahjong_hand_result");
 }
 

@@ -268,11 +268,6 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     step.Run(gameController, inputManager_);
 }
 
-std::string MahjongScene::SeatName(int seat) const {
-    const mahjong::Player* p = game_ ? game_->Table().player(seat) : nullptr;
-    return p ? p->playerName : "";
-}
-
 std::shared_ptr<bool> MahjongScene::OpenHandResult(const mahjong::AgariResult* win,
                                                    const mahjong::RyukyokuResult* draw) {
     if (!node_popup) return nullptr;
@@ -280,15 +275,16 @@ std::shared_ptr<bool> MahjongScene::OpenHandResult(const mahjong::AgariResult* w
     auto closed = std::make_shared<bool>(false);
     auto done = [closed] { *closed = true; };
     if (win) {
-        auto* view = Kit::Root<mahjong::AgariResultView>(*node_popup, "AgariResultView");
-        view->Show(*win, SeatName(win->whoWin), done);
+        auto* view = platform::Instantiate<mahjong::AgariResultView>(templateAgariResultView, node_popup);
+        if (!view) return nullptr;
         handResult_ = view->RefAs<mahjong::HandResultView>();
+        view->Show(*win, done);
     } else {
-        std::vector<std::string> names;
-        for (int seat = 0; seat < 4; ++seat) names.push_back(SeatName(seat));
-        auto* view = Kit::Root<mahjong::RyukyokuResultView>(*node_popup, "RyukyokuResultView");
-        view->Show(*draw, names, done);
+        auto* view =
+            platform::Instantiate<mahjong::RyukyokuResultView>(templateRyukyokuResultView, node_popup);
+        if (!view) return nullptr;
         handResult_ = view->RefAs<mahjong::HandResultView>();
+        view->Show(*draw, done);
     }
     return closed;
 }

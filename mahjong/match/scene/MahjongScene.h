@@ -17,6 +17,7 @@
 #include "match/ingame/IngameSceneBase.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Template.h"
 
 namespace morvane {
 
@@ -78,8 +79,10 @@ public:
     float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
-    // The node the result views open under.
+    // The node the result views open under, and their templates.
     platform::SceneObject* node_popup = nullptr;
+    platform::Template templateAgariResultView;
+    platform::Template templateRyukyokuResultView;
     // The hand's result view while it is shown, or null.
     mahjong::HandResultView* handResult() const { return handResult_.Get(); }
     // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
@@ -112,7 +115,6 @@ private:
     std::shared_ptr<bool> OpenHandResult(const mahjong::AgariResult* win,
                                          const mahjong::RyukyokuResult* draw);
     void CloseHandResult();
-    std::string SeatName(int seat) const;
     void OnEndGame();
     void SendEndMahjong(int32_t retryCount);
     void Exit() override;

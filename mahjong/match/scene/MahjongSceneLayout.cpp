@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/match/views/TableView.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +42,8 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
     auto* scene = root.AddChild<MahjongScene>("MahjongScene");
     scene->node_popup = results;
+    scene->templateAgariResultView = mahjong::AgariResultView::Standard(pictures);
+    scene->templateRyukyokuResultView = mahjong::RyukyokuResultView::Standard();
     table->Init(scene, std::move(pictures));
     table->commandInputView->Init(scene);
     return scene;
