@@ -65,7 +65,7 @@ void Player::TebanThink(GameController* controller, bool sutehaiOnly_) {
     // The engine reads the seat's ready-keeping discards (REACH_HAI) as the discards that leave this hand
     // ready, open hands included: work them out for this turn whether or not riichi is allowed. The riichi
     // permission is asked before the decision as well, so both see this turn's hand.
-    S::CalcReach(S::TEHAI[index], S::REACH_HAI[index], S::FURO_HAI[index]);
+    S::SeatReach(index, S::REACH_HAI[index]);
     reachPermission_ = controller != nullptr && controller->CanReach(index) ? 1 : 0;
     {
         const WhoScope who(index);

@@ -52,7 +52,7 @@ bool ThinkUnit_Furanai::isRonHaiWithHai(int hai, bool reach_, bool furo_, bool d
         bool wins = false;
         if (S::YAKU_DATA[seat].ICHIJUN && seat != S::OYA) {
             HaiList16 waits{};
-            S::CalcTempai(S::TEHAI[seat], waits, S::FURO_HAI[seat], false);
+            S::SeatWaits(seat, waits);
             for (int w : waits) wins |= w != 0 && w == MahjongConst::Kind(hai);
         } else {
             YakuListArray list{};

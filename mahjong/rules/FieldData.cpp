@@ -96,7 +96,7 @@ void FieldData::DealFromYama() {
     }
     for (int seat = 0; seat < 4; ++seat) {
         S::YAKU_DATA[seat].REST = yama.rest;
-        S::CalcTempai(S::TEHAI[seat], S::AGARI_HAI[seat], S::FURO_HAI[seat], false);
+        S::SeatWaits(seat, S::AGARI_HAI[seat]);
     }
 }
 

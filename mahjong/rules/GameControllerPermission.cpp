@@ -92,7 +92,7 @@ bool GameController::CanReach(int who) {
         seat->IsInReach() || Yama::Instance().rest < 4) {
         return false;
     }
-    return S::CalcReach(S::TEHAI[who], S::REACH_HAI[who], S::FURO_HAI[who]) > 0;
+    return S::SeatReach(who, S::REACH_HAI[who]) > 0;
 }
 
 bool GameController::CanChi(int who) {

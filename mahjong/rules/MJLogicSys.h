@@ -218,7 +218,8 @@ public:
     static int16_t fu_calc(int mentu_kaiseki, int ronhai);
 
     // --- waits, riichi discards, dora ---
-    // Waits of slots 0-12 (slot 13 ignored); with quick_test stops at the first and returns 1.
+    // Waits of slots 0-12 (a tile in slot 13 counts only towards a kind's four copies); with quick_test
+    // stops at the first and returns 1.
     static int CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                           const FuroHaiArray& IN_furo, bool quick_test);
     // CalcTempai trying all 34 kinds, without the count test that skips the kinds which cannot complete
@@ -235,6 +236,12 @@ public:
     // Saves / restores the 14 slots of a hand at HAI_STACK level 0-2; false (ignored) for another level.
     static bool hpush(const TehaiArray& inArrayTehai, int stack_level);
     static bool hpop(TehaiArray& outArrayTehai, int stack_level);
+    // A seat's waits (CalcTempai of its TEHAI and FURO_HAI rows) and riichi discards (CalcReach of them),
+    // kept per seat: worked out again only when the seat's concealed tiles or melds differ from the last
+    // ask. The turn, the controller's checks and the seat's queries all ask about the same hand, so each
+    // change of it is searched once.
+    static int SeatWaits(int seat, HaiList16& OUT_array_agari_hai);
+    static int SeatReach(int seat, HaiList16& OUT_array_reach_hai);
     // Kinds whose discard from the 14-tile hand leaves it ready; returns their number.
     static int CalcReach(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_reach_hai,
                          const FuroHaiArray& IN_array_furo_hai);

@@ -190,6 +190,25 @@ struct TempaiMemo {
 };
 TempaiMemo memo;
 
+// One seat's latest answer of SeatWaits or SeatReach and the rows it was worked out from.
+struct SeatAnswer {
+    bool used = false;
+    TehaiArray tehai{};
+    FuroHaiArray furo{};
+    HaiList16 list{};
+    int count = 0;
+
+    // Refills the rows and says so when they differ from the last ask.
+    bool Refresh(const TehaiArray& t, const FuroHaiArray& f) {
+        if (used && tehai == t && furo == f) return false;
+        used = true;
+        tehai = t;
+        furo = f;
+        return true;
+    }
+};
+SeatAnswer seatWaits[4], seatReach[4];
+
 }  // namespace
 
 bool MJLogicSys::getanko(TehaiArray& IN_array_tehai) {
@@ -273,6 +292,29 @@ int MJLogicSys::CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_arra
     }
     OUT_array_agari_hai = e.waits;
     return e.count;
+}
+
+int MJLogicSys::SeatWaits(int seat, HaiList16& OUT_array_agari_hai) {
+    if (!TEHAI.InRange(seat)) {
+        MJIndexFault(seat, 4);
+        return 0;
+    }
+    SeatAnswer& a = seatWaits[seat];
+    if (a.Refresh(TEHAI.v[seat], FURO_HAI.v[seat]))
+        a.count = TempaiSearch(a.tehai, a.list, a.furo, false, true);
+    OUT_array_agari_hai = a.list;
+    return a.count;
+}
+
+int MJLogicSys::SeatReach(int seat, HaiList16& OUT_array_reach_hai) {
+    if (!TEHAI.InRange(seat)) {
+        MJIndexFault(seat, 4);
+        return 0;
+    }
+    SeatAnswer& a = seatReach[seat];
+    if (a.Refresh(TEHAI.v[seat], FURO_HAI.v[seat])) a.count = CalcReach(a.tehai, a.list, a.furo);
+    OUT_array_reach_hai = a.list;
+    return a.count;
 }
 
 int MJLogicSys::CalcTempaiEveryKind(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,

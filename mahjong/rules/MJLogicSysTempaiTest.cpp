@@ -333,5 +333,48 @@ TEST(CalcTempai, CountTestKeepsEveryAnswerOfTheFullSearch) {
     EXPECT_GT(reaching, rounds / 8);
 }
 
+// The answers kept per seat follow every change of the seat's rows, however small: a new hand, one tile
+// (the drawn slot alone, a red five for a plain one), a meld, and asks that change nothing.
+TEST(SeatWaits, FollowEveryChangeOfTheSeatsTilesAndMelds) {
+    MJLogicSys::ResetAll();
+    platform::Random random(2052);
+    int ready = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int seat = random.Range(0, 4);
+        TehaiArray& tehai = MJLogicSys::TEHAI[seat];
+        FuroHaiArray& furo = MJLogicSys::FURO_HAI[seat];
+        switch (random.Range(0, 5)) {
+            case 0: {
+                const RandomHand h = MakeNearlyReadyHand(random);
+                tehai = h.tehai;
+                furo = h.furo;
+                break;
+            }
+            case 1:
+                tehai[13] = random.Range(0, 3) == 0 ? 0 : tehai[random.Range(0, 13)];
+                break;
+            case 2: {
+                int& t = tehai[random.Range(0, 14)];
+                t = (t & 15) == 5 && t < 48 ? t ^ MJLogicSys::AKA_BIT : MakeNearlyReadyHand(random).tehai[0];
+                break;
+            }
+            case 3:
+                furo = MakeNearlyReadyHand(random).furo;
+                break;
+            default:
+                break;
+        }
+        HaiList16 kept, reference, keptReach, referenceReach;
+        const int n = MJLogicSys::SeatWaits(seat, kept);
+        ASSERT_EQ(n, MJLogicSys::CalcTempaiEveryKind(tehai, reference, furo, false)) << "round " << round;
+        ASSERT_EQ(kept, reference) << "round " << round;
+        const int nReach = MJLogicSys::SeatReach(seat, keptReach);
+        ASSERT_EQ(nReach, MJLogicSys::CalcReach(tehai, referenceReach, furo)) << "round " << round;
+        ASSERT_EQ(keptReach, referenceReach) << "round " << round;
+        ready += n > 0;
+    }
+    EXPECT_GT(ready, 1000);
+}
+
 }  // namespace
 }  // namespace morvane::mahjong

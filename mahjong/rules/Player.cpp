@@ -185,7 +185,7 @@ bool Player::IsInReach() const {
 }
 
 int Player::ComputeWaits() const {
-    return S::CalcTempai(S::TEHAI[index], S::AGARI_HAI[index], S::FURO_HAI[index], false);
+    return S::SeatWaits(index, S::AGARI_HAI[index]);
 }
 
 const HaiList16& Player::Waits() const {

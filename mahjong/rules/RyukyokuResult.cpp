@@ -44,7 +44,7 @@ void RyukyokuResult::Calc() {
     int mask = 0;
     for (int seat = 0; seat < 4; ++seat) {
         mask <<= 1;
-        if (S::CalcTempai(S::TEHAI[seat], S::AGARI_HAI[seat], S::FURO_HAI[seat], false) > 0) {
+        if (S::SeatWaits(seat, S::AGARI_HAI[seat]) > 0) {
             isTempai[seat] = true;
             mask += 1;
         }
