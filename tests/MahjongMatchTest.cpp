@@ -1,6 +1,7 @@
 // A whole single-play mahjong match on the scene, headless: the local seat answers what the scene offers
-// (its wins, its guide's discards and calls), the computer seats play on the scene's pacing, to the end and
-// back to "menu".
+// (its wins, its guide's discards and calls), the computer seats play on the scene's pacing, every hand's
+// result is closed with its button, and the match ends through a stand-in game server's end reply on the
+// final placings and the staged result, then back to "menu".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Client.h"
+#include "core/ConstDefine.h"
 #include "core/GameData.h"
 #include "core/TestSettings.h"
 #include "core/protocol/beginSingleGame.h"
@@ -16,10 +19,13 @@
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "match/result/Result2.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
@@ -29,6 +35,8 @@
 #include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
+#include "standin/GameServer.h"
+#include "standin/TestFolder.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
@@ -64,11 +72,52 @@ mahjong::TilePictures Pictures() {
     return pictures;
 }
 
+// The end reply of a game server: the seats placed by the points the client reports, and some experience
+// and coins.
+nlohmann::json EndReply(const nlohmann::json& request) {
+    const char* keys[4] = {"tonPoint", "nanPoint", "shaPoint", "peiPoint"};
+    std::vector<int> seats = {0, 1, 2, 3};
+    std::stable_sort(seats.begin(), seats.end(),
+                     [&](int a, int b) { return request.value(keys[a], 0) > request.value(keys[b], 0); });
+    nlohmann::json reply = {{"resultType", 0},
+                            {"resultCode", 0},
+                            {"getPlayerRankExp", 120},
+                            {"getCoin", 300},
+                            {"playerRankList",
+                             {{{"playerRank", 3}, {"exp", 40}, {"maxExp", 200}},
+                              {{"playerRank", 3}, {"exp", 160}, {"maxExp", 200}}}}};
+    // The computer seats may be asked to be friends, one already was.
+    reply["friendApplyFlgSeatIndex1"] = 11;
+    reply["friendApplyFlgSeatIndex2"] = 10;
+    reply["friendApplyFlgSeatIndex3"] = 11;
+    const char* places[4] = {"1st", "2nd", "3rd", "4th"};
+    for (int p = 0; p < 4; ++p) {
+        reply[std::string("ranking") + places[p] + "Index"] = seats[static_cast<size_t>(p)];
+        reply[std::string("ranking") + places[p] + "Tenbo"] =
+            request.value(keys[seats[static_cast<size_t>(p)]], 0);
+    }
+    return reply;
+}
+
 class MahjongMatch : public ::testing::Test {
 protected:
     MahjongMatch() : h(60, platform::ScreenInfo{kWidth, kHeight, {0, 0, kWidth, kHeight}}) {
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
+        standin::GameServer::Options options;
+        options.caFile = folder.File("ca.pem");
+        options.iv = testing::kTestIv;
+        server = std::make_unique<standin::GameServer>(options);
+        EXPECT_TRUE(server->Start());
+        server->On("endSingleGame", EndReply);
+        ConstDefine::Configure({.domain = "127.0.0.1:" + std::to_string(server->Port())});
+        ClientBase::Configure({server->PassPhrase(), options.caFile, "TestDevice 1"});
+        GameData& game = GameData::Instance();
+        game.deviceKey = "device-key-0001";
+        game.userId = 77;
+        game.token = "token-0001";
+        client = h.Scene().AddChild<Client>();
     }
+    ~MahjongMatch() override { ClientBase::Configure({}); }
 
     // Renders one frame and compares it with the checked-in picture of that name.
     void Expect(const std::string& name) {
@@ -163,11 +212,30 @@ protected:
             }
             if (mahjong::HandResultView* result = scene->handResult();
                 result && result->button_next->ActiveInHierarchy() && !result->isFinished()) {
+                screens.push_back(Shown(*result));
                 if (!h.Tap(*result->button_next)) {
                     ADD_FAILURE() << "the result's next button cannot be tapped";
                     return false;
                 }
                 ++results;
+            }
+            if (auto* final = h.Find<mahjong::Result1>("Canvas/Results/Result1");
+                final && final->btn_next->ActiveInHierarchy() && !final->finished) {
+                screens.push_back(Shown(*final));
+                if (onFinal) onFinal();
+                if (!h.Tap(*final->btn_next)) {
+                    ADD_FAILURE() << "the final result's next button cannot be tapped";
+                    return false;
+                }
+                ++finals;
+            }
+            if (auto* staged = h.Find<Result2>("Canvas/Results/Result2");
+                staged && staged->btn_ok->ActiveInHierarchy() && !staged->finished) {
+                if (!h.Tap(*staged->btn_ok)) {
+                    ADD_FAILURE() << "the staged result's OK cannot be tapped";
+                    return false;
+                }
+                ++stagedResults;
             }
             if (const mahjong::TurnOffer* offer = scene->offer();
                 offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
@@ -184,10 +252,32 @@ protected:
         return false;
     }
 
+    // What a result screen shows, as one line: the round, the points or the draw, each seat's score.
+    static std::string Shown(const mahjong::HandResultView& view) {
+        std::string line = view.text_kyoku->GetText();
+        if (auto* win = dynamic_cast<const mahjong::AgariResultView*>(&view))
+            line += " " + win->text_winner->GetText() + " " + win->text_amount_num->GetText();
+        for (const mahjong::HandResultView_member* m : view.members) line += " " + m->number_score->GetText();
+        return line;
+    }
+    static std::string Shown(const mahjong::Result1& final) {
+        std::string line = "final";
+        for (const mahjong::Result1_member* m : final.members)
+            line += " " + m->text_rank->GetText() + m->text_name->GetText() + m->text_point->GetText();
+        return line + " " + final.text_exp_bar->GetText();
+    }
+
     testing::ScratchDataFolder data;
+    standin::TestFolder folder;
+    std::unique_ptr<standin::GameServer> server;
     platform::testing::UiHarness h;
     platform::testing::SoftwareFrame frame_{h.GetRuntime()};
     MahjongScene* scene = nullptr;
+    Client* client = nullptr;
+    std::function<void()> onFinal;
+    std::vector<std::string> screens;
+    int finals = 0;
+    int stagedResults = 0;
     int menuLoads = 0;
     int answers = 0;
     int calls = 0;
@@ -200,6 +290,7 @@ TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     Start(3);
     ASSERT_TRUE(StepUntil([&] { return scene->phase == MahjongScene::PHASE::TAIKYOKU; }, 5));
     EXPECT_EQ(scene->handCount, 1);
+    onFinal = [&] { Expect("mahjong_final_result"); };
     ASSERT_TRUE(PlayToTheEnd());
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(refused, 0);
@@ -209,26 +300,32 @@ TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     int total = 0;
     for (int p : record.points) total += p;
     EXPECT_GE(record.kyokuCnt, 4);
-    // Every hand's result was shown and closed by the player.
+    // Every hand's result was shown and closed by the player, then the final placings and the staged
+    // result, each once.
     EXPECT_GE(results, record.kyokuCnt - 1);
+    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(stagedResults, 1);
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back().rfind("final 1位", 0), 0u) << screens.back();
+    EXPECT_NE(screens.back().find("160 / 200"), std::string::npos) << "the bar filled: " << screens.back();
     EXPECT_LE(total, 100000);
     EXPECT_GT(total, 90000);
 }
 
-// One seed plays one match: the wall and the computer players draw from the scene's generators.
+// One seed plays one match: the wall and the computer players draw from the scene's generators, so every
+// result screen shows the same.
 TEST_F(MahjongMatch, OneSeedPlaysTheSameMatchTwice) {
-    std::vector<std::vector<int>> finals;
+    std::vector<std::vector<std::string>> runs;
     for (int run = 0; run < 2; ++run) {
         menuLoads = 0;
+        screens.clear();
         Start(9);
         ASSERT_TRUE(PlayToTheEnd());
-        const mahjong::Record& record = mahjong::Game::Instance().record;
-        finals.push_back({record.points[0], record.points[1], record.points[2], record.points[3],
-                          record.kyokuCnt, answers});
-        answers = 0;
+        EXPECT_EQ(menuLoads, 1);
+        runs.push_back(screens);
     }
-    EXPECT_GE(finals[0][4], 4);
-    EXPECT_EQ(finals[0], finals[1]);
+    EXPECT_GE(runs[0].size(), 5u);
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 // The local hand takes taps: the first raises a tile, a second on it throws it; pictures of the table at

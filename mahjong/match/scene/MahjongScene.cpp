@@ -11,12 +11,16 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
+#include "match/result/Result2.h"
+#include "match/result/Result_gp.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
@@ -450,27 +454,71 @@ void MahjongScene::SendEndMahjong(int32_t retryCount) {
     const auto self = RefAs<MahjongScene>();
     Client* client = Client::Instance();
     const bool sent =
-        client && client->EndSingleGame(GameData::Instance().gameTransactionId, retryCount > 0, game_->record,
-                                        [self, retryCount](ClientBase::RESULTTYPE result,
-                                                           const std::shared_ptr<Protocol>& command) {
-                                            MahjongScene* scene = self.Get();
-                                            if (!scene) return;
-                                            if (Indicator* indicator = Indicator::Instance())
-                                                indicator->Hide();
-                                            if (result == ClientBase::WWW_TIMEOUT && retryCount + 1 <= 4) {
-                                                scene->SendEndMahjong(retryCount + 1);
-                                                return;
-                                            }
-                                            if (result == ClientBase::SUCCESS) {
-                                                GameData::Instance().gameTransactionId = 0;
-                                                // The result screens come with the views; until then the
-                                                // match returns home.
-                                                scene->Exit();
-                                                return;
-                                            }
-                                            scene->ExitAfterFailedEnd(result, command);
-                                        });
+        client &&
+        client->EndSingleGame(
+            GameData::Instance().gameTransactionId, retryCount > 0, game_->record,
+            [self, retryCount](ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& command) {
+                MahjongScene* scene = self.Get();
+                if (!scene) return;
+                if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
+                if (result == ClientBase::WWW_TIMEOUT && retryCount + 1 <= 4) {
+                    scene->SendEndMahjong(retryCount + 1);
+                    return;
+                }
+                if (result == ClientBase::SUCCESS) {
+                    GameData::Instance().gameTransactionId = 0;
+                    auto gameResult = std::make_shared<mahjong::GameResult>();
+                    if (command && command->joResult && gameResult->ParseJSON(*command->joResult)) {
+                        scene->ShowResultScreens(gameResult);
+                    } else {
+                        scene->Exit();
+                    }
+                    return;
+                }
+                scene->ExitAfterFailedEnd(result, command);
+            });
     if (!sent) ExitAfterUnsentEnd();
+}
+
+void MahjongScene::ShowResultScreens(std::shared_ptr<const mahjong::GameResult> result) {
+    CloseHandResult();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
+    auto* screen =
+        node_popup ? platform::Instantiate<mahjong::Result1>(templateResult1View, node_popup) : nullptr;
+    if (!screen) {
+        Exit();
+        return;
+    }
+    const auto self = RefAs<MahjongScene>();
+    const auto shown = screen->RefAs<mahjong::Result1>();
+    screen->Show(result, [self, shown, result] {
+        if (mahjong::Result1* s = shown.Get()) platform::Destroy(s);
+        if (MahjongScene* scene = self.Get()) scene->ShowResult2(result);
+    });
+}
+
+void MahjongScene::ShowResult2(std::shared_ptr<const mahjong::GameResult> result) {
+    auto* screen = platform::Instantiate<Result2>(templateResult2View, node_popup);
+    if (!screen) {
+        Exit();
+        return;
+    }
+    const auto self = RefAs<MahjongScene>();
+    const auto shown = screen->RefAs<Result2>();
+    screen->Show(result, [self, shown, result] {
+        if (Result2* s = shown.Get()) platform::Destroy(s);
+        if (MahjongScene* scene = self.Get()) scene->ShowResultGP(result);
+    });
+}
+
+void MahjongScene::ShowResultGP(std::shared_ptr<const mahjong::GameResult> result) {
+    auto* screen =
+        result->GrandPrixEvent() ? platform::Instantiate<Result_gp>(templateResultGP, node_popup) : nullptr;
+    const auto self = RefAs<MahjongScene>();
+    if (!screen || !screen->Show(result, [self] {
+            if (MahjongScene* scene = self.Get()) scene->Exit();
+        }))
+        Exit();
 }
 
 void MahjongScene::Exit() {

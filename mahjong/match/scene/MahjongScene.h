@@ -1,5 +1,5 @@
-// Partial: single play only (online play and the rejoin, the notice step, stamps and glow sticks, the move
-// timer and the result screens are not built yet).
+// Partial: single play only (online play and the rejoin, the notice step, stamps and glow sticks and the move
+// timer are not built yet).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,8 @@ namespace morvane {
 
 namespace mahjong {
 class Game;
-}
+class GameResult;
+}  // namespace mahjong
 
 // The driver of the "mahjong" scene: one single-play match of the local player against three computer
 // seats. It presents the round controller's events one at a time, and only while no presentation holds
@@ -83,6 +84,10 @@ public:
     platform::SceneObject* node_popup = nullptr;
     platform::Template templateAgariResultView;
     platform::Template templateRyukyokuResultView;
+    // The end-of-match screens: the placings, then the staged screens of both games.
+    platform::Template templateResult1View;
+    platform::Template templateResult2View;
+    platform::Template templateResultGP;
     // The hand's result view while it is shown, or null.
     mahjong::HandResultView* handResult() const { return handResult_.Get(); }
     // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
@@ -116,6 +121,10 @@ private:
                                          const mahjong::RyukyokuResult* draw);
     void CloseHandResult();
     void OnEndGame();
+    // The final placings, the staged result and, for a grand prix, its result; then home.
+    void ShowResultScreens(std::shared_ptr<const mahjong::GameResult> result);
+    void ShowResult2(std::shared_ptr<const mahjong::GameResult> result);
+    void ShowResultGP(std::shared_ptr<const mahjong::GameResult> result);
     void SendEndMahjong(int32_t retryCount);
     void Exit() override;
     void ErrorExit();

@@ -6,8 +6,11 @@
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/match/views/TableView.h"
+#include "match/result/Result2.h"
+#include "match/result/Result_gp.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -44,6 +47,9 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->node_popup = results;
     scene->templateAgariResultView = mahjong::AgariResultView::Standard(pictures);
     scene->templateRyukyokuResultView = mahjong::RyukyokuResultView::Standard();
+    scene->templateResult1View = mahjong::Result1::Standard();
+    scene->templateResult2View = Result2::Standard();
+    scene->templateResultGP = Result_gp::Standard();
     table->Init(scene, std::move(pictures));
     table->commandInputView->Init(scene);
     return scene;
