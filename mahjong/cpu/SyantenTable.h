@@ -18,6 +18,7 @@ public:
     static constexpr int kSuitPatterns = 1953125;  // 5^9
     static constexpr int kHonourPatterns = 78125;  // 5^7
     static constexpr int kNoReading = -1;
+    static constexpr int kPow5[9] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
 
     // A group profile: 3 bits per (head, melds), partial melds + 1 (0 = no such reading); bit 31 marks a
     // filled entry.

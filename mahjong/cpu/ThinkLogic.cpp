@@ -80,46 +80,112 @@ int ThinkLogic::HeldTitoitu() const {
     return 6 - pairs + std::max(0, 7 - std::popcount(held_));
 }
 
-int ThinkLogic::TableNormal(int empty) const {
-    const int* count = haiCount.v;
-    auto pattern = [count](int first, int kinds) {
-        int p = 0;
-        for (int k = first + kinds - 1; k >= first; --k) p = p * 5 + count[k];
-        return p;
-    };
-    const SyantenTable::Profile groups[4] = {
-        SyantenTable::Suit(pattern(1, 9)), SyantenTable::Suit(pattern(17, 9)),
-        SyantenTable::Suit(pattern(33, 9)), SyantenTable::Honours(pattern(49, 7))};
-    // most[head][melds]: the most partial melds (up to four) over the groups so far, -1 for no reading.
-    // Every three empty slots are one meld; there are at most four in fourteen slots.
-    int most[2][5] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
-    most[0][empty / 3] = 0;
-    for (SyantenTable::Profile group : groups) {
-        int next[2][5] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
-        for (int head = 0; head < 2; ++head) {
-            for (int melds = 0; melds < 5; ++melds) {
-                if (most[head][melds] < 0) continue;
-                for (int h = 0; h + head < 2; ++h) {
-                    for (int m = 0; m + melds < 5; ++m) {
-                        const int partials = SyantenTable::Partials(group, h, m);
-                        if (partials < 0) continue;
-                        int& slot = next[head + h][melds + m];
-                        slot = std::max(slot, std::min(4, most[head][melds] + partials));
-                    }
+namespace {
+
+using Profile = SyantenTable::Profile;
+
+// Most partial melds (up to four) per head and meld count over some groups; -1 for no reading.
+struct Most {
+    int v[2][5];
+};
+
+Most FromProfile(Profile group) {
+    Most most;
+    for (int head = 0; head < 2; ++head)
+        for (int melds = 0; melds < 5; ++melds)
+            most.v[head][melds] = SyantenTable::Partials(group, head, melds);
+    return most;
+}
+
+// The groups of `most` and one more: the groups never share a meld or partial meld.
+Most Combine(const Most& most, Profile group) {
+    Most next{{{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}}};
+    for (int head = 0; head < 2; ++head) {
+        for (int melds = 0; melds < 5; ++melds) {
+            if (most.v[head][melds] < 0) continue;
+            for (int h = 0; h + head < 2; ++h) {
+                for (int m = 0; m + melds < 5; ++m) {
+                    const int partials = SyantenTable::Partials(group, h, m);
+                    if (partials < 0) continue;
+                    int& slot = next.v[head + h][melds + m];
+                    slot = std::max(slot, std::min(4, most.v[head][melds] + partials));
                 }
             }
         }
-        std::copy(&next[0][0], &next[0][0] + 10, &most[0][0]);
     }
+    return next;
+}
+
+// The normal form's shanten of the readings in `most` with `called` more melds (every three empty slots
+// are one; there are at most four in fourteen slots).
+int Best(const Most& most, int called) {
     int best = 8;
     for (int head = 0; head < 2; ++head) {
-        for (int melds = 0; melds < 5; ++melds) {
+        for (int melds = 0; melds + called < 5; ++melds) {
+            const int all = melds + called;
             // Partial melds count only up to four blocks with the melds.
-            if (most[head][melds] >= 0)
-                best = std::min(best, 8 - 2 * melds - std::min(most[head][melds], 4 - melds) - head);
+            if (most.v[head][melds] >= 0)
+                best = std::min(best, 8 - 2 * all - std::min(most.v[head][melds], 4 - all) - head);
         }
     }
     return best;
+}
+
+// The base-5 pattern of a group's counts, the lowest kind first.
+int Pattern(const int* count, int first, int kinds) {
+    int p = 0;
+    for (int k = first + kinds - 1; k >= first; --k) p = p * 5 + count[k];
+    return p;
+}
+
+constexpr int kGroupFirst[4] = {1, 17, 33, 49};
+
+Profile GroupProfile(int g, int pattern) {
+    return g == 3 ? SyantenTable::Honours(pattern) : SyantenTable::Suit(pattern);
+}
+
+}  // namespace
+
+int ThinkLogic::TableNormal(int empty) const {
+    const int* count = haiCount.v;
+    Most most = FromProfile(GroupProfile(0, Pattern(count, 1, 9)));
+    for (int g = 1; g < 4; ++g)
+        most = Combine(most, GroupProfile(g, Pattern(count, kGroupFirst[g], g == 3 ? 7 : 9)));
+    return Best(most, empty / 3);
+}
+
+bool ThinkLogic::CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJArray<int8_t, 64>& out) {
+    const int empty = CountHand(tehaiList) + 1;
+    if ((held_ & ~kTileKinds) != 0 || overfull_) return false;
+    const int* count = haiCount.v;
+    int patterns[4];
+    Profile profiles[4];
+    for (int g = 0; g < 4; ++g) {
+        patterns[g] = Pattern(count, kGroupFirst[g], g == 3 ? 7 : 9);
+        profiles[g] = GroupProfile(g, patterns[g]);
+    }
+    // The other three groups of each group that holds a tile: only the taken kind's group changes.
+    Most others[4];
+    for (int g = 0; g < 4; ++g) {
+        if (patterns[g] == 0) continue;
+        bool first = true;
+        for (int o = 0; o < 4; ++o) {
+            if (o == g) continue;
+            others[g] = first ? FromProfile(profiles[o]) : Combine(others[g], profiles[o]);
+            first = false;
+        }
+    }
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) {
+        const int k = std::countr_zero(kinds);
+        const int g = k >> 4;
+        Take(k, 1);
+        const int start = std::min({limit, 8, SyantenKokushi(), HeldTitoitu()});
+        const int pattern = patterns[g] - SyantenTable::kPow5[(k & 0x0F) - 1];
+        out[k] = static_cast<int8_t>(
+            std::min(start, Best(Combine(others[g], GroupProfile(g, pattern)), empty / 3)));
+        Put(k, 1);
+    }
+    return true;
 }
 
 int ThinkLogic::SearchNormal(int empty, int start) {

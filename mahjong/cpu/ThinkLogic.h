@@ -23,6 +23,10 @@ public:
     // The same answer from the branch-and-bound search the tables are read from: the reference for the
     // tables' tests, and the reading of a hand holding a kind between the suits.
     int CalcSyantenBySearch(const TehaiArray& tehaiList, int limit = 8);
+    // CalcSyanten of the hand with one tile taken out of its slot, for every kind the hand holds at once:
+    // out[k] for each held kind k (the other entries untouched). The group tables are read once for the
+    // hand and once for each kind taken. False (out untouched) for a hand the tables do not read.
+    bool CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJArray<int8_t, 64>& out);
     int SyantenKokushi() const;
     int SyantenTitoitu() const;
     void mentu_cut(int haiId);

@@ -331,6 +331,68 @@ TEST_F(ThinkLogicTest, RandomHandsReadAsTheSearch) {
     }
 }
 
+// The shanten after each discard at once, against the search on the hand with that tile taken out:
+// called melds, red fives, hidden codes, fifth copies and kinds between the suits (which the tables do not
+// read, so the answer is refused and left to CalcSyanten) and every limit.
+TEST_F(ThinkLogicTest, EachTakenTileReadsAsTheSearch) {
+    std::mt19937 rng(5202);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<int> wall;
+    for (int base : {0, 16, 32}) {
+        for (int n = 1; n <= 9; ++n) wall.insert(wall.end(), 4, base + n);
+    }
+    for (int h = 49; h <= 55; ++h) wall.insert(wall.end(), 4, h);
+    ThinkLogic logic, reference;
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        for (int i = 0; i < 14; ++i)
+            std::swap(wall[static_cast<size_t>(i)], wall[static_cast<size_t>(i + pick(136 - i))]);
+        TehaiArray hand{};
+        const int empty = 3 * pick(4) + pick(2);
+        for (int i = 0; i < 14 - empty; ++i) {
+            int code = wall[static_cast<size_t>(i)];
+            if ((code & 0x0F) == 5 && code < 48 && pick(2) == 0) code |= MahjongConst::AKAHAI_BIT;
+            hand[i] = code;
+        }
+        if (pick(8) == 0) hand[pick(14 - empty)] = MahjongConst::UNKNOWN_HAI;
+        if (pick(64) == 0) hand[pick(14 - empty)] = 10 + 16 * pick(3);
+        if (pick(64) == 0) {
+            for (int i = 0; i < 5 && i < 14 - empty; ++i) hand[i] = hand[0];
+        }
+        const int limit = pick(12) - 1;
+        MJArray<int8_t, 64> out;
+        out.Fill(-100);
+        if (!logic.CalcSyantenLessOne(hand, limit, out)) {
+            int counts[64] = {};
+            bool unread = false;
+            for (int code : hand) {
+                const int k = MahjongConst::Kind(code);
+                if (k == 0 || k > ThinkLogic::MAX_TEHAI_ID) continue;
+                unread |= ++counts[k] > 4 || (k < 49 && ((k & 0x0F) == 0 || (k & 0x0F) > 9));
+            }
+            ASSERT_TRUE(unread) << "round " << round;
+            for (int8_t v : out) ASSERT_EQ(v, -100) << "round " << round;
+            continue;
+        }
+        ++read;
+        bool held[64] = {};
+        for (int slot = 0; slot < 14; ++slot) {
+            const int k = MahjongConst::Kind(hand[slot]);
+            if (k == 0 || k > ThinkLogic::MAX_TEHAI_ID) continue;
+            held[k] = true;
+            TehaiArray less = hand;
+            less[slot] = 0;
+            ASSERT_EQ(out[k], reference.CalcSyantenBySearch(less, limit))
+                << "round " << round << " slot " << slot;
+        }
+        for (int k = 0; k < 64; ++k) {
+            if (held[k]) continue;
+            ASSERT_EQ(out[k], -100) << "round " << round << " kind " << k;
+        }
+    }
+    EXPECT_GT(read, 19000);
+}
+
 TEST_F(ThinkLogicTest, RedDragonBehindGreenIsNoMeld) {
     // The meld scan stops after the green dragon, so the red triplet counts only as a head.
     ThinkLogic logic;

@@ -53,6 +53,8 @@ int ThinkUnit_Level2::basePriority(bool, int haiIndex, bool) {
         shantenCached_ = true;
         shantenHand_ = hand;
         shantenByKind_.Fill(kUnknown);
+        // Every held kind at once; a hand the group tables cannot read is asked slot by slot.
+        logic.CalcSyantenLessOne(hand, kNoTerm, shantenByKind_);
     }
     int8_t scratch = kUnknown;
     int8_t& cached = inHand ? shantenByKind_[kind] : scratch;

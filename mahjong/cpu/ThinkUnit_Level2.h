@@ -27,6 +27,7 @@ public:
 private:
     // Shanten after a discard, by the kind discarded, for the hand in shantenHand_: a pass over the slots
     // asks once per copy, and the answer depends only on the kinds left (and how many slots are empty).
+    // Filled for every held kind when the hand changes.
     static constexpr int8_t kUnknown = -128;
     bool shantenCached_ = false;
     TehaiArray shantenHand_{};
