@@ -14,6 +14,8 @@
 #include "babanuki/scene/BabanukiSocket.h"
 #include "babanuki/views/DeckLayout.h"
 #include "babanuki/views/DeckView.h"
+#include "babanuki/views/FxCyalume.h"
+#include "babanuki/views/MemberInfoView.h"
 #include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TrumpCard.h"
@@ -22,6 +24,12 @@
 #include "core/Main.h"
 #include "core/TestSettings.h"
 #include "core/protocol/beginSingleOldMaid.h"
+#include "data/userData.h"
+#include "data/userInfo.h"
+#include "match/ingame/CyalumeSelectItem.h"
+#include "match/ingame/ShutampSelect.h"
+#include "match/ingame/ShutampSelectItem.h"
+#include "match/net/ByteBuffer.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
@@ -37,9 +45,12 @@
 #include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/SceneChanger.h"
+#include "ui/widgets/TouchInput.h"
 
 namespace morvane::babanuki {
 namespace {
+
+using W = standin::MatchWriter;
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -106,6 +117,8 @@ protected:
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
     ~BabanukiMatch() override {
+        GameData::Instance()._userData.reset();
+        GameData::Instance()._userInfo.reset();
         LocalContent::Install(nullptr, nullptr);
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, nullptr);
     }
@@ -120,6 +133,34 @@ protected:
                     [](platform::SceneObject& root) { BuildBabanukiScene(root, CardPictures()); });
         scene = BabanukiScene::Instance();
         ASSERT_NE(scene, nullptr);
+    }
+
+    // The player's stamp deck and glow-stick deck as the login reply gives them: stamps 3, 4 and 6; the
+    // red glow stick twice in the deck (two owned) and the yellow one (one owned).
+    static void GivePlayerItemDecks() {
+        GameData& data = GameData::Instance();
+        data._userData = std::make_unique<userData>(
+            JSONObject::Create(R"({"userData":{"stampDeckId":1,"cyalumeDeckId":2}})").get());
+        data._userInfo = std::make_shared<userInfo>();
+        data._userInfo->ParseJSON(JSONObject::Create(R"({"userInfo":{
+            "userStampDeckList":[{"deckId":1,"stampId1":3,"stampId2":4,"stampId3":6}],
+            "userCyalumeDeckList":[{"cyalumeDeckId":2,"cyalumeId1":501,"cyalumeId2":501,"cyalumeId3":505}],
+            "userCyalumeList":[{"cyalumeId":501,"cyalumeCnt":2},{"cyalumeId":505,"cyalumeCnt":1}]}})")
+                                      .get());
+    }
+
+    // A notice as the match server would send it.
+    static std::shared_ptr<Command> Notice(const std::string& name, const W& fields) {
+        ByteBuffer buffer(fields.Data(), static_cast<int32_t>(fields.Data().size()));
+        return Game::ParseNoticeCommand(name, buffer);
+    }
+
+    // Holds the pointer on a glow stick for the given time, then lets go.
+    void Hold(const CyalumeSelectItem& item, double seconds) {
+        const platform::Vec2 at = h.CenterOf(*item.touchInput);
+        h.Press(at);
+        h.Advance(seconds);
+        h.Release(at);
     }
 
     // Steps until the predicate holds; false after `seconds` of frame time.
@@ -314,6 +355,18 @@ TEST_F(BabanukiMatch, JokerGlassesOutlineTheJoker) {
     FAIL() << "no turn with the joker in the giver's hand";
 }
 
+// A connection lost while the player arranges: the table's buttons no longer act on the match.
+TEST_F(BabanukiMatch, AStoppedMatchIgnoresTheTurnButtons) {
+    Start(5);
+    ASSERT_TRUE(StepUntil([&] { return scene->isDuringSortDeck; }, 60));
+    scene->OnError();
+    EXPECT_FALSE(h.Find<platform::Button>("Canvas/UIGroup/buttonReady")->ActiveSelf());
+    scene->OnButtonReady();
+    scene->OnSelectTake(0, true);
+    h.Step(5);
+    EXPECT_FALSE(scene->isDuringSortDeck);
+}
+
 // Leaving after finishing first or second: the leave button, its question, and the end request at once.
 TEST_F(BabanukiMatch, LeavingAfterFinishingEndsTheMatchAtOnce) {
     for (uint64_t seed = 1; seed < 40; ++seed) {
@@ -350,6 +403,74 @@ TEST_F(BabanukiMatch, LeavingAfterFinishingEndsTheMatchAtOnce) {
     FAIL() << "the local seat never finished first or second";
 }
 
+// The stamp and glow-stick panel on the table. A stamp goes up in the local plate's bubble at once. A glow
+// stick switched on for the first time takes one from every deck entry of its colour, and only the first
+// time; a wave holds the lit sticks up on the local plate. Another seat's stamp shows only while stamps
+// are on; its wave turns its sticks by how many it holds, and a colour the table does not know stays
+// hidden.
+TEST_F(BabanukiMatch, TheStampAndGlowStickPanel) {
+    GivePlayerItemDecks();
+    Start(5);
+    Game& game = Game::Instance();
+    ASSERT_TRUE(StepUntil([&] { return scene->isDuringSelectTake || scene->isDuringSortDeck; }, 60));
+    auto* panel = h.Find<ShutampSelect>("Canvas/ShutampSelect");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ShutampSelectItems[0]->shutampId, 3);
+    EXPECT_FALSE(panel->ShutampSelectItems[3]->ActiveSelf());  // an empty slot
+    const int32_t me = game.myPlayerIndex;
+    const int32_t other = (me + 1) % 4;
+    const MemberInfoViewItem* mine = scene->memberInfoView->Item(me);
+    const MemberInfoViewItem* theirs = scene->memberInfoView->Item(other);
+
+    ASSERT_TRUE(h.Tap(*panel->ShutampSelectItems[0]->button));
+    ASSERT_TRUE(mine->instance_shutamp->ActiveSelf());
+    EXPECT_NE(mine->instance_shutamp->shutampIcon->GetSprite(), nullptr);  // the packaged placeholder
+
+    h.Tap(*h.Find<platform::Button>("Canvas/ShutampSelect/btn_mode"));
+    h.Advance(0.4);
+    const auto& deck = game.cyalumeDeck;
+    ASSERT_EQ(deck.size(), 3u);
+    Hold(*panel->CyalumeSelectItems[0], 0.5);
+    EXPECT_EQ(deck[0].cyalumeCnt, 1);
+    EXPECT_EQ(deck[1].cyalumeCnt, 1);  // the same colour: its count goes down with it
+    EXPECT_EQ(deck[2].cyalumeCnt, 1);
+    EXPECT_EQ(game.cyalumeActive, std::vector<int32_t>{0});
+    Hold(*panel->CyalumeSelectItems[0], 0.5);  // off
+    EXPECT_EQ(deck[0].state, 2);
+    EXPECT_TRUE(game.cyalumeActive.empty());
+    Hold(*panel->CyalumeSelectItems[0], 0.5);  // on again: nothing more is taken
+    Hold(*panel->CyalumeSelectItems[2], 0.5);
+    EXPECT_EQ(deck[0].cyalumeCnt, 1);
+    EXPECT_EQ(deck[2].cyalumeCnt, 0);
+    EXPECT_EQ(game.cyalumeActive, (std::vector<int32_t>{0, 2}));
+    Hold(*panel->CyalumeSelectItems[0], 0.1);  // a tap on a lit stick waves
+    h.Step(6);
+    EXPECT_EQ(mine->fx_cyalumes[0]->cyalumeId, 501);
+    EXPECT_EQ(mine->fx_cyalumes[1]->cyalumeId, 505);
+    EXPECT_FLOAT_EQ(mine->fx_cyalumes[0]->Parent()->LocalTransform().rotation.z, -27);
+    EXPECT_FLOAT_EQ(mine->fx_cyalumes[1]->Parent()->LocalTransform().rotation.z, -45);
+    EXPECT_NE(mine->fx_cyalumes[0]->LocalTransform().rotation.z, 0);  // swinging
+    EXPECT_FALSE(mine->fx_cyalumes[2]->ActiveSelf());
+
+    scene->OnToggleShutamp(false);
+    game.noticeCommands.push_front(Notice("noticeTalk", W().Byte(other).Int(4)));
+    h.Step();
+    EXPECT_FALSE(theirs->instance_shutamp->ActiveSelf());
+    scene->OnToggleShutamp(true);
+    game.noticeCommands.push_front(Notice("noticeTalk", W().Byte(other).Int(4)));
+    game.noticeCommands.push_front(
+        Notice("noticeShakeCyalume", W().Byte(other).Byte(3).Int(502).Int(999).Int(510)));
+    h.Step();
+    EXPECT_TRUE(theirs->instance_shutamp->ActiveSelf());
+    EXPECT_TRUE(theirs->fx_cyalumes[0]->ActiveSelf());
+    EXPECT_FALSE(theirs->fx_cyalumes[1]->ActiveSelf());  // no such colour
+    EXPECT_TRUE(theirs->fx_cyalumes[2]->ActiveSelf());
+    EXPECT_FALSE(theirs->fx_cyalumes[3]->ActiveSelf());
+    EXPECT_FLOAT_EQ(theirs->fx_cyalumes[2]->Parent()->LocalTransform().rotation.z, -54);
+    h.Step(8);
+    Expect("babanuki_stamps_and_glow_sticks");
+}
+
 TEST_F(BabanukiMatch, PicturesOfTheTable) {
     Start(3);
     h.Advance(3.2);  // the introduction has counted the favourite powers up
@@ -375,7 +496,6 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
 }
 
 using S = standin::MatchStep;
-using W = standin::MatchWriter;
 
 standin::Bytes Member(const std::string& userId, const std::string& name) {
     return W()
@@ -393,9 +513,9 @@ standin::Bytes Member(const std::string& userId, const std::string& name) {
         .Data();
 }
 
-// An online match against a scripted match server: matching, the deal, the local seat arranging by a
-// tap on Ready and taking the giver's last card at once, the others' moves, and the end without a result
-// the client can read.
+// An online match against a scripted match server: matching, the deal, the others' stamp and wave, the
+// local seat's stamp, glow stick and wave sent while it arranges, a tap on Ready, taking the giver's last
+// card at once, the others' moves, and the end without a result the client can read.
 TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
     using namespace std::chrono_literals;
     standin::MatchServer server({.keyText = "Zq"});
@@ -409,13 +529,15 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
     data.multiServerIp = server.Host();
     data.multiServerPort = server.Port();
     data.multiGameType = 2;
+    data.shutampDeck = {3, 0, 0, 0, 0};
 
     W complete;
     complete.Raw(Member("me", "わたし"))
         .Raw(Member("u1", "ゆい"))
         .Raw(Member("u2", "めい"))
         .Raw(Member("u3", "さき"));
-    complete.Byte(0).Byte(0).Byte(0).Int(0);
+    // Stamp 3; no bonus time, no event, no guide; the local glow sticks: one red.
+    complete.Byte(1).Int(3).Byte(0).Byte(0).Int(0).Byte(0).Byte(1).Int(501).Int(1);
     auto hand = [](W& w, std::vector<int32_t> ids) {
         w.Int(static_cast<int32_t>(ids.size()));
         for (int32_t id : ids) w.Int(id);
@@ -444,6 +566,18 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
         S::Expect("readyToReceiveDealCard", {}, 10s),
         S::Send("noticeDealCard", deal.Data()),
         S::Send("noticeTurnPlayer", W().Short(2).Byte(0).Byte(0).Byte(0).Byte(255).Byte(3).Data()),
+        S::Send("noticeTalk", W().Byte(1).Int(3).Data()),
+        S::Send("noticeShakeCyalume", W().Byte(2).Byte(1).Int(501).Data()),
+        S::Expect("talk",
+                  [](const standin::MatchMessage& m) {
+                      return standin::MatchReader(m.fields).Int() == 3 ? "" : "not stamp 3";
+                  }),
+        S::Expect("switchCyalume",
+                  [](const standin::MatchMessage& m) {
+                      standin::MatchReader r(m.fields);
+                      return r.Byte() == 0 && r.Byte() == 1 ? "" : "not the first stick switched on";
+                  }),
+        S::Expect("shakeCyalume"),
         S::Expect(
             "turnEnd",
             [](const standin::MatchMessage& m) {
@@ -483,11 +617,29 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
     BabanukiSocket* socket = BabanukiSocket::Create();
     ASSERT_NE(socket, nullptr);
     socket->StartMatching(2, {});
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isDuringSortDeck; }, 20));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isReady; }, 20));
     scene = BabanukiScene::Instance();
     EXPECT_EQ(Game::Instance().myPlayerIndex, 0);
     EXPECT_TRUE(Game::Instance().isOnlineMulti);
+    // Seat 1's stamp and seat 2's wave come while the cards are dealt; the local seat's own follow.
+    const MemberInfoView* plates = scene->memberInfoView;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            return plates->Item(1)->instance_shutamp->ActiveSelf() &&
+                   plates->Item(2)->fx_cyalumes[0]->ActiveSelf();
+        },
+        20));
+    ASSERT_TRUE(h.StepUntil([&] { return scene->isDuringSortDeck; }, 20));
+    auto* panel = h.Find<ShutampSelect>("Canvas/ShutampSelect");
+    h.Tap(*panel->ShutampSelectItems[0]->button);
+    EXPECT_TRUE(plates->Item(0)->instance_shutamp->ActiveSelf());
+    h.Tap(*h.Find<platform::Button>("Canvas/ShutampSelect/btn_mode"));
+    h.Advance(0.4);
+    Hold(*panel->CyalumeSelectItems[0], 0.5);
+    EXPECT_EQ(Game::Instance().cyalumeDeck[0].cyalumeCnt, 0);
+    Hold(*panel->CyalumeSelectItems[0], 0.1);
+    EXPECT_TRUE(plates->Item(0)->fx_cyalumes[0]->ActiveSelf());
     h.Step(5);
     h.Tap(*h.Find<platform::Button>("Canvas/UIGroup/buttonReady"));
     ASSERT_TRUE(h.StepUntil([&] { return scene->phase == BabanukiScene::PHASE::RESULT; }, 30));

@@ -24,8 +24,11 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/protocol/endSingleOldMaid.h"
+#include "match/ingame/ShutampSelect.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/audio/Option.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/services/VibrationManager.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -57,6 +60,7 @@ void BabanukiScene::InitScene() {
     if (IngameAssets* assets = IngameAssets::Instance()) assets->Init();
     if (deckView) deckView->Init(this);
     if (memberInfoView) memberInfoView->Init();
+    InitShutampSelect();
     if (fxView) fxView->Init();
     if (navigationView) navigationView->Init(game_->guideMemberId);
     if (!game_->isOchimodori && popup_node) {
@@ -217,12 +221,14 @@ void BabanukiScene::UpdateNetworkCommands() {
     }
     for (auto it = queue.begin(); it != queue.end();) {
         const Command* c = it->get();
+        // The local seat's own stamps and shakes are shown when they are chosen, not when they come back.
         if (auto* talk = dynamic_cast<const NoticeTalk*>(c)) {
-            // The local seat's own stamps are shown when they are chosen.
-            if (memberInfoView && talk->who != game_->myPlayerIndex)
-                memberInfoView->ShowShutamp(talk->who, talk->shutampId);
+            if (talk->who != game_->myPlayerIndex) ShowShutamp(talk->who, talk->shutampId);
             it = queue.erase(it);
-        } else if (dynamic_cast<const NoticeShakeCyalume*>(c) || dynamic_cast<const NoticePlayerList*>(c)) {
+        } else if (auto* shake = dynamic_cast<const NoticeShakeCyalume*>(c)) {
+            if (shake->who != game_->myPlayerIndex) ShakeCyalume(shake->who, shake->cyalumeIdList);
+            it = queue.erase(it);
+        } else if (dynamic_cast<const NoticePlayerList*>(c)) {
             it = queue.erase(it);
         } else {
             ++it;
@@ -535,6 +541,7 @@ void BabanukiScene::ShowResult1(std::shared_ptr<GameResult> result) {
     if (deckView) deckView->SetActive(false);
     if (memberInfoView) memberInfoView->SetActive(false);
     if (fxView) fxView->SetActive(false);
+    if (shutampSelect) shutampSelect->SetActive(false);
     auto* screen = popup_node ? platform::Instantiate<Result1>(templateResult1, popup_node) : nullptr;
     if (!screen || !result) {
         Exit();
@@ -570,6 +577,9 @@ void BabanukiScene::OnError() {
     if (deckView) deckView->Clear();
     if (fxView) fxView->Clear();
     if (memberInfoView) memberInfoView->ClearFx();
+    // A turn that was waiting for the player is over: the table's buttons must not act on a lost match.
+    isDuringSelectTake = isDuringSortDeck = false;
+    if (uiGroup) uiGroup->HideAllButtons();
     isReady = false;
     game_ = nullptr;
 }
@@ -584,6 +594,74 @@ void BabanukiScene::OnToggleShutamp(bool b) {
     if (!game_ || b == game_->showShutamp) return;
     AudioManager::PlayButtonSE();
     game_->showShutamp = b;
+}
+
+void BabanukiScene::InitShutampSelect() {
+    if (!shutampSelect) return;
+    const auto& deck = GameData::Instance().shutampDeck;
+    const auto self = RefAs<BabanukiScene>();
+    shutampSelect->Init(
+        std::vector<int>(deck.begin(), deck.end()), game_->cyalumeDeck,
+        [self](int shutampId) {
+            if (auto* s = self.Get()) s->OnSelectShutamp(shutampId);
+        },
+        [self](int index, bool on) {
+            if (auto* s = self.Get()) s->OnSwitchCyalume(index, on);
+        },
+        [self] {
+            if (auto* s = self.Get()) s->OnShakeCyalume();
+        },
+        !game_->isOnlineMulti);
+}
+
+void BabanukiScene::ShowShutamp(int32_t who, int32_t shutampId) {
+    if (game_ && game_->showShutamp && memberInfoView) memberInfoView->ShowShutamp(who, shutampId);
+}
+
+void BabanukiScene::ShakeCyalume(int32_t who, const std::vector<int32_t>& cyalumeIdList) {
+    if (memberInfoView && !cyalumeIdList.empty()) memberInfoView->ShakeCyalume(who, cyalumeIdList);
+}
+
+void BabanukiScene::OnSelectShutamp(int32_t shutampId) {
+    if (!game_) return;
+    if (game_->isOnlineMulti) {
+        if (MatchSender* sender = MatchSender::Instance()) sender->SendTalk(shutampId);
+    }
+    ShowShutamp(game_->myPlayerIndex, shutampId);
+}
+
+void BabanukiScene::OnShakeCyalume() {
+    if (!game_) return;
+    if (game_->isOnlineMulti) {
+        if (MatchSender* sender = MatchSender::Instance()) sender->SendShakeCyalume();
+    }
+    std::vector<int32_t> ids;
+    for (int32_t index : game_->cyalumeActive) {
+        if (index >= 0 && index < static_cast<int32_t>(game_->cyalumeDeck.size()))
+            ids.push_back(game_->cyalumeDeck[index].cyalumeId);
+    }
+    ShakeCyalume(game_->myPlayerIndex, ids);
+}
+
+void BabanukiScene::OnSwitchCyalume(int32_t index, bool on) {
+    if (!game_ || index < 0 || index >= static_cast<int32_t>(game_->cyalumeDeck.size())) return;
+    auto& deck = game_->cyalumeDeck;
+    if (deck[index].state == 0) {
+        // The first use in a match takes one of the owned sticks, from every entry of that colour.
+        const int32_t id = deck[index].cyalumeId;
+        for (CyalumeInfo& info : deck) {
+            if (info.cyalumeId == id && info.cyalumeCnt > 0) --info.cyalumeCnt;
+        }
+        if (shutampSelect) shutampSelect->OnUpdateInfo(deck);
+        if (Option::Instance().vibe_active) VibrationManager::Vibrate(VibrationManager::Type::Middle);
+    }
+    auto& active = game_->cyalumeActive;
+    active.erase(std::remove(active.begin(), active.end(), index), active.end());
+    deck[index].state = on ? 1 : 2;
+    if (on) active.push_back(index);
+    if (game_->isOnlineMulti) {
+        if (MatchSender* sender = MatchSender::Instance()) sender->SendSwitchCyalume(index, on);
+    }
 }
 
 }  // namespace morvane::babanuki

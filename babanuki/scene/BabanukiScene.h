@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "babanuki/model/ControllerEvent.h"
 #include "babanuki/model/GameController.h"
@@ -10,6 +11,10 @@
 #include "match/ingame/IngameSceneBase.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/runtime/Template.h"
+
+namespace morvane {
+class ShutampSelect;
+}
 
 namespace morvane::babanuki {
 
@@ -43,6 +48,7 @@ public:
     DeckView* deckView = nullptr;
     MemberInfoView* memberInfoView = nullptr;
     NavigationView* navigationView = nullptr;
+    ShutampSelect* shutampSelect = nullptr;
     TimerView* timerView = nullptr;
     ShuffleView* shuffleView = nullptr;
     UIGroup* uiGroup = nullptr;
@@ -68,6 +74,13 @@ public:
     void OnToggleAutoWithShuffle(bool b) { ToggleAuto(b, true); }
     void OnToggleNavi(bool b);
     void OnToggleShutamp(bool b);
+    // The stamp and glow-stick panel's choices; online they go to the match server as well.
+    void OnSelectShutamp(int32_t shutampId);
+    void OnSwitchCyalume(int32_t index, bool on);
+    void OnShakeCyalume();
+    // Shows a seat's stamp while stamps are switched on.
+    void ShowShutamp(int32_t who, int32_t shutampId);
+    void ShakeCyalume(int32_t who, const std::vector<int32_t>& cyalumeIdList);
     bool CanShuffle() const;
     bool CanJokerGlasses() const;
     // Stops the match on a connection error; the online client shows its own dialog.
@@ -96,6 +109,7 @@ protected:
 private:
     // Start and end.
     void InitScene();
+    void InitShutampSelect();
     // Leaves the first phase once the pictures are loaded (or waited for long enough).
     void StartMatch();
     void StartScene();

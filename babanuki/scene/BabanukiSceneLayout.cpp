@@ -8,6 +8,7 @@
 #include "babanuki/scene/IngameSound.h"
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/FieldDeck.h"
+#include "babanuki/views/FxCyalume.h"
 #include "babanuki/views/FxView.h"
 #include "babanuki/views/IntroductionView.h"
 #include "babanuki/views/MemberInfoView.h"
@@ -18,6 +19,8 @@
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TimerView.h"
 #include "babanuki/views/UIGroup.h"
+#include "match/ingame/ShutampSelect.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshObject.h"
@@ -141,6 +144,38 @@ void BuildTable(platform::SceneObject& root, BabanukiScene& scene,
     scene.deckView = deck;
 }
 
+// A shake: one swing each way about the holder, back upright after 0.6 s.
+std::shared_ptr<const platform::AnimationClip> CyalumeShakeClip() {
+    static const auto clip = [] {
+        auto c = std::make_shared<platform::AnimationClip>("shake", 0.6f);
+        c->Rotation("", {{0, {0, 0, 0}}, {0.15f, {0, 0, 16}}, {0.45f, {0, 0, -16}}, {0.6f, {0, 0, 0}}});
+        return c;
+    }();
+    return clip;
+}
+
+// The five glow sticks of a plate fan out from one point above it; each holder turns its stick.
+void BuildCyalumes(MemberInfoViewItem& item) {
+    auto* node = Place<platform::SceneObject>(&item, "node_cyalume", {0, 56}, {0, 0});
+    item.node_cyalume = node;
+    for (int i = 0; i < MemberInfoViewItem::kCyalumes; ++i) {
+        auto* holder = Place<platform::SceneObject>(node, "holder" + std::to_string(i), {0, 0}, {0, 0});
+        auto* stick = Place<FxCyalume>(holder, "FxCyalume", {0, 0}, {0, 0});
+        auto* glow = Panel(stick, "glow", {0, 50}, {34, 104}, {1, 1, 1, 0.35f});
+        auto* body = Panel(stick, "body", {0, 50}, {14, 88}, kWhite);
+        glow->raycastTarget = body->raycastTarget = false;
+        stick->Objects = {glow, body};
+        stick->colors = kCyalumeColors;  // the panel's colours of the ids
+        auto* animator = stick->AddChild<platform::Animator>("Animator");
+        animator->AddState("idle", std::make_shared<platform::AnimationClip>("idle", 0.0f));
+        animator->AddState("shake", CyalumeShakeClip());
+        animator->AddTransition({"", "shake", {{FxCyalume::kShakeTrigger}}});
+        animator->AddTransition({"shake", "idle", {}, true, 1});
+        stick->animator = animator;
+        item.fx_cyalumes[i] = stick;
+    }
+}
+
 void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
     auto* view = Place<MemberInfoView>(&canvas, "MemberInfoView", {0, 0}, {1080, 1920});
     for (int32_t p = 0; p < 4; ++p) {
@@ -158,6 +193,7 @@ void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
         item->node_card = Place<platform::SceneObject>(item, "node_card", {112, 0}, {64, 90});
         item->instance_card = platform::Instantiate<Common_Card>(
             Common_Card::Standard(Common_Card_Base::card_small), item->node_card);
+        BuildCyalumes(*item);
         item->text_junni = Label(item, "Junni", "", {-108, 0}, {110, 90}, 50, {1, 0.85f, 0.3f, 1});
         auto* mark = Panel(item, "ShuffleItem", {-140, 44}, {30, 30}, {0.4f, 0.8f, 1, 1});
         mark->raycastTarget = false;
@@ -195,12 +231,13 @@ void BuildRoulette(RouletteView& view, const std::string labels[4]) {
 void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     BuildPlates(canvas, scene);
 
-    auto* nav = Place<NavigationView>(&canvas, "NavigationView", {0, -830}, {1040, 150});
-    auto* window = Panel(nav, "serifWindow", {0, 0}, {1040, 150}, {1, 0.97f, 0.9f, 0.95f});
+    // The hint window sits between the pairs thrown and the local hand, clear of the side hands.
+    auto* nav = Place<NavigationView>(&canvas, "NavigationView", {0, -150}, {720, 110});
+    auto* window = Panel(nav, "serifWindow", {0, 0}, {720, 110}, {1, 0.97f, 0.9f, 0.95f});
     window->raycastTarget = false;
     nav->serifWindow = window;
-    nav->image_guide = Panel(window, "image_guide", {-440, 0}, {120, 120}, {1, 0.6f, 0.7f, 1});
-    nav->text_guide = Label(window, "text_guide", "", {70, 0}, {860, 140}, 40, {0.15f, 0.1f, 0.2f, 1});
+    nav->image_guide = Panel(window, "image_guide", {-300, 0}, {96, 96}, {1, 0.6f, 0.7f, 1});
+    nav->text_guide = Label(window, "text_guide", "", {60, 0}, {580, 104}, 32, {0.15f, 0.1f, 0.2f, 1});
     scene.navigationView = nav;
 
     auto* timer = Place<TimerView>(&canvas, "TimerView", {420, 880}, {200, 90});
@@ -224,6 +261,12 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     group->usingJokerGlasses->SetActive(false);
     group->buttonExitRoom = ActionButton(group, "buttonExitRoom", "退出", {0, -100});
     scene.uiGroup = group;
+
+    // The stamp and glow-stick panel along the bottom edge, a little smaller than the standard one.
+    if (auto* panel = platform::Instantiate<ShutampSelect>(ShutampSelect::Standard(), &canvas)) {
+        panel->LocalTransform().scale = {0.8f, 0.8f, 1};
+        scene.shutampSelect = panel;
+    }
 
     scene.deckView->loupeTextTurn =
         Label(&canvas, "loupeTextTurn", "", {250, 250}, {300, 60}, 34, {1, 0.85f, 0.3f, 1});
@@ -304,6 +347,7 @@ BabanukiScene* BuildBabanukiScene(platform::SceneObject& root,
     }
     auto* assets = root.AddChild<IngameAssets>("IngameAssets");
     assets->spriteIconFaceDefault = LocalContent::LoadSprite("defalut/icon_dummy");
+    assets->spriteShutampDefault = LocalContent::LoadSprite("defalut/icon_shutamp_dummy");
 
     auto* scene = root.AddChild<BabanukiScene>("BabanukiScene");
     BuildTable(root, *scene, std::move(pictures), camera);

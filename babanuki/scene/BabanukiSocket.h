@@ -36,9 +36,9 @@ public:
                      float remainTime) override;
     void SendShuffleCard(float remainTime) override;
     void SendUseJokerGlasses(float remainTime) override;
-    void SendTalk(int32_t shutampId);
-    void SendSwitchCyalume(int32_t index, bool on);
-    void SendShakeCyalume();
+    void SendTalk(int32_t shutampId) override;
+    void SendSwitchCyalume(int32_t index, bool on) override;
+    void SendShakeCyalume() override;
     void SendExitRoom() override;
 
 protected:

@@ -22,6 +22,9 @@ public:
     virtual void SendShuffleCard(float remainTime) = 0;
     virtual void SendUseJokerGlasses(float remainTime) = 0;
     virtual void SendExitRoom() = 0;
+    virtual void SendTalk(int32_t shutampId) = 0;
+    virtual void SendSwitchCyalume(int32_t index, bool on) = 0;
+    virtual void SendShakeCyalume() = 0;
 
 private:
     static inline MatchSender* instance_ = nullptr;

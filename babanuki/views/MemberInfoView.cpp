@@ -7,6 +7,7 @@
 #include "babanuki/model/Player.h"
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/CardMath.h"
+#include "babanuki/views/FxCyalume.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -50,7 +51,32 @@ void MemberInfoViewItem::Init(std::shared_ptr<Player> player) {
     }
     if (instance_shutamp) instance_shutamp->Hide();
     shutampTimer = 0;
+    if (node_cyalume) node_cyalume->SetActive(true);
+    for (FxCyalume* stick : fx_cyalumes) {
+        if (stick) stick->Init();
+    }
     ClearFx();
+}
+
+void MemberInfoViewItem::ShakeCyalume(const std::vector<int32_t>& cyalumeIdList) {
+    if (cyalumeIdList.empty()) return;
+    // A longer list than the plate holds shows its first five.
+    const size_t shown = std::min<size_t>(cyalumeIdList.size(), kCyalumes);
+    for (size_t i = 0; i < fx_cyalumes.size(); ++i) {
+        FxCyalume* stick = fx_cyalumes[i];
+        if (!stick) continue;
+        // UpdateObjects shows a stick of a known colour and hides every other.
+        if (i >= shown) {
+            stick->cyalumeId = 0;
+            stick->UpdateObjects();
+            continue;
+        }
+        if (platform::SceneObject* holder = stick->Parent())
+            holder->SetLocalRotation({0, 0, kCyalumeAngles[shown - 1][i]});
+        stick->cyalumeId = cyalumeIdList[i];
+        stick->UpdateObjects();
+        stick->Shake();
+    }
 }
 
 void MemberInfoViewItem::SetIconFace() {
@@ -193,6 +219,10 @@ void MemberInfoView::ShowFxShuffle(int32_t who) {
 
 void MemberInfoView::ShowJunni(int32_t who, int32_t ranking) {
     if (MemberInfoViewItem* item = Item(who)) item->ShowJunni(ranking);
+}
+
+void MemberInfoView::ShakeCyalume(int32_t who, const std::vector<int32_t>& cyalumeIdList) {
+    if (MemberInfoViewItem* item = Item(who)) item->ShakeCyalume(cyalumeIdList);
 }
 
 void MemberInfoView::ShowShutamp(int32_t who, int32_t shutampId) {

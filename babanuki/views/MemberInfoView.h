@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/Color.h"
 #include "platform/runtime/SceneObject.h"
@@ -19,6 +20,7 @@ class Common_Card;
 
 namespace morvane::babanuki {
 
+class FxCyalume;
 class Player;
 
 // A seat's stamp bubble, shown anew for each stamp.
@@ -33,11 +35,17 @@ public:
 };
 
 // One seat's plate: the name coloured by player kind, the player icon, the favourite card, the title, the
-// cards in hand, the stamp bubble, the place once finished, the shuffle-item mark for the other seats,
-// and a flash for a finish, a loss or a shuffle.
+// cards in hand, the stamp bubble, up to five glow sticks, the place once finished, the shuffle-item mark
+// for the other seats, and a flash for a finish, a loss or a shuffle.
 class MemberInfoViewItem : public platform::SceneObject {
 public:
     static constexpr float kShutampSeconds = 3;
+    static constexpr int kCyalumes = 5;
+    // Degrees about the screen axis of each glow stick's holder, by how many are held up (rows 1-5).
+    static constexpr float kCyalumeAngles[kCyalumes][kCyalumes] = {
+        {-36, 0, 0, 0, 0},      {-27, -45, 0, 0, 0},     {-18, -36, -54, 0, 0},
+        {-9, -27, -45, -63, 0}, {0, -18, -36, -54, -72},
+    };
 
     using SceneObject::SceneObject;
 
@@ -50,6 +58,9 @@ public:
     // The title's icon; hidden for title 0 and until its picture arrives.
     platform::Image* image_syogo = nullptr;
     FxShutamp* instance_shutamp = nullptr;
+    platform::SceneObject* node_cyalume = nullptr;
+    // Each glow stick hangs under a holder node of its own, which the shake turns.
+    std::array<FxCyalume*, kCyalumes> fx_cyalumes{};
     platform::Text* text_cards = nullptr;
     platform::Text* text_junni = nullptr;
     platform::SceneObject* icon_shuffleItem = nullptr;
@@ -64,6 +75,8 @@ public:
     void ShowFx(const std::string& text);
     void ShowJunni(int32_t ranking);
     void ShowShutamp(std::shared_ptr<platform::Sprite> sprite);
+    // Holds up the listed glow sticks (at most five are shown) and swings them; the others are hidden.
+    void ShakeCyalume(const std::vector<int32_t>& cyalumeIdList);
     const std::shared_ptr<Player>& player() const { return player_; }
     float shutampTimer = 0;
 
@@ -97,6 +110,7 @@ public:
     void ShowJunni(int32_t who, int32_t ranking);
     // Nothing for a stamp without a picture.
     void ShowShutamp(int32_t who, int32_t shutampId);
+    void ShakeCyalume(int32_t who, const std::vector<int32_t>& cyalumeIdList);
     MemberInfoViewItem* Item(int32_t seat) const;
 
     int32_t lastTebanIndex = -1;

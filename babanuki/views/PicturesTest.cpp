@@ -37,7 +37,10 @@ TEST_F(BabanukiPictures, WithDownloadsOffBundledPicturesAreNotWaitedFor) {
     assets->LoadGuideAsset(3);
     assets->LoadMemberAsset(3);
     EXPECT_TRUE(assets->isReady());
-    EXPECT_EQ(assets->GetShutamp(12), nullptr);
+    EXPECT_EQ(assets->GetShutamp(12), nullptr);  // no placeholder in this scene
+    assets->spriteShutampDefault = std::make_shared<platform::Sprite>();
+    EXPECT_EQ(assets->GetShutamp(12), assets->spriteShutampDefault);
+    EXPECT_EQ(assets->GetShutamp(14), nullptr);  // not a stamp of this match
     EXPECT_EQ(assets->GetGuideSprite(0), nullptr);
     EXPECT_EQ(assets->cutinAgari, nullptr);
     EXPECT_EQ(IngameAssets::ShutampAssetName(12), "icon_shutamp_00000012");

@@ -32,6 +32,12 @@ void CyalumeSelectItem::Init(int slot, const CyalumeInfo& info, OnSwitch onSwitc
         SceneObject::SetActive(false);
         return;
     }
+    // The stick and its glow take the colour of the id, each keeping its own alpha.
+    if (const platform::Color* colour = CyalumeColor(cyalumeId)) {
+        for (platform::Image* image : {cyalume, cyalume_ef}) {
+            if (image) image->SetColor({colour->r, colour->g, colour->b, image->GetColor().a});
+        }
+    }
     UpdateCount(cyalumeCnt);
     if (touchInput) {
         platform::Ref<CyalumeSelectItem> self = RefAs<CyalumeSelectItem>();
