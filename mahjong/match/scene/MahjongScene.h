@@ -65,6 +65,8 @@ public:
     const mahjong::TurnOffer* offer() const { return offering_ ? &offer_ : nullptr; }
     // The riichi button was pressed: the next discard declares riichi.
     bool choosingReach() const { return choosingReach_; }
+    // Counts the offerings: a view tells a new offering from the one it has shown.
+    int offerSerial() const { return offerSerial_; }
     mahjong::Player* LocalPlayer() const;
 
     mahjong::GameController gameController;
