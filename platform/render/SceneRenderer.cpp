@@ -57,16 +57,14 @@ ClipRect ClipOf(const Rect2& rect, const Affine& map, const ClipRect* parent) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The map that flattens a point onto the shadow plane. The shadow matrix is handed over as
-// L * P^T + (P . L) * I (light L, plane P); the projection onto the plane is (P . L) * I - L * P^T,
-// which is 2 (P . L) I minus the given matrix, and P . L is a fifth of its trace.
-bool FlattenOntoShadowPlane(const std::array<float, 16>& given, Vec3& p) {
-    const float d = (given[0] + given[5] + given[10] + given[15]) / 5;
+// Flattens a point onto the shadow plane by the shadow matrix, the planar projection (P . L) I - L P^T
+// (light L, plane P) as the shadow material holds it, row major.
+bool FlattenOntoShadowPlane(const std::array<float, 16>& m, Vec3& p) {
     const float in[4] = {p.x, p.y, p.z, 1};
     float out[4];
     for (int r = 0; r < 4; ++r) {
-        float s = 2 * d * in[r];
-        for (int c = 0; c < 4; ++c) s -= given[r * 4 + c] * in[c];
+        float s = 0;
+        for (int c = 0; c < 4; ++c) s += m[r * 4 + c] * in[c];
         out[r] = s;
     }
     if (std::fabs(out[3]) < 1e-6f) return false;

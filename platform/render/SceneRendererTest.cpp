@@ -200,8 +200,7 @@ TEST_F(SceneRendererTest, WorldContentBeforeOverlaysAndSpritesAtTheirPivot) {
 
 TEST_F(SceneRendererTest, ProjectedShadowsFallAlongTheLightOntoThePlane) {
     AddCamera();
-    // Light along (1, 0, 1), plane z = 1, handed over as the shadow component builds the matrix:
-    // L P^T + (P . L) I with P normalised.
+    // Light along (1, 0, 1), plane z = 1, handed over as the planar projection (P . L) I - L P^T.
     const float light[4] = {1, 0, 1, 0};
     const float n = std::sqrt(2.0f);
     const float plane[4] = {0, 0, 1 / n, -1 / n};
@@ -209,7 +208,7 @@ TEST_F(SceneRendererTest, ProjectedShadowsFallAlongTheLightOntoThePlane) {
     for (int i = 0; i < 4; ++i) d += plane[i] * light[i];
     std::array<float, 16> m{};
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) m[r * 4 + c] = light[r] * plane[c] + (r == c ? d : 0);
+        for (int c = 0; c < 4; ++c) m[r * 4 + c] = (r == c ? d : 0) - light[r] * plane[c];
     }
     auto shadow = std::make_shared<Material>(Shader::ProjectedShadow);
     shadow->SetMatrix("_ProjectMatrix", m);
