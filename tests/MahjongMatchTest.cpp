@@ -21,8 +21,8 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/Result1.h"
-#include "mahjong/match/views/TableView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "match/result/Result2.h"
@@ -35,6 +35,7 @@
 #include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "standin/GameServer.h"
 #include "standin/TestFolder.h"
 #include "ui/popup/MenuPopup.h"
@@ -267,6 +268,23 @@ protected:
         return line + " " + final.text_exp_bar->GetText();
     }
 
+    // Touches the hand-row tile that shows a hand slot, at its place on the screen.
+    bool TouchSlot(int slot) {
+        mahjong::PlayerTehaiView* hand = h.Find<mahjong::PlayerTehaiView>("Table/PlayerTehaiView");
+        if (!hand) return false;
+        for (int i = 0; i < hand->tehaiCount; ++i) {
+            if (hand->rowSlots[i] != slot) continue;
+            const platform::Vec3 world =
+                platform::TransformWorldMatrix(*hand->node_tehai).Apply(hand->positions[i]);
+            const auto* camera = h.Find<platform::Camera>("TableCamera");
+            const platform::Vec3 screen = camera->WorldToScreenPoint(world, h.Ui().Screen());
+            h.Press({screen.x, screen.y});
+            h.Release({screen.x, screen.y});
+            return true;
+        }
+        return false;
+    }
+
     testing::ScratchDataFolder data;
     standin::TestFolder folder;
     std::unique_ptr<standin::GameServer> server;
@@ -328,24 +346,22 @@ TEST_F(MahjongMatch, OneSeedPlaysTheSameMatchTwice) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
-// The local hand takes taps: the first raises a tile, a second on it throws it; pictures of the table at
-// the deal and in the middle of a hand.
-TEST_F(MahjongMatch, TheLocalSeatDiscardsByTappingTwice) {
+// The local hand takes touches: the first raises a tile, a second on it throws it; pictures of the table
+// at the deal and in the middle of a hand.
+TEST_F(MahjongMatch, TheLocalSeatDiscardsByTouchingTwice) {
     Start(3);
     ASSERT_TRUE(StepUntil([&] { return scene->offer() && scene->offer()->selectDiscard; }, 10));
+    h.Step(20);
     Expect("mahjong_deal");
-    auto* table = h.Find<mahjong::TableView>("Canvas/TableView");
-    ASSERT_NE(table, nullptr);
+    auto* hand = h.Find<mahjong::PlayerTehaiView>("Table/PlayerTehaiView");
+    ASSERT_NE(hand, nullptr);
     mahjong::Player* me = scene->LocalPlayer();
     const int before = me->NextSutehaiIndex();
-    auto* tile = table->FindInChildren<platform::Button>("Hand13");
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(h.Tap(*tile));
-    EXPECT_EQ(table->selectedSlot(), 13);
+    ASSERT_TRUE(TouchSlot(13));
+    EXPECT_EQ(hand->rowSlots[hand->selected], 13);
     EXPECT_NE(scene->offer(), nullptr);
-    h.Step();
-    tile = table->FindInChildren<platform::Button>("Hand13");
-    ASSERT_TRUE(h.Tap(*tile));
+    h.Step(12);
+    ASSERT_TRUE(TouchSlot(13));
     EXPECT_EQ(scene->offer(), nullptr);
     EXPECT_EQ(me->NextSutehaiIndex(), before + 1);
     // Some turns later, by the guide's answers: the ponds have grown.

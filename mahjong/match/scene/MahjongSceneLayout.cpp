@@ -1,7 +1,5 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 
-#include <utility>
-
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
@@ -13,7 +11,6 @@
 #include "match/result/Result_gp.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
@@ -28,11 +25,9 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     camera->orthographicSize = 0.5f;
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
+    // The 3D table (its cloth and tiles) under the interface.
+    auto* world = root.AddChild<platform::SceneObject>("Table");
     auto* canvas = root.AddChild<platform::Canvas>("Canvas");
-    // The cloth of the table under everything.
-    auto* cloth = Kit::Root<platform::Image>(*canvas, "Cloth");
-    cloth->SetColor({0.07f, 0.36f, 0.24f, 1});
-    cloth->raycastTarget = false;
     auto* table = Kit::Root<mahjong::TableView>(*canvas, "TableView");
     table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
     table->centerPlate->Init();
@@ -50,7 +45,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->templateResult1View = mahjong::Result1::Standard();
     scene->templateResult2View = Result2::Standard();
     scene->templateResultGP = Result_gp::Standard();
-    table->Init(scene, std::move(pictures));
+    table->Init(scene, pictures, *world, camera);
     table->commandInputView->Init(scene);
     return scene;
 }

@@ -10,9 +10,9 @@ namespace morvane::mahjong {
 namespace {
 
 using S = MJLogicSys;
-constexpr float kPlate = 340;
+constexpr float kPlate = 300;
 // The score of relative seat p sits on the plate's side towards that seat.
-constexpr platform::Vec2 kScore[4] = {{0, -130}, {112, 20}, {0, 130}, {-112, 20}};
+constexpr platform::Vec2 kScore[4] = {{0, -115}, {97, 20}, {0, 115}, {-97, 20}};
 
 }  // namespace
 
@@ -26,12 +26,12 @@ std::string CenterPlate::RoundText(int ba, int kyoku, int honba) {
 void CenterPlate::Init() {
     auto* plate = Kit::Panel(*this, "Plate", Kit::Centered(0, 0, kPlate, kPlate), ThemePicture::Panel);
     plate->raycastTarget = false;
-    textRound = Kit::Label(*plate, "Round", "", Kit::Centered(0, 40, 300, 56), Theme::Body());
+    textRound = Kit::Label(*plate, "Round", "", Kit::Centered(0, 40, 200, 56), Theme::Body());
     textRest = Kit::Label(*plate, "Rest", "", Kit::Centered(0, -15, 130, 44), Theme::Small());
     textReach = Kit::Label(*plate, "Reach", "", Kit::Centered(0, -62, 200, 40), Theme::Caption());
     for (int p = 0; p < 4; ++p)
         textScores[p] = Kit::Label(*plate, "Score" + std::to_string(p), "",
-                                   Kit::Centered(kScore[p].x, kScore[p].y, 110, 44), Theme::Small());
+                                   Kit::Centered(kScore[p].x, kScore[p].y, 104, 44), Theme::Small());
     textBanner =
         Kit::Label(*this, "Banner", "", Kit::Centered(0, 0, 600, 140), {Theme::kFontLarge, Theme::kAccent});
 }

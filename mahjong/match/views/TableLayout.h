@@ -4,27 +4,31 @@
 
 namespace morvane::mahjong {
 
-// Where the table's tiles stand, in canvas units of the 1080 x 1920 reference screen from its centre.
-// Seats are relative: 0 the local seat at the bottom, 1 right, 2 across, 3 left.
-class TableLayout {
-public:
-    static constexpr platform::Vec2 kHandTile{68, 92};
-    static constexpr platform::Vec2 kSmallTile{44, 60};
-    static constexpr platform::Vec2 kPondTile{52, 70};
-    // The drawn tile (hand slot 13) stands apart from the hand by this gap.
-    static constexpr float kDrawnGap = 20;
-    static constexpr float kSelectedLift = 26;
+// Where the 3D table's parts stand in the world the table camera sees (orthographic, looking along +z,
+// 1 unit from the bottom of the screen to its top). The table leans back from the player by kTilt so
+// the tiles' near sides show; on it every seat has its own space, the local seat's turned a quarter per
+// seat (0 the local seat at the bottom, 1 right, 2 across, 3 left), in which its pond and hand lie with
+// their owner towards -y. The local hand stands apart, nearer the camera, leaning towards the player.
+struct TableLayout {
+    static constexpr float kCameraSize = 0.5f;
+    static constexpr float kTilt = 35;
+    static constexpr float kTableScale = 0.6f;
+    static constexpr platform::Vec3 kTablePosition{0, 0, 0};
+    // The local hand's node: its row runs from x = 0 to the melds' right end, 0.72.
+    static constexpr float kHandScale = 0.78f;
+    static constexpr platform::Vec3 kHandPosition{-0.2808f, -0.405f, -0.2f};
+    // A seat's pond starts this far out from the table's centre, its left edge at kPondLeft.
+    static constexpr float kPondNear = 0.2f;
+    static constexpr float kPondLeft = -0.12f;
+    // The other seats' hands: distance from the centre, and the left end of their rows.
+    static constexpr platform::Vec2 kSideHand{-0.29f, -0.4f};
+    static constexpr platform::Vec2 kAcrossHand{-0.29f, -0.54f};
+    static constexpr float kOtherHandScale = 1.0f;
 
-    // The centre of hand slot 0-13 of a seat.
-    static platform::Vec2 HandTile(int seat, int slot);
-    // The size of a seat's hand tiles.
-    static platform::Vec2 HandTileSize(int seat) { return seat == 0 ? kHandTile : kSmallTile; }
-    // The centre of the n-th discard of a seat: rows of 6, 6 and 6 tiles, then a last row of 7.
-    static platform::Vec2 PondTile(int seat, int n);
-    static int PondRow(int n) { return n < 18 ? n / 6 : 3; }
-    static int PondColumn(int n) { return n - PondRow(n) * 6; }
-    // The centre of the n-th tile of a seat's melds, from the outer end of its hand inwards.
-    static platform::Vec2 MeldTile(int seat, int n);
+    // The rotation about z of a seat's space on the table, degrees.
+    static float SeatAngle(int seat) { return 90.0f * static_cast<float>(seat & 3); }
+    // A seat's point turned into the table's space.
+    static platform::Vec2 ToTable(int seat, platform::Vec2 p);
 };
 
 }  // namespace morvane::mahjong

@@ -2,53 +2,102 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/Pai3d.h"
+#include "mahjong/match/views/SutehaiView.h"
 #include "mahjong/match/views/TilePictures.h"
 #include "mahjong/rules/MahjongConst.h"
 
 namespace morvane::mahjong {
 namespace {
 
-TEST(TableLayout, PondRowsHoldSixSixSixAndSeven) {
-    int perRow[4] = {0, 0, 0, 0};
-    for (int n = 0; n < 25; ++n) ++perRow[TableLayout::PondRow(n)];
-    EXPECT_EQ(perRow[0], 6);
-    EXPECT_EQ(perRow[1], 6);
-    EXPECT_EQ(perRow[2], 6);
-    EXPECT_EQ(perRow[3], 7);
-    EXPECT_EQ(TableLayout::PondColumn(24), 6);
+struct PondCase {
+    const char* what;
+    int count;
+    int reach;
+    // Discards that open a row, and the x of the last discard.
+    std::vector<int> rowStarts;
+    float lastX;
+};
+
+TEST(SutehaiView, PondRowsHoldSixSixSixAndTheRestWithTheRiichiTileSideways) {
+    const float shift = (Pai3d::kLength - Pai3d::kWidth) / 2;
+    const PondCase cases[] = {
+        {"one discard", 1, -1, {0}, 0.02f},
+        {"six fill a row", 7, -1, {0, 6}, 0.02f},
+        {"25 discards: the fourth row keeps seven", 25, -1, {0, 6, 12, 18}, 0.02f + 6 * 0.04f},
+        {"riichi opening a row", 8, 6, {0, 6}, 0.02f + 0.0517f},
+        {"riichi in the middle of a row", 4, 1, {0}, 0.02f + 0.04f + 0.0517f + 0.04f},
+    };
+    for (const PondCase& c : cases) {
+        std::array<int, SutehaiView::kCount> row{};
+        for (int i = 0; i < c.count; ++i) row[i] = 1 + i % 9;
+        const auto lay = SutehaiView::Lay(row, c.reach);
+        // A sideways tile sits 0.00585 off its row's line, so that its edges meet the upright ones'.
+        auto rowY = [&](int i) { return lay[i].position.y - (lay[i].sideways ? shift : 0); };
+        std::vector<int> starts;
+        for (int i = 0; i < SutehaiView::kCount; ++i) {
+            EXPECT_EQ(lay[i].shown, i < c.count) << c.what << " " << i;
+            if (!lay[i].shown) continue;
+            EXPECT_EQ(lay[i].sideways, i == c.reach) << c.what;
+            const bool first = i == 0 || std::abs(rowY(i) - rowY(i - 1)) > 1e-5f;
+            if (first) starts.push_back(i);
+        }
+        EXPECT_EQ(starts, c.rowStarts) << c.what;
+        const SutehaiView::Place& last = lay[c.count - 1];
+        EXPECT_NEAR(last.position.x - (last.sideways ? shift : 0), c.lastX, 1e-5) << c.what;
+        // Rows step one tile's length towards the owner.
+        EXPECT_NEAR(last.position.y - (last.sideways ? shift : 0),
+                    -(static_cast<float>(c.rowStarts.size()) - 0.5f) * 0.0517f, 1e-5)
+            << c.what;
+    }
+    // Nothing after the first empty entry is shown.
+    std::array<int, SutehaiView::kCount> gap{};
+    gap[0] = 3;
+    gap[2] = 4;
+    EXPECT_FALSE(SutehaiView::Lay(gap, -1)[2].shown);
 }
 
-// Every seat's pond is the local one turned a quarter per seat: no two discards of the table overlap, and
-// each seat's first discard lies on its own side of the centre.
-TEST(TableLayout, PondsLieOnTheirSeatsSidesWithoutOverlap) {
-    const platform::Vec2 first[4] = {TableLayout::PondTile(0, 0), TableLayout::PondTile(1, 0),
-                                     TableLayout::PondTile(2, 0), TableLayout::PondTile(3, 0)};
-    EXPECT_LT(first[0].y, -150);
-    EXPECT_GT(first[1].x, 150);
-    EXPECT_GT(first[2].y, 150);
-    EXPECT_LT(first[3].x, -150);
-    for (int a = 0; a < 100; ++a) {
-        for (int b = a + 1; b < 100; ++b) {
-            const platform::Vec2 p = TableLayout::PondTile(a / 25, a % 25),
-                                 q = TableLayout::PondTile(b / 25, b % 25);
-            // Every tile stands upright on the screen.
-            const float wx = TableLayout::kPondTile.x, wy = TableLayout::kPondTile.y;
-            EXPECT_TRUE(std::abs(p.x - q.x) >= wx - 0.5f || std::abs(p.y - q.y) >= wy - 0.5f)
-                << a << " and " << b;
+// The four ponds around the centre, turned a quarter per seat, never touch one another or the centre
+// plate's square, however full they are and wherever the riichi tiles lie.
+TEST(TableLayout, FullPondsOfTheFourSeatsKeepApart) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<std::pair<int, Box>> boxes;
+    std::array<int, SutehaiView::kCount> row{};
+    row.fill(1);
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto lay = SutehaiView::Lay(row, seat * 6 + seat);
+        for (const SutehaiView::Place& p : lay) {
+            const float hw = (p.sideways ? Pai3d::kLength : Pai3d::kWidth) / 2;
+            const float hl = (p.sideways ? Pai3d::kWidth : Pai3d::kLength) / 2;
+            const platform::Vec2 a = TableLayout::ToTable(
+                seat,
+                {TableLayout::kPondLeft + p.position.x - hw, -TableLayout::kPondNear + p.position.y - hl});
+            const platform::Vec2 b = TableLayout::ToTable(
+                seat,
+                {TableLayout::kPondLeft + p.position.x + hw, -TableLayout::kPondNear + p.position.y + hl});
+            boxes.push_back(
+                {seat, {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}});
         }
     }
-}
-
-TEST(TableLayout, TheLocalHandFitsTheScreenWithTheDrawnTileApart) {
-    const platform::Vec2 left = TableLayout::HandTile(0, 0), last = TableLayout::HandTile(0, 12),
-                         drawn = TableLayout::HandTile(0, 13);
-    EXPECT_GE(left.x - TableLayout::kHandTile.x / 2, -540);
-    EXPECT_LE(drawn.x + TableLayout::kHandTile.x / 2, 540);
-    EXPECT_FLOAT_EQ(drawn.x - last.x, TableLayout::kHandTile.x + TableLayout::kDrawnGap);
-    EXPECT_FLOAT_EQ(left.y, drawn.y);
+    const float plate = TableLayout::kPondNear - 0.005f;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& p = boxes[i].second;
+        EXPECT_FALSE(p.x1 > -plate && p.x0 < plate && p.y1 > -plate && p.y0 < plate) << i;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].first == boxes[j].first) continue;
+            const Box& q = boxes[j].second;
+            EXPECT_FALSE(p.x0 < q.x1 - 1e-5 && q.x0 < p.x1 - 1e-5 && p.y0 < q.y1 - 1e-5 && q.y0 < p.y1 - 1e-5)
+                << "seats " << boxes[i].first << " and " << boxes[j].first;
+        }
+    }
 }
 
 TEST(TilePictures, NamesByCodeWithRedFivesAndTheBackForAnythingElse) {

@@ -1,120 +1,182 @@
 #include "mahjong/match/views/TableView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/PaiShadow.h"
+#include "mahjong/match/views/PlayerTehaiView.h"
+#include "mahjong/match/views/SutehaiView.h"
 #include "mahjong/match/views/TableLayout.h"
+#include "mahjong/match/views/TileAtlas.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
-#include "mahjong/rules/MahjongConst.h"
-#include "platform/runtime/Ref.h"
+#include "platform/render/MeshObject.h"
+#include "platform/ui/Camera.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TouchInput.h"
 
 namespace morvane::mahjong {
 namespace {
 
 using S = MJLogicSys;
+using L = TableLayout;
 
 int Absolute(int relative) {
-    const FieldData& field = FieldData::Current();
-    return (field.myPlayerIndex + relative) % 4;
+    return (FieldData::Current().myPlayerIndex + relative) % 4;
 }
+
+// The light falls onto the table from a little above its upper left, in the table's own space.
+constexpr platform::Vec3 kLight{-0.4f, 0.5f, 1};
 
 }  // namespace
 
-void TableView::Init(MahjongScene* scene, TilePictures pictures) {
+void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform::SceneObject& world,
+                     platform::Camera* camera) {
     scene_ = scene;
-    pictures_ = std::move(pictures);
-    tiles_ = Kit::Root(*this, "Tiles");
-    shown_.clear();
-    selected_ = -1;
-}
+    materials_ = PaiMaterials::Make(TileAtlas::Build(pictures));
+    if (camera) camera->orthographicSize = L::kCameraSize;
+    // The cloth lies under everything, a little below the tiles' feet.
+    auto* cloth = world.AddChild<platform::MeshObject>("Cloth");
+    cloth->mesh = platform::Mesh::Quad({1.2f, 2.4f});
+    for (auto& v : cloth->mesh.vertices) v.color = {0.07f, 0.36f, 0.24f, 1};
+    cloth->sortingOrder = -10;
+    cloth->SetLocalPosition({0, 0, 1});
+    paiLayout_ = world.AddChild<platform::SceneObject>("PaiLayout");
+    paiLayout_->SetLocalPosition(L::kTablePosition);
+    paiLayout_->SetLocalRotation({L::kTilt, 0, 0});
+    paiLayout_->SetLocalScale({L::kTableScale, L::kTableScale, L::kTableScale});
+    shadow_ = world.AddChild<PaiShadow>("PaiShadow");
+    shadow_->material = materials_.shadow;
+    const platform::Vec3 light = platform::TransformWorldMatrix(*paiLayout_).ApplyVector(kLight);
+    shadow_->posLight = {light.x, light.y, light.z, 0};
+    shadow_->plane = TablePlane();
 
-void TableView::OnTapHand(int slot) {
-    const TurnOffer* offer = scene_ ? scene_->offer() : nullptr;
-    if (!offer || !offer->selectDiscard) return;
-    if (selected_ != slot) {
-        selected_ = slot;
-        return;
+    touch_ = Kit::Root<TouchInput>(*this, "TouchInput");
+    for (int rel = 0; rel < 4; ++rel) {
+        auto* seat = paiLayout_->AddChild<platform::SceneObject>("Seat" + std::to_string(rel));
+        seat->SetLocalRotation({0, 0, L::SeatAngle(rel)});
+        sutehai_[rel] = seat->AddChild<SutehaiView>("SutehaiView");
+        sutehai_[rel]->SetLocalPosition({L::kPondLeft, -L::kPondNear, 0});
+        sutehai_[rel]->Init(materials_);
+        Player* player = FieldData::Current().player(Absolute(rel));
+        if (rel == 0) {
+            playerTehai_ = world.AddChild<PlayerTehaiView>("PlayerTehaiView");
+            playerTehai_->SetLocalPosition(L::kHandPosition);
+            playerTehai_->SetLocalScale({L::kHandScale, L::kHandScale, L::kHandScale});
+            playerTehai_->Init(player, materials_, touch_, camera);
+            tehai_[0] = playerTehai_;
+            const auto self = RefAs<TableView>();
+            playerTehai_->onSutehai = [self](int slot) {
+                TableView* view = self.Get();
+                return view && view->scene_ && view->scene_->OnSelectSutehai(slot);
+            };
+            playerTehai_->onReach = playerTehai_->onSutehai;
+            playerTehai_->guideActive = [] { return Game::Instance().guideActive; };
+        } else {
+            auto* hand = seat->AddChild<TehaiView>("TehaiView");
+            const platform::Vec2 at = rel == 2 ? L::kAcrossHand : L::kSideHand;
+            hand->SetLocalPosition({at.x, at.y, 0});
+            hand->SetLocalScale({L::kOtherHandScale, L::kOtherHandScale, L::kOtherHandScale});
+            hand->Init(player, materials_);
+            tehai_[rel] = hand;
+        }
     }
-    // The second tap on the risen tile throws it.
-    if (scene_->OnSelectSutehai(slot)) selected_ = -1;
+    for (auto& s : shown_) s.clear();
 }
 
-std::vector<int> TableView::Signature() const {
+std::array<float, 4> TableView::TablePlane() const {
+    // The table's surface is the plane of the tiles' feet: z = half a tile's thickness in its own space.
+    const platform::Affine m = platform::TransformWorldMatrix(*paiLayout_);
+    const platform::Vec3 point = m.Apply({0, 0, Pai3d::kThickness / 2});
+    platform::Vec3 n = m.ApplyVector({0, 0, 1});
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    n = {n.x / length, n.y / length, n.z / length};
+    return {n.x, n.y, n.z, -(n.x * point.x + n.y * point.y + n.z * point.z)};
+}
+
+std::vector<int> TableView::SeatSignature(int rel) const {
+    const int seat = Absolute(rel);
     std::vector<int> s;
-    s.reserve(4 * (S::LEN_TEHAI + S::LEN_SUTEHAI + S::LEN_FURO_HAI) + 8);
-    for (int seat = 0; seat < 4; ++seat) {
-        for (int i = 0; i < S::LEN_TEHAI; ++i) s.push_back(S::TEHAI[seat][i]);
-        for (int i = 0; i < S::LEN_SUTEHAI; ++i) s.push_back(S::SUTEHAI[seat][i]);
-        for (int i = 0; i < S::LEN_FURO_HAI; ++i) s.push_back(S::FURO_HAI[seat][i]);
-    }
-    const TurnOffer* offer = scene_ ? scene_->offer() : nullptr;
-    s.push_back(selected_);
-    s.push_back(offer != nullptr && offer->selectDiscard);
+    s.reserve(S::LEN_TEHAI + S::LEN_SUTEHAI + S::LEN_FURO_HAI + S::LEN_WAMPAI + 4);
+    for (int i = 0; i < S::LEN_TEHAI; ++i) s.push_back(S::TEHAI[seat][i]);
+    for (int i = 0; i < S::LEN_SUTEHAI; ++i) s.push_back(S::SUTEHAI[seat][i]);
+    for (int i = 0; i < S::LEN_FURO_HAI; ++i) s.push_back(S::FURO_HAI[seat][i]);
+    // Revealed dora indicators change which tiles glow.
+    for (int i = 0; i < S::LEN_WAMPAI; ++i) s.push_back(S::WAMPAI[i]);
+    const Player* player = FieldData::Current().player(seat);
+    s.push_back(player ? player->reachHaiIndex : -1);
     s.push_back(scene_ && !scene_->banner.empty());
+    const TurnOffer* offer = scene_ ? scene_->offer() : nullptr;
+    // The last discard blinks while the local seat may call it.
+    s.push_back(offer != nullptr && offer->pass && FieldData::Current().GetLastPlayerIndex() == seat);
     return s;
 }
 
-void TableView::OnFrame() {
-    if (!scene_ || !scene_->isReady) return;
+void TableView::RefreshSelection() {
     const TurnOffer* offer = scene_->offer();
-    if (!offer || !offer->selectDiscard) selected_ = -1;
+    const bool open = offer != nullptr && offer->selectDiscard;
+    if (!open) {
+        if (handOpen_) playerTehai_->DisableSelect();
+        handOpen_ = false;
+        selectSerial_ = -1;
+        return;
+    }
+    const bool reach = scene_->choosingReach();
+    if (handOpen_ && selectSerial_ == scene_->offerSerial() && selectReach_ == reach) return;
+    handOpen_ = true;
+    selectSerial_ = scene_->offerSerial();
+    selectReach_ = reach;
+    if (reach) {
+        playerTehai_->StartReachSelect(offer->guideKinds);
+    } else {
+        playerTehai_->StartSutehaiSelect(offer->afterFuro, offer->guideKinds);
+    }
+}
+
+void TableView::OnFrame() {
+    if (!scene_ || !scene_->isReady || !playerTehai_) return;
+    const TurnOffer* offer = scene_->offer();
     if (commandInputView) commandInputView->Show(offer);
     const int turn = (S::WHO - FieldData::Current().myPlayerIndex + 4) % 4;
     if (centerPlate)
         centerPlate->Refresh(scene_->phase == MahjongScene::PHASE::TAIKYOKU ? turn : -1, scene_->banner);
-    std::vector<int> now = Signature();
-    if (now == shown_) return;
-    shown_ = std::move(now);
-    Rebuild();
-}
-
-void TableView::AddTile(platform::SceneObject& parent, int code, platform::Vec2 position, platform::Vec2 size,
-                        bool face) {
-    Kit::Picture(parent, "Tile", face ? pictures_.Face(code) : pictures_.Back(),
-                 Kit::Centered(position.x, position.y, size), false);
-}
-
-void TableView::Rebuild() {
-    platform::Destroy(tiles_);
-    tiles_ = Kit::Root(*this, "Tiles");
-    const bool open = !scene_->banner.empty();
-    const TurnOffer* offer = scene_->offer();
-    const bool selecting = offer != nullptr && offer->selectDiscard;
+    const bool ended = !scene_->banner.empty();
     for (int rel = 0; rel < 4; ++rel) {
+        std::vector<int> now = SeatSignature(rel);
+        if (now == shown_[rel]) continue;
+        auto ponds = [](const std::vector<int>& sig) {
+            return sig.empty() ? 0
+                               : static_cast<int>(std::count_if(sig.begin() + S::LEN_TEHAI,
+                                                                sig.begin() + S::LEN_TEHAI + S::LEN_SUTEHAI,
+                                                                [](int code) { return code != 0; }));
+        };
+        // A new discard moves in; a refresh for a call or a dora shows the pond as it is.
+        const bool discarded = !shown_[rel].empty() && ponds(now) > ponds(shown_[rel]);
+        const bool drew = !shown_[rel].empty() && now[13] != 0 && now[13] != shown_[rel][13];
+        shown_[rel] = std::move(now);
         const int seat = Absolute(rel);
-        for (int n = 0, shown = 0; n < S::LEN_SUTEHAI && S::SUTEHAI[seat][n] != 0; ++n) {
-            const int code = S::SUTEHAI[seat][n];
-            // A called discard has left the pond for the caller's meld.
-            if ((code & MahjongConst::NAKARE_BIT) != 0) continue;
-            AddTile(*tiles_, code, TableLayout::PondTile(rel, shown++), TableLayout::kPondTile, true);
-        }
-        for (int i = 0, n = 0; i < S::LEN_FURO_HAI; ++i) {
-            // Each meld group holds its tiles in slots 1-4 of its five.
-            if (i % 5 == 0 || S::FURO_HAI[seat][i] == 0) continue;
-            AddTile(*tiles_, S::FURO_HAI[seat][i], TableLayout::MeldTile(rel, n++), TableLayout::kSmallTile,
-                    true);
-        }
-        for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
-            const int code = S::TEHAI[seat][slot];
-            if (code == 0) continue;
-            platform::Vec2 at = TableLayout::HandTile(rel, slot);
-            const platform::Vec2 size = TableLayout::HandTileSize(rel);
-            if (rel != 0) {
-                AddTile(*tiles_, code, at, size, open);
-                continue;
-            }
-            if (slot == selected_) at.y += TableLayout::kSelectedLift;
-            auto* button = Kit::IconButton(*tiles_, "Hand" + std::to_string(slot), pictures_.Face(code),
-                                           Kit::Centered(at.x, at.y, size));
-            button->SetInteractable(selecting);
-            button->onClick.AddListener(
-                platform::Guard(RefAs<TableView>(), [slot](TableView& view) { view.OnTapHand(slot); }));
-        }
+        Player* player = FieldData::Current().player(seat);
+        if (!player) continue;
+        TehaiView& hand = *tehai_[rel];
+        // The seats are made when the match starts, after the table is built.
+        hand.player = player;
+        hand.checkTehaiDora = rel == 0;
+        hand.UpdateAll();
+        // A hand's end shows every hand face up.
+        if (ended) hand.OpenHai(0);
+        hand.UpdatePai(rel == 0 && offer != nullptr && offer->afterFuro, drew);
+        SutehaiView& pond = *sutehai_[rel];
+        pond._blinkHai = offer != nullptr && offer->pass;
+        pond.RefreshSutehai(*player, discarded);
+        // The local hand's tiles were laid anew, so a selection starts again on them.
+        if (rel == 0) handOpen_ = false;
     }
+    RefreshSelection();
 }
 
 }  // namespace morvane::mahjong

@@ -1,31 +1,46 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "mahjong/match/views/Pai3d.h"
 #include "mahjong/match/views/TilePictures.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
+#include "platform/ui/Camera.h"
 
 namespace morvane {
 class MahjongScene;
-}
+class TouchInput;
+}  // namespace morvane
 
 namespace morvane::mahjong {
 
 class CenterPlate;
 class CommandInputView;
+class PaiShadow;
+class PlayerTehaiView;
+class SutehaiView;
+class TehaiView;
 
-// The table on the screen: the four hands (the local one face up, the others' backs until a hand is
-// opened at its end), their melds and ponds, the centre plate and the command buttons, redrawn when the
-// table changes. The local hand takes taps: the first tap on a tile selects it (it rises), a second tap on
-// the same tile discards it; a tap on another tile moves the selection.
+// The table on the screen: the 3D tiles of the four hands with their melds and of the four ponds, seen
+// through the table camera, with the centre plate and the command buttons over them. The views are
+// redrawn from the rules engine when a seat's rows change. The local hand opens for a discard while the
+// scene offers one: its tiles are chosen by touch (PlayerTehaiView) and the choice goes to the scene.
+// Seats are relative: 0 the local seat at the bottom, 1 right, 2 across, 3 left.
 class TableView : public platform::SceneObject {
 public:
     using SceneObject::SceneObject;
 
-    void Init(MahjongScene* scene, TilePictures pictures);
-    // A tap on the local hand's slot.
-    void OnTapHand(int slot);
-    int selectedSlot() const { return selected_; }
+    // Builds the 3D table under world (seen by camera) and the touch surface of the hand under this node.
+    void Init(MahjongScene* scene, const TilePictures& pictures, platform::SceneObject& world,
+              platform::Camera* camera);
+
+    PlayerTehaiView* playerTehai() const { return playerTehai_; }
+    TehaiView* tehaiView(int seat) const { return tehai_[seat & 3]; }
+    SutehaiView* sutehaiView(int seat) const { return sutehai_[seat & 3]; }
+    TouchInput* touchInput() const { return touch_; }
 
     CenterPlate* centerPlate = nullptr;
     CommandInputView* commandInputView = nullptr;
@@ -34,17 +49,25 @@ protected:
     void OnFrame() override;
 
 private:
-    // Everything the drawn table shows; the table is drawn again when it differs.
-    std::vector<int> Signature() const;
-    void Rebuild();
-    void AddTile(platform::SceneObject& parent, int code, platform::Vec2 position, platform::Vec2 size,
-                 bool face);
+    // A seat's rows as the views show them; a seat is laid out again when its rows differ.
+    std::vector<int> SeatSignature(int seat) const;
+    void RefreshSelection();
+    // The table's plane (normal, distance) in the world, for the shadows.
+    std::array<float, 4> TablePlane() const;
 
     MahjongScene* scene_ = nullptr;
-    TilePictures pictures_;
-    platform::SceneObject* tiles_ = nullptr;
-    std::vector<int> shown_;
-    int selected_ = -1;
+    PaiMaterials materials_;
+    platform::SceneObject* paiLayout_ = nullptr;
+    PaiShadow* shadow_ = nullptr;
+    PlayerTehaiView* playerTehai_ = nullptr;
+    std::array<TehaiView*, 4> tehai_{};
+    std::array<SutehaiView*, 4> sutehai_{};
+    TouchInput* touch_ = nullptr;
+    std::array<std::vector<int>, 4> shown_;
+    bool handOpen_ = false;
+    // The offering the local hand was opened for: its serial and whether it chose a riichi discard.
+    int selectSerial_ = -1;
+    bool selectReach_ = false;
 };
 
 }  // namespace morvane::mahjong

@@ -1,0 +1,369 @@
+#include "mahjong/match/views/TehaiView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/PlayerTehaiView.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/Player.h"
+#include "platform/testing/UiHarness.h"
+#include "platform/ui/Camera.h"
+#include "ui/widgets/TouchInput.h"
+
+namespace morvane::mahjong {
+namespace {
+
+using S = MJLogicSys;
+constexpr int kCalled = MahjongConst::NAKARE_BIT;
+constexpr float kW = 0.04f, kL = 0.0517f, kShift = 0.00585f, kRow = -0.02585f;
+
+TehaiView::Rows Hand(int tiles, bool drawn) {
+    TehaiView::Rows r;
+    for (int i = 0; i < tiles; ++i) r.tehai[13 - (drawn ? 0 : 1) - i] = 1 + i % 9;
+    if (!drawn) r.tehai[13] = 0;
+    return r;
+}
+
+TEST(TehaiView, TheRowKeepsTheDrawnTilesPlaceApartUnlessRightAfterACall) {
+    TehaiView view("v");
+    // Thirteen tiles and no drawn tile: still fourteen objects, the last hidden at the gap.
+    TehaiView::Layout lay = view.Lay(Hand(13, false));
+    EXPECT_EQ(lay.tehaiStartIdx, 0);
+    EXPECT_EQ(lay.tehaiCount, 14);
+    EXPECT_FALSE(lay.hand[13].shown);
+    EXPECT_EQ(lay.slots[13], 13);
+    EXPECT_NEAR(lay.hand[13].position.x - lay.hand[12].position.x, kW + 0.01f, 1e-6);
+    EXPECT_NEAR(lay.hand[0].position.x, kW / 2, 1e-6);
+    EXPECT_FLOAT_EQ(lay.hand[5].position.y, kRow);
+    // After a pon the hand has eleven tiles from slot 3 on and no gap before the last.
+    view.isAfterFuro = true;
+    TehaiView::Rows r;
+    for (int s = 3; s < 14; ++s) r.tehai[s] = 0x11;
+    lay = view.Lay(r);
+    EXPECT_EQ(lay.tehaiStartIdx, 3);
+    EXPECT_EQ(lay.tehaiCount, 11);
+    EXPECT_EQ(lay.slots[10], 13);
+    EXPECT_NEAR(lay.hand[10].position.x - lay.hand[9].position.x, kW, 1e-6);
+    // A scaled row steps by the scaled tile.
+    view.tehaiScale = 0.5f;
+    EXPECT_NEAR(view.Lay(r).hand[1].position.x, 0.5f * kW * 1.5f, 1e-6);
+}
+
+struct MeldCase {
+    const char* what;
+    int type;
+    std::array<int, 5> tiles;
+    // Expected from right to left: code, sideways, face down.
+    std::vector<std::tuple<int, bool, bool>> placed;
+    // The width the meld takes, gap after it included.
+    float width;
+};
+
+TEST(TehaiView, MeldsLieFromTheRightWithTheCalledTileSideways) {
+    const MeldCase cases[] = {
+        {"pon from across",
+         2,
+         {0x12, 0x12 | kCalled, 0x12, 0, 0},
+         {{0x12, false, false}, {0x12 | kCalled, true, false}, {0x12, false, false}},
+         2 * kW + kL + 0.01f},
+        {"chi: the called tile leftmost",
+         3,
+         {0x23 | kCalled, 0x24, 0x25, 0, 0},
+         {{0x25, false, false}, {0x24, false, false}, {0x23 | kCalled, true, false}},
+         2 * kW + kL + 0.01f},
+        {"concealed kan: the outer two face down",
+         0,
+         {0x31, 0x31, 0x31, 0x31, 0},
+         {{0x31, false, true}, {0x31, false, false}, {0x31, false, false}, {0x31, false, true}},
+         4 * kW + 0.01f},
+        {"open kan",
+         1,
+         {0x05, 0x05, 0x05, 0x05 | kCalled, 0},
+         {{0x05 | kCalled, true, false}, {0x05, false, false}, {0x05, false, false}, {0x05, false, false}},
+         3 * kW + kL + 0.01f},
+        {"added kan: the fourth tile on the sideways one",
+         1,
+         {0x07 | kCalled, 0x07, 0x07, 0, 0x07},
+         {{0x07, false, false}, {0x07, false, false}, {0x07 | kCalled, true, false}, {0x07, true, false}},
+         2 * kW + kL + 0.01f},
+    };
+    TehaiView view("v");
+    for (const MeldCase& c : cases) {
+        TehaiView::Rows r = Hand(10, true);
+        for (int i = 0; i < 5; ++i) r.furoHai[i] = c.tiles[i];
+        r.furoType[0] = c.type;
+        r.furoCount = 1;
+        const TehaiView::Layout lay = view.Lay(r);
+        ASSERT_EQ(lay.melds.size(), c.placed.size()) << c.what;
+        float right = 1;
+        for (size_t i = 0; i < c.placed.size(); ++i) {
+            const auto& [code, sideways, faceDown] = c.placed[i];
+            const TehaiView::Place& p = lay.melds[i];
+            EXPECT_EQ(p.code, code) << c.what << " " << i;
+            EXPECT_EQ(p.sideways, sideways) << c.what << " " << i;
+            EXPECT_EQ(p.faceDown, faceDown) << c.what << " " << i;
+            const float half = (p.sideways ? kL : kW) / 2;
+            // The bottom edges line up with the standing tiles'; the added tile sits one tile higher.
+            const bool onTop = i == 3 && c.tiles[4] != 0;
+            const float bottom = p.position.y - (p.sideways ? kW : kL) / 2;
+            EXPECT_NEAR(bottom, kRow - kL / 2 + (onTop ? kW : 0), 1e-5) << c.what << " " << i;
+            if (onTop) {
+                EXPECT_NEAR(p.position.x, lay.melds[2].position.x, 1e-6) << c.what;
+                continue;
+            }
+            // Each tile stands left of the one before, edge to edge.
+            if (i > 0) {
+                EXPECT_NEAR(p.position.x + half, right, 1e-5) << c.what << " " << i;
+            }
+            right = p.position.x - half;
+        }
+        EXPECT_NEAR(-lay.cursor, c.width, 1e-5) << c.what;
+        EXPECT_EQ(lay.meldScale, 1) << c.what;
+    }
+}
+
+// Four open kans do not fit between the hand's right end and x = 0.72: the melds shrink into the room
+// left and sink so that their feet stay on the row's line.
+TEST(TehaiView, FourKansShrinkToFitBesideTheHand) {
+    TehaiView view("v");
+    view.furoOffset = 0.003f;
+    TehaiView::Rows r;
+    r.tehai[12] = 0x11;
+    r.tehai[13] = 0x11;
+    for (int m = 0; m < 4; ++m) {
+        for (int k = 0; k < 4; ++k) r.furoHai[5 * m + k] = (0x21 + m) | (k == 1 ? kCalled : 0);
+        r.furoType[m] = 1;
+    }
+    r.furoCount = 4;
+    const TehaiView::Layout lay = view.Lay(r);
+    const float hand = kW * 2 + 0.01f;
+    const float melds = 4 * (3 * kW + kL + 0.01f);
+    EXPECT_NEAR(-lay.cursor, melds, 1e-5);
+    const float k = (0.72f - hand) / melds;
+    EXPECT_NEAR(lay.meldScale, k, 1e-5);
+    EXPECT_LT(lay.meldScale, 1);
+    EXPECT_NEAR(lay.meldNode.x, 0.72f, 1e-6);
+    EXPECT_NEAR(lay.meldNode.y, 0.003f - 0.02585f * (1 - k), 1e-6);
+    EXPECT_NEAR(lay.meldNode.z, -0.015f, 1e-6);
+    // The leftmost meld tile's left edge meets the hand's right end.
+    EXPECT_NEAR(0.72f + lay.cursor * k, hand, 1e-5);
+    // One kan fits: no shrink.
+    r.furoCount = 1;
+    EXPECT_EQ(view.Lay(r).meldScale, 1);
+    EXPECT_NEAR(view.Lay(r).meldNode.y, 0.003f, 1e-6);
+}
+
+// The local hand under a camera looking straight at it, touched through the touch surface with the
+// harness's pointer: tiles are reached by their place on the screen.
+class PlayerTehaiTest : public ::testing::Test {
+protected:
+    PlayerTehaiTest() : h(60, platform::ScreenInfo{540, 960, {0, 0, 540, 960}}) {
+        // The views read the table of the match state.
+        Game::Instance().Init();
+        camera = h.Scene().AddChild<platform::Camera>("camera");
+        camera->SetLocalPosition({0.24f, 0, -10});
+        camera->orthographicSize = 0.5f;
+        auto* canvas = h.AddCanvas();
+        touch = canvas->AddChild<TouchInput>("touch");
+        touch->Rect().anchorMin = {0, 0};
+        touch->Rect().anchorMax = {1, 1};
+        touch->Rect().sizeDelta = {0, 0};
+        view = h.Scene().AddChild<PlayerTehaiView>("hand");
+        // The whole row with its widened ends on the screen.
+        view->SetLocalScale({0.8f, 0.8f, 0.8f});
+        auto atlas = std::make_shared<platform::Texture>("atlas", 8, 8);
+        view->Init(nullptr, PaiMaterials::Make(atlas), touch, camera);
+        view->checkTehaiDora = true;
+        view->rotOpen = {0, 0, 0};
+        view->onSutehai = [this](int slot) {
+            discards.push_back(slot);
+            return true;
+        };
+        view->onReach = [this](int slot) {
+            reaches.push_back(slot);
+            return true;
+        };
+        for (int i = 0; i < 13; ++i) view->rows.tehai[i] = 0x01 + i % 9;
+        view->rows.tehai[13] = 0x31;
+        h.Step();
+    }
+
+    // The screen point of a hand-row object's centre, moved by (dx, dy) in the hand's units.
+    platform::Vec2 At(int i, float dx = 0, float dy = 0) {
+        const platform::Vec3 world = platform::TransformWorldMatrix(*view->node_tehai)
+                                         .Apply({view->positions[i].x + dx, view->positions[i].y + dy, 0});
+        const platform::Vec3 s = camera->WorldToScreenPoint(world, h.Ui().Screen());
+        return {s.x, s.y};
+    }
+    void Touch(platform::Vec2 p) {
+        h.Press(p);
+        h.Release(p);
+    }
+
+    platform::testing::UiHarness h;
+    platform::Camera* camera = nullptr;
+    TouchInput* touch = nullptr;
+    PlayerTehaiView* view = nullptr;
+    std::vector<int> discards, reaches;
+};
+
+// A touch selects, a second one within 0.2 s does nothing, a later one commits at its touch-down.
+TEST_F(PlayerTehaiTest, ASecondTouchOnTheSelectedTileThrowsItAfterTheGuard) {
+    view->StartSutehaiSelect(false, {});
+    Touch(At(4));
+    EXPECT_EQ(view->selected, 4);
+    Touch(At(4));
+    EXPECT_TRUE(discards.empty());
+    EXPECT_EQ(view->selected, 4);
+    // The selected tile rose and grew; its neighbours grew a little.
+    EXPECT_GT(view->pais[4]->LocalTransform().scale.x, 1.7f);
+    EXPECT_GT(view->pais[4]->LocalTransform().position.y, view->positions[4].y + 0.05f);
+    EXPECT_GT(view->pais[3]->LocalTransform().scale.x, 1.15f);
+    EXPECT_NEAR(view->pais[7]->LocalTransform().scale.x, 1, 1e-6);
+    h.Step(10);
+    h.Press(At(4));
+    EXPECT_EQ(discards, std::vector<int>{4});
+    EXPECT_FALSE(view->enableSelect);
+    h.Release(At(4));
+    EXPECT_EQ(discards, std::vector<int>{4});
+    // Selection off: touches do nothing.
+    h.Step(20);
+    Touch(At(7));
+    EXPECT_EQ(view->selected, -1);
+    EXPECT_EQ(discards.size(), 1u);
+}
+
+// The two end tiles take touches up to a whole tile beyond their outer edges; inner tiles only on
+// themselves.
+TEST_F(PlayerTehaiTest, TheRowsEndsTakeTouchesBeyondTheirEdges) {
+    view->StartSutehaiSelect(false, {});
+    const struct {
+        int tile;
+        float dx;
+        int selected;
+    } cases[] = {
+        {0, -0.035f, 0}, {0, -0.045f, -1}, {13, 0.035f, 13}, {13, 0.045f, -1}, {5, 0.015f, 5}, {5, 0.025f, 6},
+    };
+    for (const auto& c : cases) {
+        view->StartSutehaiSelect(false, {});
+        Touch(At(c.tile, c.dx));
+        EXPECT_EQ(view->selected, c.selected) << c.tile << " " << c.dx;
+    }
+    // A hand of thirteen: the hidden drawn-tile place still takes the touch, and selects nothing.
+    view->rows.tehai[13] = 0;
+    view->StartSutehaiSelect(false, {});
+    Touch(At(13, 0.03f));
+    EXPECT_EQ(view->selected, -1);
+}
+
+TEST_F(PlayerTehaiTest, SlidingSidewaysMovesTheSelectionAndAFlickUpThrows) {
+    view->StartSutehaiSelect(false, {});
+    h.Press(At(2));
+    EXPECT_EQ(view->selected, 2);
+    h.Drag(At(3, 0, 0.002f), 2);
+    h.Drag(At(5, 0, 0.004f), 3);
+    EXPECT_EQ(view->selected, 5);
+    // Upwards within the guard: the tile follows the finger, nothing is thrown.
+    h.Drag(At(5, 0, 0.2f), 1);
+    EXPECT_TRUE(discards.empty());
+    h.Release(At(5, 0, 0.2f));
+    EXPECT_EQ(view->dragY, 0);
+    // A new tile held past the guard and flicked up more than 0.15 is thrown.
+    h.Press(At(8));
+    h.Step(15);
+    h.Drag(At(8, 0, 0.08f), 2);
+    EXPECT_TRUE(discards.empty());
+    EXPECT_NEAR(view->dragY, 0.08f, 0.005f);
+    h.Drag(At(8, 0, 0.17f), 2);
+    EXPECT_EQ(discards, std::vector<int>{8});
+    h.Release(At(8, 0, 0.17f));
+}
+
+TEST_F(PlayerTehaiTest, ARiichiSelectionTakesOnlyTheRiichiTiles) {
+    view->reachHai = {};
+    view->reachHai[0] = 0x03;
+    view->reachHai[1] = 0x31;
+    view->StartReachSelect({});
+    EXPECT_TRUE(view->pais[4]->dark);
+    EXPECT_FALSE(view->pais[2]->dark);
+    Touch(At(4));
+    EXPECT_EQ(view->selected, -1);
+    h.Step(15);
+    // A flick on a refused tile does nothing.
+    h.Press(At(4));
+    h.Drag(At(4, 0, 0.2f), 3);
+    h.Release(At(4, 0, 0.2f));
+    EXPECT_TRUE(reaches.empty());
+    EXPECT_TRUE(discards.empty());
+    Touch(At(13));
+    h.Step(15);
+    Touch(At(13));
+    EXPECT_EQ(reaches, std::vector<int>{13});
+    EXPECT_TRUE(discards.empty());
+}
+
+// Right after a call the kinds that may not be thrown are dark, marked and refused, unless nothing
+// else is left.
+TEST_F(PlayerTehaiTest, AfterACallTheSwapCallKindsCannotBeChosen) {
+    // The view reads the hand and the forbidden kinds from its seat of the rules engine.
+    S::ResetAll();
+    Player seat;
+    seat.index = 0;
+    seat.kuikae0 = 0x01;
+    seat.kuikae1 = 0x04;
+    const int hand[11] = {0x01, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x11};
+    for (int i = 0; i < 11; ++i) S::TEHAI[0][3 + i] = hand[i];
+    view->player = &seat;
+    view->StartSutehaiSelect(true, {});
+    ASSERT_EQ(view->tehaiCount, 11);
+    for (int i = 0; i < 11; ++i) {
+        const bool forbidden = hand[i] == 0x01 || hand[i] == 0x04;
+        EXPECT_EQ(view->pais[i]->dark, forbidden) << i;
+        EXPECT_EQ(view->pais[i]->kuikae, forbidden) << i;
+    }
+    Touch(At(1));
+    EXPECT_EQ(view->selected, -1);
+    Touch(At(2));
+    EXPECT_EQ(view->selected, 2);
+    h.Step(15);
+    Touch(At(2));
+    // The slot of the hand, not the place in the row.
+    EXPECT_EQ(discards, std::vector<int>{5});
+    // Nothing but forbidden kinds: the last of them stays free.
+    S::ResetAll();
+    S::TEHAI[0][12] = 0x04;
+    S::TEHAI[0][13] = 0x01;
+    view->StartSutehaiSelect(true, {});
+    EXPECT_TRUE(view->pais[0]->dark);
+    EXPECT_FALSE(view->pais[1]->dark);
+    EXPECT_FALSE(view->pais[1]->kuikae);
+    S::ResetAll();
+}
+
+// The guide marks stand under the recommended kinds while the hand is open and the guide is on.
+TEST_F(PlayerTehaiTest, GuideMarksFollowTheGuideList) {
+    bool guide = true;
+    view->guideActive = [&guide] { return guide; };
+    view->StartSutehaiSelect(false, {0x03, 0x31});
+    h.Step();
+    std::vector<int> marked;
+    for (int i = 0; i < 14; ++i) {
+        if (view->instanceIconGuide[i]->ActiveSelf()) marked.push_back(i);
+    }
+    EXPECT_EQ(marked, (std::vector<int>{2, 11, 13}));
+    guide = false;
+    h.Step();
+    EXPECT_FALSE(view->instanceIconGuide[2]->ActiveSelf());
+    guide = true;
+    view->DisableSelect();
+    h.Step();
+    EXPECT_FALSE(view->instanceIconGuide[2]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace morvane::mahjong
