@@ -1,6 +1,7 @@
 // A whole single-play Old Maid match on the scene, headless: the local seat played by synthetic taps on
-// its cards and buttons or by auto play, the computer seats by the scene, to the end and back to "menu";
-// with pictures of the table at the deal, during a turn and with the shuffle roulette.
+// its cards and buttons or by auto play, the computer seats by the scene, to the end and back to "menu",
+// through the result screens against a stand-in game server's end reply; with pictures of the table at
+// the deal, during a turn, with the shuffle roulette and of the final result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
 #include "babanuki/views/TrumpCard.h"
+#include "core/Client.h"
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
 #include "core/Main.h"
@@ -30,6 +32,8 @@
 #include "match/ingame/ShutampSelect.h"
 #include "match/ingame/ShutampSelectItem.h"
 #include "match/net/ByteBuffer.h"
+#include "match/result/Result1Item.h"
+#include "match/result/Result2.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
@@ -39,11 +43,14 @@
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "standin/GameServer.h"
 #include "standin/MatchServer.h"
 #include "standin/MatchServerBabanuki.h"
+#include "standin/TestFolder.h"
 #include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_Card.h"
 #include "ui/widgets/SceneChanger.h"
 #include "ui/widgets/TouchInput.h"
 
@@ -117,8 +124,8 @@ protected:
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
     ~BabanukiMatch() override {
-        GameData::Instance()._userData.reset();
-        GameData::Instance()._userInfo.reset();
+        GameData::Instance()._userData = std::make_unique<userData>();
+        GameData::Instance()._userInfo = std::make_shared<userInfo>();
         LocalContent::Install(nullptr, nullptr);
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, nullptr);
     }
@@ -228,6 +235,121 @@ TEST_F(BabanukiMatch, AutoPlayPlaysAWholeMatchAndReturnsHome) {
     h.Step(3);
     TapDialogOK(h);
     ASSERT_TRUE(StepUntil([&] { return menuLoads == 1; }, 5));
+}
+
+// The end reply of a game server: the places as the client reports them, a rank-up, every bonus mark of
+// the first result screen, the reward rows of a rare computer opponent and of an event's chips, and one
+// computer seat that may be asked to be a friend.
+nlohmann::json EndReply(const nlohmann::json& request) {
+    nlohmann::json reply = {{"resultType", 0},
+                            {"resultCode", 0},
+                            {"getPlayerRankExp", 120},
+                            {"getCoin", 300},
+                            {"heartFactor", 2},
+                            {"timeBonusFactor", 1},
+                            {"isDispGoldPassIcon", true},
+                            {"honninBonusFactor", 1},
+                            {"coinTicketFactor", 3},
+                            {"isGetRareNpcReward", true},
+                            {"basicEventType", 9},
+                            {"basicGetEventPoint", 15},
+                            {"friendApplyFlgSeatIndex1", 11},
+                            {"friendApplyFlgSeatIndex2", 10},
+                            {"playerRankList",
+                             {{{"playerRank", 3}, {"exp", 150}, {"maxExp", 200}},
+                              {{"playerRank", 3}, {"exp", 200}, {"maxExp", 200}},
+                              {{"playerRank", 4}, {"exp", 70}, {"maxExp", 300}}}}};
+    const char* places[4] = {"1st", "2nd", "3rd", "4th"};
+    const auto& rankings = request.at("seatRankingList");
+    for (size_t seat = 0; seat < 4 && seat < rankings.size(); ++seat) {
+        const int place = rankings[seat].value("ranking", -1);
+        if (place >= 1 && place <= 4) reply[std::string("ranking") + places[place - 1] + "Index"] = seat;
+    }
+    return reply;
+}
+
+// The whole road's end: the match played out, its end request answered by the game server, the first
+// result screen with the places, the faces, cards, marks and rows, a friend request, the second screen, and
+// home.
+TEST_F(BabanukiMatch, AWholeMatchEndsOnTheResultScreensAndReturnsHome) {
+    standin::TestFolder folder;
+    standin::GameServer::Options options;
+    options.caFile = folder.File("ca.pem");
+    options.iv = testing::kTestIv;
+    standin::GameServer server(options);
+    ASSERT_TRUE(server.Start());
+    nlohmann::json endRequest;
+    server.On("endSingleOldMaid", [&](const nlohmann::json& request) {
+        endRequest = request;
+        return EndReply(request);
+    });
+    std::string friendAsked;
+    server.On("applyFriend", [&](const nlohmann::json& request) {
+        friendAsked = request.dump();
+        return nlohmann::json{{"resultType", 0}, {"resultCode", 0}};
+    });
+    ConstDefine::Configure({.domain = "127.0.0.1:" + std::to_string(server.Port())});
+    ClientBase::Configure({server.PassPhrase(), options.caFile, "TestDevice 1"});
+    GameData::Instance().deviceKey = "device-key-0001";
+    GameData::Instance().userId = 77;
+    GameData::Instance().token = "token-0001";
+    h.GetRuntime().PersistentRoot().AddChild<Client>();
+
+    Start(11);
+    Game& game = Game::Instance();
+    game.autoPlayActive = true;
+    Result1* result = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            result = h.Find<Result1>("Canvas/popup_node/Result1");
+            return result && result->btn_next->ActiveSelf();
+        },
+        600));
+    ASSERT_EQ(endRequest.at("seatRankingList").size(), 4u);
+    // The panels in place order, each seat's own face and card; the friend marks by the reply.
+    for (int32_t i = 0; i < 4; ++i) {
+        const Result1_member& member = *result->members[i];
+        EXPECT_EQ(member.player()->ranking, i + 1);
+        EXPECT_TRUE(member.icon_face->ActiveInHierarchy());
+        EXPECT_TRUE(member.instance_card->ActiveSelf());
+        EXPECT_EQ(member.btn_friend_on->ActiveSelf(), member.player()->index == 1);
+        EXPECT_EQ(member.btn_friend_off->ActiveSelf(), member.player()->index == 2);
+    }
+    EXPECT_TRUE(result->icon_result_exp_goldpass->ActiveSelf());
+    EXPECT_TRUE(result->icon_result_exp_bonustime->ActiveSelf());
+    EXPECT_TRUE(result->icon_result_exp_heart[0]->ActiveSelf());
+    EXPECT_TRUE(result->icon_result_coin_honnin->ActiveSelf());
+    EXPECT_TRUE(result->icon_result_coin_x3->ActiveSelf());
+    EXPECT_FALSE(result->icon_result_coin_x2->ActiveSelf());
+    EXPECT_FALSE(result->icon_result_coin_friend->ActiveSelf());
+    ASSERT_EQ(result->instanceItems.size(), 2u);  // the mystery item and the chips
+    EXPECT_EQ(result->instanceItems[1]->text_count->GetText(), "x15");
+    EXPECT_EQ(result->number_rank->GetText(), "ランク 4");  // the rank-up
+    EXPECT_EQ(result->text_exp_bar->GetText(), "70 / 300");
+    Expect("babanuki_final_result_single");
+
+    const Result1_member* friendly = nullptr;
+    for (const Result1_member* member : result->members) {
+        if (member->btn_friend_on->ActiveSelf()) friendly = member;
+    }
+    ASSERT_NE(friendly, nullptr);
+    ASSERT_TRUE(h.Tap(*friendly->btn_friend_on));
+    EXPECT_TRUE(friendly->btn_friend_off->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !friendly->isDuringApplyFriend; }, 10));
+    EXPECT_NE(friendAsked.find(game.Player(1)->userId), std::string::npos);
+
+    ASSERT_TRUE(h.Tap(*result->btn_next));
+    Result2* staged = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            staged = h.Find<Result2>("Canvas/popup_node/Result2");
+            return staged && staged->btn_ok->ActiveInHierarchy();
+        },
+        30));
+    EXPECT_EQ(h.Find<Result1>("Canvas/popup_node/Result1"), nullptr);
+    ASSERT_TRUE(h.Tap(*staged->btn_ok));
+    ASSERT_TRUE(StepUntil([&] { return menuLoads == 1; }, 5));
+    ClientBase::Configure({});
 }
 
 TEST_F(BabanukiMatch, TheLocalSeatTakesAndArrangesByTaps) {
@@ -652,7 +774,7 @@ TEST_F(BabanukiMatch, AnOnlineMatchAgainstTheMatchServer) {
 }
 
 // Plays a whole online match with the local seat on auto play against a match server that referees it,
-// to the first result screen, and back to "menu" through its next button.
+// to the first result screen, and back to "menu" through its next button and the second screen.
 void PlayOnlineToTheResult(platform::testing::UiHarness& h, standin::MatchServer& server, int& menuLoads,
                            void (*expect)(void*, const std::string&), void* fixture) {
     using namespace std::chrono_literals;
@@ -689,6 +811,14 @@ void PlayOnlineToTheResult(platform::testing::UiHarness& h, standin::MatchServer
         120));
     if (expect) expect(fixture, "babanuki_final_result");
     h.Tap(*result->btn_next);
+    Result2* staged = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            staged = h.Find<Result2>("Canvas/popup_node/Result2");
+            return staged && staged->btn_ok->ActiveInHierarchy();
+        },
+        30));
+    h.Tap(*staged->btn_ok);
     ASSERT_TRUE(h.StepUntil([&] { return menuLoads == 1; }, 10));
     ClientBase::Configure({});
     platform::Destroy(socket);

@@ -25,10 +25,13 @@
 #include "core/Main.h"
 #include "core/protocol/endSingleOldMaid.h"
 #include "match/ingame/ShutampSelect.h"
+#include "match/result/Result2.h"
+#include "match/result/Result_gp.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/audio/Option.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/services/VibrationManager.h"
+#include "ui/widgets/Common_Card_Base.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -542,18 +545,59 @@ void BabanukiScene::ShowResult1(std::shared_ptr<GameResult> result) {
     if (memberInfoView) memberInfoView->SetActive(false);
     if (fxView) fxView->SetActive(false);
     if (shutampSelect) shutampSelect->SetActive(false);
+    if (!result) {
+        Exit();
+        return;
+    }
+    // The cards of the level-ups, and of each evolution both its cards, are wanted by the next screen.
+    for (const cardLevelUpInfo& info : result->cardLevelUpInfoList) {
+        if (info.cardId != 0) Common_Card_Base::CacheCardImage(info.cardId, Common_Card_Base::card_small);
+        if (info.evolveCardInfo && info.evolveCardInfo->cardId != 0) {
+            Common_Card_Base::CacheCardImage(info.cardId, Common_Card_Base::card_middle);
+            Common_Card_Base::CacheCardImage(info.evolveCardInfo->cardId, Common_Card_Base::card_middle);
+            Common_Card_Base::CacheCardImage(info.evolveCardInfo->cardId, Common_Card_Base::card_small);
+        }
+    }
     auto* screen = popup_node ? platform::Instantiate<Result1>(templateResult1, popup_node) : nullptr;
-    if (!screen || !result) {
+    if (!screen) {
         Exit();
         return;
     }
     const auto self = RefAs<BabanukiScene>();
     const auto shown = screen->RefAs<Result1>();
-    screen->Show(result, [self, shown] {
+    screen->Show(result, [self, shown, result] {
         if (Result1* s = shown.Get()) platform::Destroy(s);
-        // The staged result screens follow once they exist; until then the match returns home.
+        if (BabanukiScene* scene = self.Get()) scene->ShowResult2(result);
+    });
+}
+
+void BabanukiScene::ShowResult2(std::shared_ptr<GameResult> result) {
+    auto* screen = popup_node ? platform::Instantiate<Result2>(templateResult2, popup_node) : nullptr;
+    if (!screen) {
+        Exit();
+        return;
+    }
+    const auto self = RefAs<BabanukiScene>();
+    const auto shown = screen->RefAs<Result2>();
+    screen->Show(result, [self, shown, result] {
+        BabanukiScene* scene = self.Get();
+        if (!scene) return;
+        if (!result->GrandPrixEvent()) {
+            scene->Exit();
+            return;
+        }
+        if (Result2* s = shown.Get()) platform::Destroy(s);
+        scene->ShowResultGp(result);
+    });
+}
+
+void BabanukiScene::ShowResultGp(std::shared_ptr<GameResult> result) {
+    auto* screen = popup_node ? platform::Instantiate<Result_gp>(templateResultGP, popup_node) : nullptr;
+    const auto self = RefAs<BabanukiScene>();
+    const bool shown = screen && screen->Show(result, [self] {
         if (BabanukiScene* scene = self.Get()) scene->Exit();
     });
+    if (!shown) Exit();
 }
 
 void BabanukiScene::Exit() {

@@ -58,6 +58,8 @@ public:
     platform::Template templateGameStartView;
     platform::Template templateIntroduction;
     platform::Template templateResult1;
+    platform::Template templateResult2;
+    platform::Template templateResultGP;
 
     float NPCWait = 0.8f;
 
@@ -118,6 +120,8 @@ private:
     void OnEndGame();
     void SendEndSingleGame(int32_t retryCount);
     void ShowResult1(std::shared_ptr<GameResult> result);
+    void ShowResult2(std::shared_ptr<GameResult> result);
+    void ShowResultGp(std::shared_ptr<GameResult> result);
     void Exit() override;
     void ErrorExit();
     void RefreshGuide(bool playVoice);

@@ -20,6 +20,8 @@
 #include "babanuki/views/TimerView.h"
 #include "babanuki/views/UIGroup.h"
 #include "match/ingame/ShutampSelect.h"
+#include "match/result/Result2.h"
+#include "match/result/Result_gp.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -312,6 +314,8 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     scene.popup_node = popupNode;
     scene.templateIntroduction = IntroductionView::Standard();
     scene.templateResult1 = Result1::Standard();
+    scene.templateResult2 = Result2::Standard();
+    scene.templateResultGP = Result_gp::Standard();
     scene.templateGameStartView =
         platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
             auto* view = Place<GameStartView>(&parent, "GameStartView", {0, 60}, {520, 520});

@@ -6,42 +6,161 @@
 #include "babanuki/model/Game.h"
 #include "babanuki/model/GameResult.h"
 #include "babanuki/model/Player.h"
+#include "babanuki/scene/IngameAssets.h"
+#include "babanuki/scene/IngameSound.h"
+#include "core/Client.h"
+#include "match/result/Result1Item.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/kit/Kit.h"
+#include "ui/content/LocalContent.h"
+#include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/IconManager.h"
+#include "ui/widgets/Indicator.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace morvane::babanuki {
 
 namespace {
 
-constexpr platform::Color kMyself{1, 0.86f, 0.92f, 1};
-constexpr platform::Color kInPlay{0.82f, 0.82f, 0.86f, 1};
-constexpr platform::Color kNormal{1, 1, 1, 1};
 // Panels wait off screen to the right until they slide in.
 constexpr float kOffScreen = 640;
+// The guide's line for the local seat's place: 81 first to 84 fourth, 80 without a place.
+constexpr int kPlaceVoice = 80;
+constexpr int kRewardVoice = 161;
+constexpr int kRankUpVoice = 159;
+
+// The mark of a heart factor 2-6, or null.
+platform::SceneObject* HeartMark(const Result1::HeartMarks& marks, int32_t factor) {
+    return factor >= 2 && factor < 2 + Result1::kHeartMarks ? marks[static_cast<size_t>(factor - 2)]
+                                                            : nullptr;
+}
+
+void Hide(platform::SceneObject* node) {
+    if (!node) return;
+    for (size_t i = 0; i < node->ChildCount(); ++i) node->Child(i)->SetActive(false);
+}
+
+// The picture of a basic event's points; none for the events that reward no row here.
+std::shared_ptr<platform::Sprite> EventPointIcon(int32_t basicEventType, bool& rewarded) {
+    rewarded = true;
+    switch (basicEventType) {
+        case 9:
+            return IconManager::GetHighLowChipIcon();
+        case 10:
+            return IconManager::GetBingoBallIcon(1);
+        case 11:
+            return IconManager::GetRouletteChipIcon();
+        case 12:
+            return IconManager::GetJigsawPieceIcon();
+        default:
+            rewarded = false;
+            return nullptr;
+    }
+}
 
 }  // namespace
 
-void Result1_member::Init(std::shared_ptr<Player> player) {
+void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
     player_ = std::move(player);
     if (!player_) return;
     const Game& game = Game::Instance();
-    if (text_rank) text_rank->SetText(player_->ranking > 0 ? std::to_string(player_->ranking) + "位" : "-");
+    const int32_t ranking = player_->ranking;
+    if (icon_ranking) {
+        std::shared_ptr<platform::Sprite> picture;
+        if (ranking == 0) {
+            picture = sprite_matching;
+        } else if (ranking >= 1 && ranking <= static_cast<int32_t>(sprite_ranking.size())) {
+            picture = sprite_ranking[static_cast<size_t>(ranking - 1)];
+        }
+        if (picture) {
+            icon_ranking->SetSprite(picture);
+            icon_ranking->SetNativeSize();
+        }
+        icon_ranking->SetActive(picture != nullptr);
+        if (text_rank) text_rank->SetActive(picture == nullptr);
+    }
+    if (text_rank) text_rank->SetText(ranking > 0 ? std::to_string(ranking) + "位" : "-");
     if (text_name) {
+        // A player's name is outside text: shown as it stands, never as markup.
+        text_name->richText = false;
         text_name->SetText(player_->playerName);
         const auto type = player_->UserType();
-        text_name->SetColor(type == Player::HONNIN   ? platform::Color{0.85f, 0.3f, 0.55f, 1}
-                            : type == Player::GEININ ? platform::Color{0.75f, 0.5f, 0.1f, 1}
-                                                     : Theme::kInk);
+        text_name->SetColor(type == Player::HONNIN   ? color_name_honnin
+                            : type == Player::GEININ ? color_name_geinin
+                                                     : color_name_normal);
+    }
+    const bool hasIcon = player_->iconId != 0;
+    if (node_icon_face) node_icon_face->SetActive(hasIcon);
+    if (icon_face && hasIcon) {
+        const IngameAssets* assets = IngameAssets::Instance();
+        icon_face->SetSprite(assets ? assets->GetIconFace(player_->iconId) : nullptr);
+        icon_face->SetActive(true);
     }
     if (panel) {
-        panel->SetColor(player_->index == game.myPlayerIndex ? kMyself
-                        : player_->ranking <= 0              ? kInPlay
-                                                             : kNormal);
+        panel->SetColor(player_->index == game.myPlayerIndex ? color_panel_myself
+                        : ranking <= 0                       ? color_panel_inplay
+                                                             : color_panel_normal);
     }
+    if (btn_friend_on) btn_friend_on->SetActive(frienState == kFriendCanApply);
+    if (btn_friend_off) btn_friend_off->SetActive(frienState == kFriendApplied);
+    if (btn_friend_req) btn_friend_req->SetActive(frienState == kFriendRequested);
+    if (instance_card) {
+        instance_card->SetActive(player_->oshiCardId != 0);
+        if (player_->oshiCardId != 0) {
+            instance_card->SetCardData(player_->oshiCardId, nullptr, nullptr, nullptr, false);
+            instance_card->EnableTap(false);
+        }
+    }
+    if (instance_syogo) {
+        instance_syogo->SetActive(false);
+        SyougouManager* titles = SyougouManager::Instance();
+        if (player_->syogoId != 0 && titles) {
+            const auto image = instance_syogo->RefAs<platform::Image>();
+            titles->GetSyougouIcon(player_->syogoId, [image](std::shared_ptr<platform::Sprite> sprite) {
+                platform::Image* target = image.Get();
+                if (!target || !sprite) return;
+                target->SetSprite(std::move(sprite));
+                target->SetActive(true);
+            });
+        }
+    }
+}
+
+void Result1_member::ShowFriendButton(bool canApply) {
+    if (btn_friend_on) btn_friend_on->SetActive(canApply);
+    if (btn_friend_off) btn_friend_off->SetActive(!canApply);
+}
+
+void Result1_member::OnButtonFriend() {
+    if (isDuringApplyFriend || !player_) return;
+    AudioManager::PlayButtonSE();
+    Client* client = Client::Instance();
+    const auto self = RefAs<Result1_member>();
+    const bool queued =
+        client && client->ApplyFriend(player_->userId, [self](ClientBase::RESULTTYPE result,
+                                                              const std::shared_ptr<Protocol>& command) {
+            if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
+            Result1_member* me = self.Get();
+            if (!me) return;
+            me->isDuringApplyFriend = false;
+            if (result == ClientBase::SUCCESS) return;
+            MenuPopup* popups = MenuPopup::Instance();
+            if (!popups || !command) {
+                me->ShowFriendButton(true);
+                return;
+            }
+            popups->ShowAPIErrorDialog(result, *command, [self](int) {
+                if (Result1_member* again = self.Get()) again->ShowFriendButton(true);
+            });
+        });
+    if (!queued) return;
+    isDuringApplyFriend = true;
+    if (Indicator* indicator = Indicator::Instance()) indicator->Show(1.0f);
+    ShowFriendButton(false);
 }
 
 void Result1::Show(std::shared_ptr<GameResult> result, std::function<void()> onFinish) {
@@ -63,7 +182,7 @@ void Result1::Show(std::shared_ptr<GameResult> result, std::function<void()> onF
     }
     for (size_t i = 0; i < 4; ++i) {
         if (!members[i]) continue;
-        members[i]->Init(game.players[order[i]]);
+        members[i]->Init(game.players[order[i]], result_->friendState[order[i]]);
         members[i]->Rect().anchoredPosition.x = kOffScreen;
     }
     if (number_get_exp) {
@@ -84,10 +203,36 @@ void Result1::Show(std::shared_ptr<GameResult> result, std::function<void()> onF
         exp_add_ = std::max((exp_next_ - exp_cur_) / 30, 1.0f);
     }
     UpdateObjects();
+    if (fx_rankup) fx_rankup->SetActive(false);
     if (btn_next) btn_next->SetActive(false);
+    for (platform::SceneObject* marks : {node_icon_result_exp, node_icon_result_coin, node_icon_result_item})
+        Hide(marks);
+    FillItems();
     finished_ = false;
     SetActive(true);
     StartRoutine(Present());
+}
+
+void Result1::FillItems() {
+    if (!items || !templateItem.Valid()) return;
+    for (Result1Item* row : instanceItems) platform::Destroy(row);
+    instanceItems.clear();
+    auto add = [this](int32_t count, std::shared_ptr<platform::Sprite> picture) {
+        if (auto* row = platform::Instantiate<Result1Item>(templateItem, items)) {
+            // Without the content bundles of the rewards their rows show the packaged placeholder.
+            row->Set(0, 0, count,
+                     picture ? std::move(picture) : LocalContent::LoadSprite("defalut/placeholder"));
+            row->Hide();
+            instanceItems.push_back(row);
+        }
+    };
+    if (result_->isGetRareNpcReward) add(1, IconManager::GetMysteryItemIcon());
+    for (const auto& event : result_->BasicEventList) {
+        bool rewarded = false;
+        auto picture = EventPointIcon(event.basicEventType, rewarded);
+        if (rewarded && event.basicGetEventPoint > 0) add(event.basicGetEventPoint, std::move(picture));
+    }
+    if (obj_get_item) obj_get_item->SetActive(!instanceItems.empty());
 }
 
 void Result1::UpdateObjects() {
@@ -99,25 +244,64 @@ void Result1::UpdateObjects() {
     if (image_exp_bar) image_exp_bar->SetFillAmount(std::clamp(exp_cur_ / exp_max_, 0.0f, 1.0f));
 }
 
+platform::Routine Result1::Bonus(platform::SceneObject* mark) {
+    if (mark) mark->SetActive(true);
+    if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->PlayBonus();
+    co_await platform::Wait(0.3f);
+}
+
 platform::Routine Result1::Present() {
     co_await platform::Wait(0.5f);
+    se_kansei.Play();
+    const Player* me = Game::Instance().MyPlayer();
+    if (IngameSound* sound = IngameSound::Instance()) sound->PlayVoice(kPlaceVoice + (me ? me->ranking : 0));
     for (int i = 0; i < 4; ++i) {
         member_disp_index_ = i;
+        se_panel.Play();
         co_await platform::Wait(0.3f);
     }
     member_disp_index_ = 4;
+
+    const GameResult& r = *result_;
+    if (r.isDispGoldPassIcon) co_await Bonus(icon_result_exp_goldpass);
+    if (r.timeBonusFactor >= 1) co_await Bonus(icon_result_exp_bonustime);
+    // A factor of 1 has no mark but still its beat.
+    if (r.heartFactor >= 1) co_await Bonus(HeartMark(icon_result_exp_heart, r.heartFactor));
+    if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->PlayBonus();
     if (number_get_exp) number_get_exp->SetActive(true);
     co_await platform::Wait(0.5f);
+
+    if (r.honninBonusFactor >= 1) co_await Bonus(icon_result_coin_honnin);
+    if (r.friendBonusFactor > 1.0f) co_await Bonus(icon_result_coin_friend);
+    if (r.heartFactor >= 2) co_await Bonus(HeartMark(icon_result_coin_heart, r.heartFactor));
+    platform::SceneObject* ticket = r.coinTicketFactor == 2    ? icon_result_coin_x2
+                                    : r.coinTicketFactor == 3  ? icon_result_coin_x3
+                                    : r.coinTicketFactor == 10 ? icon_result_coin_x10
+                                                               : nullptr;
+    if (r.coinTicketFactor >= 2) co_await Bonus(ticket);
+    if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->PlayBonus();
     if (number_get_coin) number_get_coin->SetActive(true);
     co_await platform::Wait(0.5f);
+
+    if (!instanceItems.empty()) {
+        if (r.getItemHeartFactor >= 2 && r.isDispHeartIconByGetItem)
+            co_await Bonus(HeartMark(icon_result_item_heart, r.getItemHeartFactor));
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayMemberVoice(kRewardVoice);
+        for (Result1Item* row : instanceItems) row->Show();
+        co_await platform::Wait(1.5f);
+    }
+
     const auto& ranks = result_->playerRankList;
     while (true) {
         while (exp_cur_ < exp_next_) {
+            if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->PlayCountUp(0);
+            if (fx_rankup) fx_rankup->SetActive(false);
             UpdateObjects();
             exp_cur_ += exp_add_;
             co_await platform::NextFrame();
         }
         exp_cur_ = exp_next_;
+        if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->StopCountUp();
         ++rank_disp_index_;
         if (rank_disp_index_ >= ranks.size()) break;
         // A rank-up: the bar starts again from 0 at the next rank.
@@ -128,6 +312,9 @@ platform::Routine Result1::Present() {
         exp_next_ = static_cast<float>(next.exp);
         exp_max_ = static_cast<float>(std::max(1, next.maxExp));
         exp_add_ = std::max((exp_next_ - exp_cur_) / 30, 1.0f);
+        if (fx_rankup) fx_rankup->SetActive(true);
+        if (IngameSoundBase* sound = IngameSoundBase::Instance()) sound->PlayLevelup();
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayMemberVoice(kRankUpVoice);
         co_await platform::Wait(0.5f);
     }
     UpdateObjects();
@@ -151,44 +338,6 @@ void Result1::OnNext() {
     auto done = std::move(onFinish_);
     onFinish_ = nullptr;
     if (done) done();
-}
-
-platform::Template Result1::Standard() {
-    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
-        auto* screen = Kit::Root<Result1>(parent, "Result1");
-        Kit::Blocker(*screen, 0.7f);
-        const Kit::TitledPanelParts panel =
-            Kit::TitledPanel(*screen, "Panel", Kit::Centered(0, 60, 960, 1500), "結果");
-        for (int i = 0; i < 4; ++i) {
-            auto* member = Kit::Node<Result1_member>(*panel.body, "member" + std::to_string(i),
-                                                     Kit::Centered(0, 470 - 150.0f * i, 860, 130));
-            member->panel = Kit::Panel(*member, "panel", Kit::Fill());
-            member->text_rank = Kit::Label(*member, "text_rank", "", Kit::Centered(-340, 0, 150, 110),
-                                           {Theme::kFontTitle, Theme::kInk});
-            member->text_name = Kit::Label(*member, "text_name", "", Kit::Centered(80, 0, 600, 110));
-            screen->members[i] = member;
-        }
-        screen->number_rank = Kit::Label(*panel.body, "number_rank", "", Kit::Centered(-250, -180, 360, 80));
-        auto* bar = Kit::Panel(*panel.body, "bar", Kit::Centered(0, -280, 820, 60));
-        screen->image_exp_bar = Kit::Node<platform::Image>(*bar, "image_exp_bar", Kit::Inset(8, 8, 8, 8));
-        screen->image_exp_bar->SetColor(Theme::kAccent);
-        screen->image_exp_bar->type = platform::Image::Type::Filled;
-        screen->image_exp_bar->fillMethod = platform::Image::FillMethod::Horizontal;
-        screen->image_exp_bar->raycastTarget = false;
-        screen->text_exp_bar = Kit::Label(*panel.body, "text_exp_bar", "", Kit::Centered(250, -180, 360, 80));
-        Kit::Label(*panel.body, "label_exp", "経験値", Kit::Centered(-250, -380, 300, 80));
-        screen->number_get_exp =
-            Kit::Label(*panel.body, "number_get_exp", "", Kit::Centered(200, -380, 360, 80),
-                       {Theme::kFontTitle, Theme::kAccent});
-        Kit::Label(*panel.body, "label_coin", "コイン", Kit::Centered(-250, -480, 300, 80));
-        screen->number_get_coin =
-            Kit::Label(*panel.body, "number_get_coin", "", Kit::Centered(200, -480, 360, 80),
-                       {Theme::kFontTitle, Theme::kGold});
-        screen->btn_next =
-            Kit::LabelledButton(*screen, "btn_next", "次へ", Kit::Centered(0, -820, Theme::kButtonSize));
-        Kit::OnClick(*screen->btn_next, *screen, &Result1::OnNext);
-        return screen;
-    });
 }
 
 }  // namespace morvane::babanuki
