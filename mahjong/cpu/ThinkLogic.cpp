@@ -39,7 +39,7 @@ const MJArray<int, 13> ThinkLogic::KokushiHai = {{1, 9, 17, 25, 33, 41, 49, 50, 
 
 int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
     const int empty = CountHand(tehaiList);
-    const int start = std::min({limit, 8, SyantenKokushi(), HeldTitoitu()});
+    const int start = std::min({limit, 8, SyantenKokushi(), 6 - pairs_ + std::max(0, 7 - kinds_)});
     // A kind between the suits would join runs across them and a fifth copy has no pattern: the group
     // tables read neither, only the search does.
     if ((held_ & ~kTileKinds) != 0 || overfull_) return SearchNormal(empty, start);
@@ -53,22 +53,38 @@ int ThinkLogic::CalcSyantenBySearch(const TehaiArray& tehaiList, int limit) {
 }
 
 int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
-    haiCount.Fill(0);
-    int empty = 0;
-    rest_ = 0;
-    held_ = 0;
-    overfull_ = false;
+    // Powers of five by number: a tile's place in its group's pattern (0 for a kind between the suits,
+    // which only the search reads).
+    static constexpr int kPlace[16] = {0, 1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 0, 0, 0, 0, 0, 0};
+    int* count = haiCount.v;
+    // Every calculation leaves haiCount describing its hand, so only the last hand's kinds are non-zero.
+    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) count[std::countr_zero(kinds)] = 0;
+    int empty = 0, rest = 0, kinds = 0, pairs = 0;
+    int patterns[4] = {0, 0, 0, 0};
+    uint64_t held = 0;
+    bool overfull = false;
     for (int code : tehaiList) {
         const int kind = C::Kind(code);
         if (kind == 0) {
             ++empty;
-        } else if (kind <= MAX_TEHAI_ID) {
-            overfull_ |= ++haiCount.v[kind] > 4;
-            ++rest_;
-            held_ |= uint64_t{1} << kind;
+            continue;
         }
         // A code whose kind is no tile (a hidden 255) is neither a tile nor an empty slot.
+        if (kind > MAX_TEHAI_ID) continue;
+        const int c = ++count[kind];
+        kinds += c == 1;
+        pairs += c == 2;
+        overfull |= c > 4;
+        ++rest;
+        held |= uint64_t{1} << kind;
+        patterns[kind >> 4] += kPlace[kind & 0x0F];
     }
+    rest_ = rest;
+    held_ = held;
+    overfull_ = overfull;
+    kinds_ = kinds;
+    pairs_ = pairs;
+    std::copy(patterns, patterns + 4, patterns_);
     return empty;
 }
 
@@ -84,31 +100,39 @@ namespace {
 
 using Profile = SyantenTable::Profile;
 
-// Most partial melds (up to four) per head and meld count over some groups; -1 for no reading.
+// Most partial melds (up to four) per head and meld count over some groups; -1 for no reading. top[head]
+// is the most melds of any reading with that head (-1 none): the loops go no further.
 struct Most {
     int v[2][5];
+    int top[2];
 };
 
 Most FromProfile(Profile group) {
-    Most most;
-    for (int head = 0; head < 2; ++head)
-        for (int melds = 0; melds < 5; ++melds)
+    Most most{{{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}}, {-1, -1}};
+    for (int head = 0; head < 2; ++head) {
+        for (int melds = 0; melds < 5; ++melds) {
             most.v[head][melds] = SyantenTable::Partials(group, head, melds);
+            if (most.v[head][melds] >= 0) most.top[head] = melds;
+        }
+    }
     return most;
 }
 
-// The groups of `most` and one more: the groups never share a meld or partial meld.
-Most Combine(const Most& most, Profile group) {
-    Most next{{{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}}};
+// The readings of `most`'s groups and one group more: the groups never share a meld or partial meld.
+Most Combine(const Most& most, const Most& group) {
+    Most next{{{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}}, {-1, -1}};
     for (int head = 0; head < 2; ++head) {
-        for (int melds = 0; melds < 5; ++melds) {
-            if (most.v[head][melds] < 0) continue;
+        for (int melds = 0; melds <= most.top[head]; ++melds) {
+            const int have = most.v[head][melds];
+            if (have < 0) continue;
             for (int h = 0; h + head < 2; ++h) {
-                for (int m = 0; m + melds < 5; ++m) {
-                    const int partials = SyantenTable::Partials(group, h, m);
+                const int last = std::min(group.top[h], 4 - melds);
+                for (int m = 0; m <= last; ++m) {
+                    const int partials = group.v[h][m];
                     if (partials < 0) continue;
                     int& slot = next.v[head + h][melds + m];
-                    slot = std::max(slot, std::min(4, most.v[head][melds] + partials));
+                    slot = std::max(slot, std::min(4, have + partials));
+                    next.top[head + h] = std::max(next.top[head + h], melds + m);
                 }
             }
         }
@@ -121,7 +145,8 @@ Most Combine(const Most& most, Profile group) {
 int Best(const Most& most, int called) {
     int best = 8;
     for (int head = 0; head < 2; ++head) {
-        for (int melds = 0; melds + called < 5; ++melds) {
+        const int last = std::min(most.top[head], 4 - called);
+        for (int melds = 0; melds <= last; ++melds) {
             const int all = melds + called;
             // Partial melds count only up to four blocks with the melds.
             if (most.v[head][melds] >= 0)
@@ -131,15 +156,6 @@ int Best(const Most& most, int called) {
     return best;
 }
 
-// The base-5 pattern of a group's counts, the lowest kind first.
-int Pattern(const int* count, int first, int kinds) {
-    int p = 0;
-    for (int k = first + kinds - 1; k >= first; --k) p = p * 5 + count[k];
-    return p;
-}
-
-constexpr int kGroupFirst[4] = {1, 17, 33, 49};
-
 Profile GroupProfile(int g, int pattern) {
     return g == 3 ? SyantenTable::Honours(pattern) : SyantenTable::Suit(pattern);
 }
@@ -147,23 +163,17 @@ Profile GroupProfile(int g, int pattern) {
 }  // namespace
 
 int ThinkLogic::TableNormal(int empty) const {
-    const int* count = haiCount.v;
-    Most most = FromProfile(GroupProfile(0, Pattern(count, 1, 9)));
-    for (int g = 1; g < 4; ++g)
-        most = Combine(most, GroupProfile(g, Pattern(count, kGroupFirst[g], g == 3 ? 7 : 9)));
+    Most most = FromProfile(GroupProfile(0, patterns_[0]));
+    for (int g = 1; g < 4; ++g) most = Combine(most, FromProfile(GroupProfile(g, patterns_[g])));
     return Best(most, empty / 3);
 }
 
 bool ThinkLogic::CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJArray<int8_t, 64>& out) {
     const int empty = CountHand(tehaiList) + 1;
     if ((held_ & ~kTileKinds) != 0 || overfull_) return false;
-    const int* count = haiCount.v;
-    int patterns[4];
-    Profile profiles[4];
-    for (int g = 0; g < 4; ++g) {
-        patterns[g] = Pattern(count, kGroupFirst[g], g == 3 ? 7 : 9);
-        profiles[g] = GroupProfile(g, patterns[g]);
-    }
+    const int* patterns = patterns_;
+    Most groups[4];
+    for (int g = 0; g < 4; ++g) groups[g] = FromProfile(GroupProfile(g, patterns[g]));
     // The other three groups of each group that holds a tile: only the taken kind's group changes.
     Most others[4];
     for (int g = 0; g < 4; ++g) {
@@ -171,7 +181,7 @@ bool ThinkLogic::CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJAr
         bool first = true;
         for (int o = 0; o < 4; ++o) {
             if (o == g) continue;
-            others[g] = first ? FromProfile(profiles[o]) : Combine(others[g], profiles[o]);
+            others[g] = first ? groups[o] : Combine(others[g], groups[o]);
             first = false;
         }
     }
@@ -182,7 +192,7 @@ bool ThinkLogic::CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJAr
         const int start = std::min({limit, 8, SyantenKokushi(), HeldTitoitu()});
         const int pattern = patterns[g] - SyantenTable::kPow5[(k & 0x0F) - 1];
         out[k] = static_cast<int8_t>(
-            std::min(start, Best(Combine(others[g], GroupProfile(g, pattern)), empty / 3)));
+            std::min(start, Best(Combine(others[g], FromProfile(GroupProfile(g, pattern))), empty / 3)));
         Put(k, 1);
     }
     return true;

@@ -43,7 +43,8 @@ public:
     // A seat other than this one has declared riichi.
     static bool ExistReachPlayer(int player);
 
-    // Copies of each kind in the analysed hand.
+    // Copies of each kind in the analysed hand; written by this class alone, which leaves it describing
+    // the hand after every calculation.
     MJArray<int, 56> haiCount{};
     int _mentu = 0;
     int _toitu = 0;
@@ -51,7 +52,7 @@ public:
     int _shanten_normal = 8;
 
 private:
-    // Fills haiCount, held_ and rest_ from the hand; returns its empty slots.
+    // Fills haiCount and the fields below from the hand; returns its empty slots.
     int CountHand(const TehaiArray& tehaiList);
     // Seven pairs over the held kinds, as SyantenTitoitu counts it.
     int HeldTitoitu() const;
@@ -70,6 +71,10 @@ private:
     uint64_t held_ = 0;
     // Some kind is held more than four times.
     bool overfull_ = false;
+    // Kinds held, kinds held at least twice, and each group's pattern (SyantenTable) of the counted hand.
+    int kinds_ = 0;
+    int pairs_ = 0;
+    int patterns_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace morvane::mahjong
