@@ -323,10 +323,10 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
         all_pattern_get(rest, head);
     }
 
+    // The best reading's yaku are kept as it is met, so it needs no second evaluation.
     int best = 0;
     bool haveBest = false;
-    AtamaArray bestHead{};
-    MentsuArray bestGroups[4] = {};
+    YakuListArray bestList{};
     for (int level = 0; level < M_STACK_Y; ++level) {
         AtamaArray head;
         MentsuArray g[4];
@@ -340,8 +340,7 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
             if (value >= best) {
                 best = value;
                 haveBest = true;
-                bestHead = head;
-                for (int j = 0; j < 4; ++j) bestGroups[j] = g[j];
+                bestList = OUT_yaku_list;
             }
         } while (agarihai_shift(head, g[0], g[1], g[2], g[3]));
     }
@@ -350,10 +349,8 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
     int chiitoi = yaku_main_7toi(IN_yaku_data, IN_array_tehai, IN_array_furo_hai, IN_array_furo_type,
                                  IN_array_wampai, OUT_yaku_list);
     if (haveBest && chiitoi < best) {
-        int value = yaku_main(IN_yaku_data, hand, IN_array_furo_hai, IN_array_furo_type, IN_array_wampai,
-                              OUT_yaku_list, IN_rule, bestHead, bestGroups[0], bestGroups[1], bestGroups[2],
-                              bestGroups[3]);
-        fu = value & 0xFF;
+        OUT_yaku_list = bestList;
+        fu = best & 0xFF;
     }
     int total = han(IN_yaku_data, OUT_yaku_list);
     return total << 8 | fu;

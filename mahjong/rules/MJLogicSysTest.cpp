@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -129,6 +130,147 @@ TEST(MJLogicSys, ReadsFourCalledMeldsAndAPair) {
                                  MJLogicSys::WAMPAI, MJLogicSys::YAKU_LIST, MJLogicSys::MAH_RULE);
     // Red dragon pon (1 han); fu 20 + 2 single wait + 2 dragon pair + 4 + 8.
     EXPECT_EQ(v, 1 << 8 | 36);
+}
+
+// The evaluation as it stood with a second pass: every reading weighed, then the best one evaluated again
+// for its yaku list and fu. The reference for the evaluation that keeps the best reading's list instead.
+int GetAgariYakuTwoPass(const MJLogicYaku& d, const TehaiArray& tehai, const FuroHaiArray& furoHai,
+                        const FuroTypeArray& furoType, const WampaiArray& wampai, YakuListArray& list,
+                        const MJLogicRule& rule) {
+    using S = MJLogicSys;
+    TehaiArray hand = tehai;
+    if (d.RON != 0) hand[13] = d.RON;
+    list.Fill(0);
+    int count = 0;
+    for (int& t : hand) {
+        t &= 0x803F;
+        count += t != 0;
+    }
+    S::AGARIHAI = hand[13];
+    if (count % 3 != 2) return 0;
+    S::sort0(hand, 14);
+    S::mentsu_stack_clear();
+    int bySuit[4] = {0, 0, 0, 0};
+    for (int t : hand)
+        if (t != 0) ++bySuit[(t >> 4) & 3];
+    int lastHead = -1;
+    for (int i = 0; i < 13; ++i) {
+        const int k = hand[i] & 0x3F;
+        if (hand[i] == 0 || k == lastHead || (hand[i + 1] & 0x3F) != k) continue;
+        lastHead = k;
+        bool splits = true;
+        for (int s = 0; s < 4; ++s) splits = splits && (bySuit[s] - (s == ((k >> 4) & 3) ? 2 : 0)) % 3 == 0;
+        if (!splits) continue;
+        TehaiArray rest = hand;
+        rest[i] = rest[i + 1] = 0;
+        S::pack(rest);
+        S::all_pattern_get(rest, AtamaArray{{hand[i], hand[i + 1]}});
+    }
+    int best = 0;
+    bool haveBest = false;
+    AtamaArray bestHead{};
+    MentsuArray bestGroups[4] = {};
+    for (int level = 0; level < S::M_STACK_Y; ++level) {
+        AtamaArray head;
+        MentsuArray g[4];
+        if (!S::mentsu_get(d, furoHai, furoType, level, head, g[0], g[1], g[2], g[3])) break;
+        S::agarihai_init(head, g[0], g[1], g[2], g[3]);
+        do {
+            const int value =
+                S::yaku_main(d, hand, furoHai, furoType, wampai, list, rule, head, g[0], g[1], g[2], g[3]);
+            if (value >= best) {
+                best = value;
+                haveBest = true;
+                bestHead = head;
+                for (int j = 0; j < 4; ++j) bestGroups[j] = g[j];
+            }
+        } while (S::agarihai_shift(head, g[0], g[1], g[2], g[3]));
+    }
+    int fu = 25;
+    const int chiitoi = S::yaku_main_7toi(d, tehai, furoHai, furoType, wampai, list);
+    if (haveBest && chiitoi < best) {
+        fu = S::yaku_main(d, hand, furoHai, furoType, wampai, list, rule, bestHead, bestGroups[0],
+                          bestGroups[1], bestGroups[2], bestGroups[3]) &
+             0xFF;
+    }
+    return S::han(d, list) << 8 | fu;
+}
+
+// Complete hands with called melds and kans, seven pairs, red fives, ron and self-draw on every seat and
+// situation, dora and kan dora indicators at every dora rule, a few tiles changed (no win): the evaluation
+// gives the two-pass answer and yaku list.
+TEST(MJLogicSys, EvaluationKeepsTheTwoPassAnswer) {
+    std::mt19937 rng(777);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                           25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    auto red = [&](int k) { return (k & 15) == 5 && k < 48 && pick(3) == 0 ? k | MJLogicSys::AKA_BIT : k; };
+    int wins = 0;
+    for (int round = 0; round < 20000; ++round) {
+        MJLogicSys::ResetAll();
+        MJLogicSys::MAH_RULE.RULE_DORA = static_cast<uint8_t>(pick(5));
+        MJLogicSys::MAH_RULE.RULE_KUITAN = static_cast<uint8_t>(pick(2));
+        MJLogicSys::MAH_RULE.RULE_PINZUMO = static_cast<uint8_t>(pick(2));
+        MJLogicSys::WHO = pick(4);
+        MJLogicSys::OYA = pick(4);
+        MJLogicSys::BA = pick(2);
+        for (int i = 0; i < 14; ++i) MJLogicSys::WAMPAI[i] = i < 4 && pick(3) == 0 ? 0 : red(kinds[pick(34)]);
+        std::vector<int> tiles;
+        FuroHaiArray furo{};
+        FuroTypeArray types{};
+        const int melds = pick(3) == 0 ? pick(5) : 0;
+        bool chiitoi = melds == 0 && pick(6) == 0;
+        int copies[64] = {};
+        for (int m = 0; m < melds; ++m) {
+            const int k = kinds[pick(34)];
+            const int type = pick(4);  // closed kan, open kan, pon, chi
+            const bool run = type == 3 && k < 48 && (k & 15) <= 7;
+            types[m] = run || type != 3 ? type : 2;
+            for (int p = 0; p < (type <= 1 ? 4 : 3); ++p) {
+                furo[m * 5 + p] = red(run ? k + p : k);
+                ++copies[run ? k + p : k];
+            }
+        }
+        if (chiitoi) {
+            for (int p = 0; p < 7; ++p) tiles.insert(tiles.end(), 2, kinds[pick(34)]);
+        } else {
+            for (int g = melds; g < 4; ++g) {
+                const int k = kinds[pick(34)];
+                const bool run = k < 48 && (k & 15) <= 7 && pick(2) == 0;
+                for (int p = 0; p < 3; ++p) tiles.push_back(run ? k + p : k);
+            }
+            tiles.insert(tiles.end(), 2, kinds[pick(34)]);
+        }
+        if (pick(8) == 0) tiles[static_cast<size_t>(pick(static_cast<int>(tiles.size())))] = kinds[pick(34)];
+        bool possible = true;
+        for (int k : tiles) possible &= ++copies[k] <= 4;
+        if (!possible) continue;
+        std::shuffle(tiles.begin(), tiles.end(), rng);
+        TehaiArray tehai{};
+        const int n = static_cast<int>(tiles.size());
+        for (int i = 0; i + 1 < n; ++i) tehai[i] = red(tiles[static_cast<size_t>(i)]);
+        MJLogicYaku d;
+        d.F_COUNT = melds;
+        d.REST = pick(3) == 0 ? 0 : pick(70);
+        d.REACH = static_cast<uint8_t>(melds == 0 ? pick(3) : 0);
+        d.IPPATSU = d.REACH != 0 && pick(3) == 0;
+        d.RINSYAN = pick(8) == 0;
+        d.CHANKAN = pick(16) == 0;
+        d.ICHIJUN = pick(16) == 0;
+        if (pick(2) == 0)
+            d.RON = red(tiles.back());
+        else
+            tehai[13] = red(tiles.back());
+        YakuListArray list, referenceList;
+        const int value =
+            MJLogicSys::GetAgariYaku(d, tehai, furo, types, MJLogicSys::WAMPAI, list, MJLogicSys::MAH_RULE);
+        const int reference = GetAgariYakuTwoPass(d, tehai, furo, types, MJLogicSys::WAMPAI, referenceList,
+                                                  MJLogicSys::MAH_RULE);
+        ASSERT_EQ(value, reference) << "round " << round;
+        ASSERT_EQ(list, referenceList) << "round " << round;
+        wins += (value >> 8) > 0;
+    }
+    EXPECT_GT(wins, 10000);
 }
 
 }  // namespace

@@ -57,13 +57,19 @@ YakuCounter::YakuCounter()
           {45, 26, 0, "国士無双13面待ち", 67},
           {46, 26, 0, "四暗刻単騎待ち", 68},
           {47, 26, 0, "九蓮宝燈9面待ち", 69},
-      }} {}
+      }} {
+    index_.fill(-1);
+    for (int i = 0; i < kTableSize; ++i) {
+        const int id = table_[static_cast<size_t>(i)].yakuId;
+        if (id > 0 && id < static_cast<int>(index_.size()) && index_[static_cast<size_t>(id)] < 0)
+            index_[static_cast<size_t>(id)] = static_cast<int8_t>(i);
+    }
+}
 
 const YakuData* YakuCounter::GetYakuData(int yakuId) const {
-    if (yakuId <= 0) return nullptr;
-    for (const YakuData& y : table_)
-        if (y.yakuId == yakuId) return &y;
-    return nullptr;
+    if (yakuId <= 0 || yakuId >= static_cast<int>(index_.size())) return nullptr;
+    const int i = index_[static_cast<size_t>(yakuId)];
+    return i < 0 ? nullptr : &table_[static_cast<size_t>(i)];
 }
 
 AgariResult YakuCounter::count(int who, bool preCheck) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "mahjong/rules/AgariResult.h"
 #include "mahjong/rules/MJArray.h"
@@ -38,6 +39,8 @@ private:
 
     static YakuCounter _instance;
     std::array<YakuData, kTableSize> table_;
+    // Position in table_ by yaku id; -1 for an id without an entry.
+    std::array<int8_t, 64> index_;
 };
 
 }  // namespace morvane::mahjong
