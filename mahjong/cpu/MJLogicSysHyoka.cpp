@@ -1,5 +1,6 @@
 // Hand shape evaluation of the computer players: the meld decomposition, the group evaluation with the
 // pattern catalogue, and the early cut.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -39,6 +40,11 @@ bool Two(const TehaiArray& a, int q, int d) {
 
 void Remove(TehaiArray& a, int q, int n) {
     for (int i = q; i < q + n && TehaiArray::InRange(i); ++i) a.v[i] = 0;
+}
+
+// What a scanning check_all reads of its position: room for three tiles, for two, or for one.
+int ScanRoom(int q) {
+    return q < 12 ? 1 : q == 12 ? 2 : 3;
 }
 
 // What the group values of an evaluation read besides the tiles: hai_hyoka's arguments and the
@@ -94,7 +100,7 @@ public:
     int Scan(const TehaiArray& work, int q, Compute compute) {
         const int t0 = At(work, q), t1 = At(work, q + 1), t2 = At(work, q + 2);
         if (!Keyable(t0, t1, t2)) return compute();
-        const uint64_t key = Key(q < 12 ? 1 : q == 12 ? 2 : 3, t0, t1, t2);
+        const uint64_t key = Key(ScanRoom(q), t0, t1, t2);
         Entry& e = scans_[Hash(key)];
         if (e.generation != generation_ || e.key != key) e = Entry{generation_, key, compute(), 0};
         return e.value;
@@ -287,23 +293,43 @@ int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array
     int sum = 0;
     int i = 0;
     Eval scratch;
+    // Scanning values by position, kept across the greedy passes: taking a block changes only the values
+    // of the two positions before it (their three tiles) and of later ones whose room changes.
+    int values[LEN_TEHAI];
+    bool known[LEN_TEHAI] = {};
+    int tiles = c;
     while (work[0] != 0 && i < 16) {
         int bestQ = 0, bestValue = 0;
         bool any = false;
-        for (int q = 0; q < LEN_TEHAI && work[q] != 0; ++q) {
-            const int v = evalMemo.Scan(work, q, [&] {
-                return check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch, IN_unknown_bool,
-                                 0);
-            });
-            if (!any || v > bestValue) {
+        int q = 0;
+        for (; q < LEN_TEHAI && work[q] != 0; ++q) {
+            if (!known[q]) {
+                values[q] = evalMemo.Scan(work, q, [&] {
+                    return check_all(IN_yaku, IN_array_wampai, IN_think, work, q, false, scratch,
+                                     IN_unknown_bool, 0);
+                });
+                known[q] = true;
+            }
+            if (!any || values[q] > bestValue) {
                 bestQ = q;
-                bestValue = v;
+                bestValue = values[q];
                 any = true;
             }
         }
+        // Packed tiles (the scan reached them all) move down by the block's size; otherwise packing moves
+        // them anyhow and every position is weighed again.
+        const bool packed = q == tiles;
         const int value = check_all(IN_yaku, IN_array_wampai, IN_think, work, bestQ, true, HYOKA_BUFF[i],
                                     IN_unknown_bool, 0);
-        pack(work);
+        const int remaining = pack(work);
+        const int taken = tiles - remaining;
+        tiles = remaining;
+        for (int p = packed ? std::max(0, bestQ - 2) : 0; p < LEN_TEHAI; ++p) {
+            const int from = p + taken;
+            known[p] = packed && p >= bestQ && taken > 0 && from < LEN_TEHAI && known[from] &&
+                       ScanRoom(p) == ScanRoom(from);
+            if (known[p]) values[p] = values[from];
+        }
         if (blocks > 0) {
             sum += value;
             --blocks;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/testing/CpuTable.h"
 
@@ -102,6 +104,97 @@ TEST_F(EngineDecision, CallCodesFromTheOrderGroup) {
     EXPECT_EQ(Call("5m"), Hai("4m") + S::TK_CHI) << "a kanchan completed by the middle tile";
     S::THINK_BUFF[1].ORDER[0] = Hai("0m");
     EXPECT_EQ(Call("5m"), 0) << "a red five in ORDER matches no pattern";
+}
+
+// The greedy hand evaluation as it stood: every position weighed again after each block it takes.
+int HaiHyokaByFullScan(const MJLogicYaku& yaku, const TehaiArray& tehai, const WampaiArray& wampai,
+                       const S::Think& think, const TehaiArray& decomposition, bool lonesFull) {
+    TehaiArray work = decomposition;
+    int c = 0;
+    for (int t : work) c += t != 0;
+    for (S::Eval& e : S::HYOKA_BUFF) e.Clear();
+    int blocks = 5 + (c - 14) / 3;
+    int sum = 0;
+    int i = 0;
+    S::Eval scratch;
+    while (work[0] != 0 && i < 16) {
+        int bestQ = 0, bestValue = 0;
+        bool any = false;
+        for (int q = 0; q < S::LEN_TEHAI && work[q] != 0; ++q) {
+            const int v = S::check_all(yaku, wampai, think, work, q, false, scratch, lonesFull, 0);
+            if (!any || v > bestValue) {
+                bestQ = q;
+                bestValue = v;
+                any = true;
+            }
+        }
+        const int value =
+            S::check_all(yaku, wampai, think, work, bestQ, true, S::HYOKA_BUFF[i], lonesFull, 0);
+        S::pack(work);
+        if (blocks > 0) {
+            sum += value;
+            --blocks;
+        }
+        ++i;
+    }
+    if (i < 16) S::HYOKA_BUFF[i].Clear();
+    if (i == 4 && S::HYOKA_BUFF[3].TYPE == 16) {
+        bool partials = true;
+        for (int g = 0; g < 3; ++g) partials &= S::HYOKA_BUFF[g].TYPE == 32 || S::HYOKA_BUFF[g].TYPE == 48;
+        if (partials) S::HYOKA_BUFF[3].SCORE = 5000;
+    }
+    uint64_t used = 0;
+    for (int g = 0; g < i; ++g)
+        for (int tile : S::HYOKA_BUFF[g].HAI)
+            if (tile != 0) used |= uint64_t{1} << MahjongConst::Kind(tile);
+    int left = 0;
+    for (int code : tehai)
+        left += MahjongConst::Kind(code) != 0 && (used >> MahjongConst::Kind(code) & 1) == 0;
+    return left == 3 || left == 6 || left == 9 || left == 12 ? sum + 1000 : sum;
+}
+
+// Dealt hands of every seat with a drawn tile, every decomposition (and the hand itself, with gaps), in
+// both lone-tile weightings and think levels: the evaluation that weighs only the changed positions gives
+// the full scan's value and groups.
+TEST(HandEvaluation, WeighsAsAFullScanAfterEveryBlock) {
+    int evaluations = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        test::CpuTable table(seed);
+        for (int seat = 0; seat < 4; ++seat) {
+            S::WHO = seat;
+            S::STATUS_SOME[seat] = static_cast<uint8_t>(seed % 3 == 0 ? 8 : 14);
+            TehaiArray hand = S::TEHAI[seat];
+            if (hand[13] == 0) hand[13] = S::WAMPAI[static_cast<int>(seed % 4)];
+            S::THINK_BUFF[seat].LEVEL = static_cast<int>(seed % 2) * 3;
+            const int side = S::mentsu_bunkai(hand);
+            std::vector<TehaiArray> works;
+            for (int e = 0; e < 16 && S::BUNKAI_WORK[side][e][0] != 0; ++e)
+                works.push_back(S::BUNKAI_WORK[side][e]);
+            TehaiArray gaps = hand;
+            gaps[static_cast<int>(seed % 13)] = 0;
+            works.push_back(gaps);
+            for (const TehaiArray& work : works) {
+                for (bool lonesFull : {false, true}) {
+                    const int value = S::hai_hyoka(S::YAKU_DATA[seat], hand, S::WAMPAI, S::THINK_BUFF[seat],
+                                                   work, lonesFull);
+                    const auto groups = S::HYOKA_BUFF;
+                    const int reference = HaiHyokaByFullScan(S::YAKU_DATA[seat], hand, S::WAMPAI,
+                                                             S::THINK_BUFF[seat], work, lonesFull);
+                    ASSERT_EQ(value, reference) << "seed " << seed << " seat " << seat;
+                    for (int g = 0; g < 16; ++g) {
+                        ASSERT_EQ(groups[g].SCORE, S::HYOKA_BUFF[g].SCORE)
+                            << "seed " << seed << " group " << g;
+                        ASSERT_EQ(groups[g].TYPE, S::HYOKA_BUFF[g].TYPE) << "seed " << seed << " group " << g;
+                        ASSERT_EQ(groups[g].HAI, S::HYOKA_BUFF[g].HAI) << "seed " << seed << " group " << g;
+                        ASSERT_EQ(groups[g].MTYPE, S::HYOKA_BUFF[g].MTYPE)
+                            << "seed " << seed << " group " << g;
+                    }
+                    ++evaluations;
+                }
+            }
+        }
+    }
+    EXPECT_GT(evaluations, 1000);
 }
 
 TEST(HaiFound, EachSearchTileNeedsItsOwnSlot) {
