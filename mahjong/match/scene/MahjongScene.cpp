@@ -380,7 +380,7 @@ bool MahjongScene::OnButtonChi(int option) {
     return true;
 }
 
-bool MahjongScene::OnButtonKan() {
+bool MahjongScene::OnButtonKan(int haiId) {
     mahjong::Player* me = LocalPlayer();
     if (!offering_ || !offer_.kan || !me) return false;
     if (offer_.pass && !offer_.selectDiscard) {
@@ -390,17 +390,19 @@ bool MahjongScene::OnButtonKan() {
     }
     if (gameController.CanAnkan(me->index)) {
         const std::vector<mahjong::NakiPattern> options = me->CalcAnkanNakiPattern();
-        if (!options.empty()) {
+        for (const mahjong::NakiPattern& option : options) {
+            if (haiId != 0 && option.haiId != haiId) continue;
             CloseOffering();
-            inputManager_.Ankan(me->index, options.front().haiId);
+            inputManager_.Ankan(me->index, option.haiId);
             return true;
         }
     }
     if (gameController.CanKakan(me->index)) {
         const std::vector<mahjong::NakiPattern> options = me->CalcKakanNakiPattern();
-        if (!options.empty()) {
+        for (const mahjong::NakiPattern& option : options) {
+            if (haiId != 0 && option.haiId != haiId) continue;
             CloseOffering();
-            inputManager_.Kakan(me->index, options.front().haiId);
+            inputManager_.Kakan(me->index, option.haiId);
             return true;
         }
     }
@@ -419,6 +421,10 @@ bool MahjongScene::OnButtonPass() {
     if (offer_.pass) {
         CloseOffering();
         inputManager_.FuroCancel(Me());
+        return true;
+    }
+    if (choosingReach_) {
+        choosingReach_ = false;
         return true;
     }
     if (!offer_.AnyButton()) return false;

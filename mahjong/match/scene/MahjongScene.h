@@ -55,10 +55,11 @@ public:
     bool OnButtonPon();
     // The chi of the given option of the open tile (the guide's first choice when -1).
     bool OnButtonChi(int option = -1);
-    // The first closed or added kan of the turn, or the open kan of a discard.
-    bool OnButtonKan();
+    // The open kan of a discard, or the closed or added kan of the turn of that tile (the first when 0).
+    bool OnButtonKan(int haiId = 0);
     bool OnButton99();
-    // Passes on a discard or kan; on the own turn it only closes the buttons and keeps the hand open.
+    // Passes on a discard or kan; on the own turn it only closes the buttons and keeps the hand open, and
+    // while a riichi discard is chosen it goes back to an ordinary discard with the buttons as they were.
     bool OnButtonPass();
 
     // What the local seat is offered now, or null.
