@@ -6,6 +6,7 @@
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/rules/YakuCounter.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -77,7 +78,10 @@ TurnOffer TurnOffer::ForTeban(GameController& gc, Player& me, bool sutehaiOnly, 
     if (gc.CanTsumo(p)) {
         offer.tsumo = true;
         g.clear();
-        c = S::YAKU_DATA[p].ICHIJUN ? 13008 : 14018;
+        // The win with the drawn tile at mangan or more has its own cheer.
+        c = S::YAKU_DATA[p].ICHIJUN                                 ? 13008
+            : YakuCounter::countWithHai(0, p, true).manganCount > 0 ? 14019
+                                                                    : 14018;
     }
     offer.hint = c;
     // A riichi hand only throws its drawn tile unless it may win or declare a kan.
@@ -138,7 +142,7 @@ TurnOffer TurnOffer::ForDiscard(GameController& gc, Player& me, bool kanOnly, co
     }
     offer.ron = gc.CanRon(p);
     if (offer.ron) {
-        h = 17001;
+        h = YakuCounter::count(p, true).manganCount > 0 ? 17002 : 17001;
     } else if (!offer.AnyButton()) {
         offer.automatic = Auto::PASS;
         return offer;

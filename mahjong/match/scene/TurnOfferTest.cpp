@@ -83,6 +83,25 @@ TEST_F(Offering, AComputerSeatsRonTakesThePonAwayButNotTheLocalRon) {
     EXPECT_EQ(ron.hint, 17001);
 }
 
+// A win worth mangan or more has its own cheer, by ron and by tsumo.
+TEST_F(Offering, AManganWinHasItsOwnHint) {
+    const char* flush = "234m234m567m88m46m";
+    Deal({flush, kNothing, kNothing, "19m19p19s123456z5m"});
+    Discard(3);
+    const TurnOffer ron = TurnOffer::ForDiscard(table_.gc(), Me(), false, {});
+    ASSERT_TRUE(ron.ron);
+    EXPECT_EQ(ron.hint, 17002);
+
+    Deal({std::string(flush) + "5m", kNothing, kNothing, kNothing});
+    S::WHO = 0;
+    Me().junme = 5;
+    S::YAKU_DATA[0].ICHIJUN = 0;
+    table_.gc().UpdateLogic();
+    const TurnOffer tsumo = TurnOffer::ForTeban(table_.gc(), Me(), false, {});
+    ASSERT_TRUE(tsumo.tsumo);
+    EXPECT_EQ(tsumo.hint, 14019);
+}
+
 TEST_F(Offering, ADiscardNobodyCanAnswerPassesAtOnce) {
     Deal({kNothing, kNothing, kNothing, kThrows5p});
     Discard(3);
