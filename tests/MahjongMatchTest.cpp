@@ -389,5 +389,32 @@ TEST_F(MahjongMatch, TheLocalSeatDiscardsByTouchingTwice) {
     Expect("mahjong_hand_result");
 }
 
+// A picture of the table in the middle of a hand in which a seat has called and a seat has declared
+// riichi: the meld lies beside its hand with the called tile sideways, the riichi tile lies sideways in
+// its pond.
+TEST_F(MahjongMatch, TheTableShowsCallsAndRiichi) {
+    Start(1);
+    auto shown = [] {
+        bool meld = false, reach = false;
+        for (int p = 0; p < 4; ++p) {
+            const mahjong::Player* seat = mahjong::Game::Instance().Table().player(p);
+            meld = meld || (seat && seat->FuroCount() > 0);
+            reach = reach || (seat && seat->reachHaiIndex >= 0);
+        }
+        return meld && reach;
+    };
+    for (int frame = 0; frame < 60 * 300 && !shown(); ++frame) {
+        ASSERT_EQ(scene->handResult(), nullptr);
+        if (const mahjong::TurnOffer* offer = scene->offer();
+            offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
+            Answer(*offer);
+        }
+        h.Step();
+    }
+    ASSERT_TRUE(shown());
+    h.Step(20);
+    Expect("mahjong_calls_riichi");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/match/views/TableView.h"
@@ -33,6 +34,10 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->centerPlate->Init();
     table->commandInputView =
         Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -610, 1080, 100));
+    // The guide's speech window above the table.
+    table->navigationView =
+        Kit::Node<mahjong::NavigationView>(*canvas, "NavigationView", Kit::Centered(0, 790, 1040, 190));
+    table->navigationView->Build();
     auto* results = Kit::Root(*canvas, "Results");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
@@ -46,7 +51,8 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->templateResult2View = Result2::Standard();
     scene->templateResultGP = Result_gp::Standard();
     table->Init(scene, pictures, *world, camera);
-    table->commandInputView->Init(scene);
+    table->commandInputView->Init(scene, pictures);
+    table->navigationView->Init(0);
     return scene;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mahjong/match/views/TilePictures.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 
@@ -9,37 +11,72 @@ class MahjongScene;
 
 namespace morvane::mahjong {
 
+class NakiSelectView;
 struct TurnOffer;
 
-// The row of action buttons above the local hand: pon, chi, kan, riichi, tsumo, ron and pass, each shown
-// only while the scene's offering allows it.
+// The action buttons above the local hand (pon, chi, kan, riichi, the win, the nine-terminals draw and
+// the cancel), each shown while the scene's offering allows it, the choice among several chis or kans,
+// and the four option switches of the hand (automatic win, calls, automatic discard, other players'
+// stamps), hidden while the guide is on. Every answer goes to the scene.
 class CommandInputView : public platform::SceneObject {
 public:
     using SceneObject::SceneObject;
 
-    // Builds the buttons under this node.
-    void Init(MahjongScene* scene);
-    // Shows the buttons of the offering; none for null.
+    static CommandInputView* Instance() { return instance_.Get(); }
+
+    // Builds the buttons, the switches and the choice view under this node.
+    void Init(MahjongScene* scene, TilePictures pictures = {});
+    // Shows the buttons of the offering; none for null. A new offering closes an open choice.
     void Show(const TurnOffer* offer);
 
-    platform::Button* buttonPon = nullptr;
-    platform::Button* buttonChi = nullptr;
-    platform::Button* buttonKan = nullptr;
-    platform::Button* buttonReach = nullptr;
-    platform::Button* buttonTsumo = nullptr;
-    platform::Button* buttonRon = nullptr;
-    platform::Button* buttonPass = nullptr;
-
-private:
     void OnPon();
     void OnChi();
     void OnKan();
     void OnReach();
-    void OnTsumo();
-    void OnRon();
-    void OnPass();
+    void OnAgari();
+    void On99();
+    void OnCancel();
+    void OnButtonAutoOn();
+    void OnButtonAutoOff();
+    void OnButtonNakiAri();
+    void OnButtonNakiNashi();
+    void OnButtonTsumogiriOn();
+    void OnButtonTsumogiriOff();
+    void OnButtonShutampOn();
+    void OnButtonShutampOff();
 
+    platform::Button* btnPon = nullptr;
+    platform::Button* btnChi = nullptr;
+    platform::Button* btnkan = nullptr;
+    platform::Button* btnReach = nullptr;
+    platform::Button* btnAgari = nullptr;
+    platform::Button* btn99 = nullptr;
+    platform::Button* btnCancel = nullptr;
+    platform::Button* ButtonAutoOn = nullptr;
+    platform::Button* ButtonAutoOff = nullptr;
+    platform::Button* ButtonNakiAri = nullptr;
+    platform::Button* ButtonNakiNashi = nullptr;
+    platform::Button* ButtonTsumogiriOn = nullptr;
+    platform::Button* ButtonTsumogiriOff = nullptr;
+    platform::Button* ButtonShutampOn = nullptr;
+    platform::Button* ButtonShutampOff = nullptr;
+    NakiSelectView* nakiSelectView = nullptr;
+    // The win button means ron (else tsumo).
+    bool isRon = false;
+    // An action button is offered.
+    bool active = false;
+
+protected:
+    void OnCreate() override { instance_ = RefAs<CommandInputView>(); }
+    void OnFrame() override;
+
+private:
+    void OnChoice(int id, int type);
+
+    static inline platform::Ref<CommandInputView> instance_;
     MahjongScene* scene_ = nullptr;
+    // The offering the choice view was opened for.
+    int choiceSerial_ = -1;
 };
 
 }  // namespace morvane::mahjong

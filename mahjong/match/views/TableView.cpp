@@ -8,6 +8,8 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/GuideData.h"
+#include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/PaiShadow.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/SutehaiView.h"
@@ -138,6 +140,19 @@ void TableView::RefreshSelection() {
     }
 }
 
+void TableView::RefreshGuide() {
+    if (!navigationView) return;
+    if (scene_->handCount != guideHand_ && scene_->phase == MahjongScene::PHASE::TAIKYOKU) {
+        guideHand_ = scene_->handCount;
+        if (const Player* me = scene_->LocalPlayer())
+            navigationView->SetGuide(0, GuideData::GetStartKyokuText(me->kaze()), 0, 0, false);
+    }
+    const TurnOffer* offer = scene_->offer();
+    if (!offer || scene_->offerSerial() == guideSerial_) return;
+    guideSerial_ = scene_->offerSerial();
+    if (offer->hint != 0) navigationView->SetGuide(offer->hint);
+}
+
 void TableView::OnFrame() {
     if (!scene_ || !scene_->isReady || !playerTehai_) return;
     const TurnOffer* offer = scene_->offer();
@@ -177,6 +192,7 @@ void TableView::OnFrame() {
         if (rel == 0) handOpen_ = false;
     }
     RefreshSelection();
+    RefreshGuide();
 }
 
 }  // namespace morvane::mahjong

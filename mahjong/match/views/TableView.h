@@ -19,6 +19,7 @@ namespace morvane::mahjong {
 
 class CenterPlate;
 class CommandInputView;
+class NavigationView;
 class PaiShadow;
 class PlayerTehaiView;
 class SutehaiView;
@@ -44,6 +45,7 @@ public:
 
     CenterPlate* centerPlate = nullptr;
     CommandInputView* commandInputView = nullptr;
+    NavigationView* navigationView = nullptr;
 
 protected:
     void OnFrame() override;
@@ -52,6 +54,8 @@ private:
     // A seat's rows as the views show them; a seat is laid out again when its rows differ.
     std::vector<int> SeatSignature(int seat) const;
     void RefreshSelection();
+    // The guide's hint of a new offering, and the announcement of a new hand.
+    void RefreshGuide();
     // The table's plane (normal, distance) in the world, for the shadows.
     std::array<float, 4> TablePlane() const;
 
@@ -68,6 +72,8 @@ private:
     // The offering the local hand was opened for: its serial and whether it chose a riichi discard.
     int selectSerial_ = -1;
     bool selectReach_ = false;
+    int guideSerial_ = -1;
+    int guideHand_ = 0;
 };
 
 }  // namespace morvane::mahjong
