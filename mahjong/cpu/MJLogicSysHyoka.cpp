@@ -324,11 +324,15 @@ int MJLogicSys::hai_hyoka(const MJLogicYaku& IN_yaku, const TehaiArray& IN_array
         const int remaining = pack(work);
         const int taken = tiles - remaining;
         tiles = remaining;
-        for (int p = packed ? std::max(0, bestQ - 2) : 0; p < LEN_TEHAI; ++p) {
-            const int from = p + taken;
-            known[p] = packed && p >= bestQ && taken > 0 && from < LEN_TEHAI && known[from] &&
-                       ScanRoom(p) == ScanRoom(from);
-            if (known[p]) values[p] = values[from];
+        if (!packed) {
+            for (bool& k : known) k = false;
+        } else {
+            // Positions from `remaining` on hold no tile and are not scanned again.
+            for (int p = std::max(0, bestQ - 2); p < remaining; ++p) {
+                const int from = p + taken;
+                known[p] = p >= bestQ && known[from] && ScanRoom(p) == ScanRoom(from);
+                if (known[p]) values[p] = values[from];
+            }
         }
         if (blocks > 0) {
             sum += value;

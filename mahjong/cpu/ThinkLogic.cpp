@@ -29,6 +29,19 @@ bool InSeat(int index) {
     return index >= 0 && index < 4;
 }
 
+// Thirteen orphans and seven pairs (as SyantenKokushi and SyantenTitoitu count them) from the kinds held,
+// the kinds held twice or more, and the same of the thirteen orphan kinds.
+int Kokushi(int orphanKinds, int orphanPairs) {
+    return 13 - orphanKinds - (orphanPairs > 0 ? 1 : 0);
+}
+int Titoitu(int kinds, int pairs) {
+    return 6 - pairs + std::max(0, 7 - kinds);
+}
+
+// Bit k set for each of the thirteen orphan kinds.
+constexpr uint64_t kOrphans = uint64_t{1} << 1 | uint64_t{1} << 9 | uint64_t{1} << 17 | uint64_t{1} << 25 |
+                              uint64_t{1} << 33 | uint64_t{1} << 41 | uint64_t{0x7F} << 49;
+
 // Bit k set for each kind that is a tile: 1-9 of the three suits and the seven honours.
 constexpr uint64_t kTileKinds =
     uint64_t{0x1FF} << 1 | uint64_t{0x1FF} << 17 | uint64_t{0x1FF} << 33 | uint64_t{0x7F} << 49;
@@ -39,7 +52,7 @@ const MJArray<int, 13> ThinkLogic::KokushiHai = {{1, 9, 17, 25, 33, 41, 49, 50, 
 
 int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
     const int empty = CountHand(tehaiList);
-    const int start = std::min({limit, 8, SyantenKokushi(), 6 - pairs_ + std::max(0, 7 - kinds_)});
+    const int start = std::min({limit, 8, Kokushi(orphanKinds_, orphanPairs_), Titoitu(kinds_, pairs_)});
     // A kind between the suits would join runs across them and a fifth copy has no pattern: the group
     // tables read neither, only the search does.
     if ((held_ & ~kTileKinds) != 0 || overfull_) return SearchNormal(empty, start);
@@ -49,7 +62,8 @@ int ThinkLogic::CalcSyanten(const TehaiArray& tehaiList, int limit) {
 
 int ThinkLogic::CalcSyantenBySearch(const TehaiArray& tehaiList, int limit) {
     const int empty = CountHand(tehaiList);
-    return SearchNormal(empty, std::min({limit, 8, SyantenKokushi(), HeldTitoitu()}));
+    return SearchNormal(empty,
+                        std::min({limit, 8, Kokushi(orphanKinds_, orphanPairs_), Titoitu(kinds_, pairs_)}));
 }
 
 int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
@@ -59,7 +73,7 @@ int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
     int* count = haiCount.v;
     // Every calculation leaves haiCount describing its hand, so only the last hand's kinds are non-zero.
     for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) count[std::countr_zero(kinds)] = 0;
-    int empty = 0, rest = 0, kinds = 0, pairs = 0;
+    int empty = 0, rest = 0, kinds = 0, pairs = 0, orphanKinds = 0, orphanPairs = 0;
     int patterns[4] = {0, 0, 0, 0};
     uint64_t held = 0;
     bool overfull = false;
@@ -74,6 +88,10 @@ int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
         const int c = ++count[kind];
         kinds += c == 1;
         pairs += c == 2;
+        if ((kOrphans >> kind & 1) != 0) {
+            orphanKinds += c == 1;
+            orphanPairs += c == 2;
+        }
         overfull |= c > 4;
         ++rest;
         held |= uint64_t{1} << kind;
@@ -84,16 +102,10 @@ int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
     overfull_ = overfull;
     kinds_ = kinds;
     pairs_ = pairs;
+    orphanKinds_ = orphanKinds;
+    orphanPairs_ = orphanPairs;
     std::copy(patterns, patterns + 4, patterns_);
     return empty;
-}
-
-// Seven pairs as SyantenTitoitu counts it, over the held kinds only.
-int ThinkLogic::HeldTitoitu() const {
-    int pairs = 0;
-    for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1)
-        pairs += haiCount.v[std::countr_zero(kinds)] >= 2;
-    return 6 - pairs + std::max(0, 7 - std::popcount(held_));
 }
 
 namespace {
@@ -188,12 +200,15 @@ bool ThinkLogic::CalcSyantenLessOne(const TehaiArray& tehaiList, int limit, MJAr
     for (uint64_t kinds = held_; kinds != 0; kinds &= kinds - 1) {
         const int k = std::countr_zero(kinds);
         const int g = k >> 4;
-        Take(k, 1);
-        const int start = std::min({limit, 8, SyantenKokushi(), HeldTitoitu()});
+        // The other forms with one copy of k fewer: a lone copy leaves the kinds, a second one the pairs.
+        const int c = haiCount.v[k];
+        const bool orphan = (kOrphans >> k & 1) != 0;
+        const int start =
+            std::min({limit, 8, Kokushi(orphanKinds_ - (orphan && c == 1), orphanPairs_ - (orphan && c == 2)),
+                      Titoitu(kinds_ - (c == 1), pairs_ - (c == 2))});
         const int pattern = patterns[g] - SyantenTable::kPow5[(k & 0x0F) - 1];
         out[k] = static_cast<int8_t>(
             std::min(start, Best(Combine(others[g], FromProfile(GroupProfile(g, pattern))), empty / 3)));
-        Put(k, 1);
     }
     return true;
 }

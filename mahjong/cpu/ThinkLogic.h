@@ -54,8 +54,6 @@ public:
 private:
     // Fills haiCount and the fields below from the hand; returns its empty slots.
     int CountHand(const TehaiArray& tehaiList);
-    // Seven pairs over the held kinds, as SyantenTitoitu counts it.
-    int HeldTitoitu() const;
     // The normal form from the group tables, and from the search starting at the bound start.
     int TableNormal(int empty) const;
     int SearchNormal(int empty, int start);
@@ -71,9 +69,12 @@ private:
     uint64_t held_ = 0;
     // Some kind is held more than four times.
     bool overfull_ = false;
-    // Kinds held, kinds held at least twice, and each group's pattern (SyantenTable) of the counted hand.
+    // Kinds held, kinds held at least twice, the same of the thirteen orphan kinds, and each group's
+    // pattern (SyantenTable) of the counted hand.
     int kinds_ = 0;
     int pairs_ = 0;
+    int orphanKinds_ = 0;
+    int orphanPairs_ = 0;
     int patterns_[4] = {0, 0, 0, 0};
 };
 
