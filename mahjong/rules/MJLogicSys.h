@@ -222,8 +222,9 @@ public:
     // stops at the first and returns 1.
     static int CalcTempai(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                           const FuroHaiArray& IN_furo, bool quick_test);
-    // CalcTempai trying all 34 kinds, without the count test that skips the kinds which cannot complete
-    // the hand: the same answer, slower; the reference the fast path is checked against.
+    // CalcTempai by the search alone, trying all 34 kinds, where CalcTempai reads the completing kinds
+    // from the counts (SuitCompleteTable): the same answer, slower; the reference the fast path is
+    // checked against.
     static int CalcTempaiEveryKind(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_agari_hai,
                                    const FuroHaiArray& IN_furo, bool quick_test);
     static bool pre_tempai(const TehaiArray& In_array_tehai);

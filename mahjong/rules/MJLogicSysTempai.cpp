@@ -83,11 +83,16 @@ constexpr uint64_t KindBit(int s, int i) {
     return uint64_t{1} << (s * 16 + i + 1);
 }
 
-// Bit k set for every kind k that completes the held tiles as four groups and a pair (fewer groups
-// beside melds), seven distinct pairs or thirteen orphans. The search of CalcTempai accepts only such
-// completions, so the other kinds need not be tried.
-uint64_t CompletingKinds(SuitCounts& h) {
-    uint64_t kinds = 0;
+// Bit k set for every kind k that completes the held tiles: as four groups and a pair (fewer groups
+// beside melds) in `normal`, as seven distinct pairs or thirteen orphans in `special`.
+struct Completions {
+    uint64_t normal = 0, special = 0;
+    uint64_t Any() const { return normal | special; }
+};
+
+Completions CompletingKinds(SuitCounts& h) {
+    Completions done;
+    uint64_t& kinds = done.special;
     if (h.n == 13) {
         int singles = 0, pairs = 0, more = 0, orphans = 0, distinctOrphans = 0;
         for (int s = 0; s < 4; ++s)
@@ -120,9 +125,9 @@ uint64_t CompletingKinds(SuitCounts& h) {
         ones += mod[s] == 1;
         twos += mod[s] == 2;
     }
-    if (!((ones == 1 && twos == 0) || (ones == 0 && twos == 2))) return kinds;
+    if (!((ones == 1 && twos == 0) || (ones == 0 && twos == 2))) return done;
     for (int s = 0; s < 4; ++s)
-        if (mod[s] == 0 && !h.Complete(s, false)) return kinds;
+        if (mod[s] == 0 && !h.Complete(s, false)) return done;
     for (int s = 0; s < 4; ++s) {
         if (mod[s] == 0) continue;
         const bool pair = mod[s] == 1;
@@ -137,10 +142,10 @@ uint64_t CompletingKinds(SuitCounts& h) {
         const unsigned near = s == 3 ? held : held | held << 1 | held << 2 | held >> 1 | held >> 2;
         for (int i = 0; i < kSuitLen[s]; ++i) {
             if ((near >> i & 1) == 0 || h.c[s][i] >= 4) continue;  // a fifth copy: the search refuses it
-            if (h.Complete(s, pair, i)) kinds |= KindBit(s, i);
+            if (h.Complete(s, pair, i)) done.normal |= KindBit(s, i);
         }
     }
-    return kinds;
+    return done;
 }
 
 // Whether some discard and some draw could complete the held tiles (14 with a drawn one). A discard
@@ -189,6 +194,14 @@ struct TempaiMemo {
     }
 };
 TempaiMemo memo;
+
+// Sorts a 0-terminated kind list and returns its length.
+int Listed(HaiList16& list) {
+    MJLogicSys::sort0(list, 16);
+    int count = 0;
+    while (count < 16 && list.v[count] != 0) ++count;
+    return count;
+}
 
 // One seat's latest answer of SeatWaits or SeatReach and the rows it was worked out from.
 struct SeatAnswer {
@@ -333,8 +346,25 @@ int MJLogicSys::TempaiSearch(const TehaiArray& IN_array_tehai, HaiList16& OUT_ar
         bool kinds = true;
         for (int i = 0; i < 13 && kinds; ++i)
             if (Kind(IN_array_tehai.v[i]) != 0) kinds = held.Add(IN_array_tehai.v[i]);
-        if (kinds) candidates = CompletingKinds(held);
-        if (candidates == 0) return 0;
+        if (kinds) {
+            const Completions done = CompletingKinds(held);
+            if (done.Any() == 0) return 0;
+            // Counts of at most four copies read the completions exactly: what the search below adds is
+            // that a kind held four times (melds too) is no wait, and that a fourth copy in slot 13
+            // refuses a four-groups completion.
+            if (!held.overfull) {
+                const int drawn = Kind(IN_array_tehai.v[13]);
+                for (uint8_t k : HAIDAT.v) {
+                    if ((done.Any() >> k & 1) == 0 || Noten4HaiCheck(k, IN_array_tehai, IN_furo)) continue;
+                    const int copies = held.c[Suit(k)][(k & 0x0F) - 1] + (drawn == k ? 1 : 0);
+                    if ((done.special >> k & 1) == 0 && copies > 3) continue;
+                    entry_agari(OUT_array_agari_hai, k);
+                    if (quick_test) return 1;
+                }
+                return Listed(OUT_array_agari_hai);
+            }
+            candidates = done.Any();
+        }
     }
     TehaiArray base;
     const int n = SortedKinds(IN_array_tehai.v, 13, base);
@@ -388,10 +418,7 @@ int MJLogicSys::TempaiSearch(const TehaiArray& IN_array_tehai, HaiList16& OUT_ar
             break;
         }
     }
-    sort0(OUT_array_agari_hai, 16);
-    int count = 0;
-    while (count < 16 && OUT_array_agari_hai.v[count] != 0) ++count;
-    return count;
+    return Listed(OUT_array_agari_hai);
 }
 
 int MJLogicSys::CalcReach(const TehaiArray& IN_array_tehai, HaiList16& OUT_array_reach_hai,
@@ -411,7 +438,7 @@ int MJLogicSys::CalcReach(const TehaiArray& IN_array_tehai, HaiList16& OUT_array
         lastKind = Kind(t);
         if (counted) {
             held.Remove(Kind(t));
-            const uint64_t kinds = CompletingKinds(held);
+            const uint64_t kinds = CompletingKinds(held).Any();
             held.Add(t);
             if (kinds == 0) continue;
         }
@@ -424,10 +451,7 @@ int MJLogicSys::CalcReach(const TehaiArray& IN_array_tehai, HaiList16& OUT_array
         HaiList16 waits;
         if (CalcTempai(rest, waits, IN_array_furo_hai, true) > 0) entry_reach(OUT_array_reach_hai, Kind(t));
     }
-    sort0(OUT_array_reach_hai, 16);
-    int count = 0;
-    while (count < 16 && OUT_array_reach_hai.v[count] != 0) ++count;
-    return count;
+    return Listed(OUT_array_reach_hai);
 }
 
 int MJLogicSys::DoraHai(int hai) {
