@@ -178,6 +178,7 @@ platform::Routine MahjongScene::ShowStartView(bool first) {
     mahjong::EventStep::Deal(gameController, first);
     // The dealer's first turn follows the deal's animation.
     co_await platform::Wait(haipaiTime);
+    while (tableBusy && tableBusy()) co_await platform::NextFrame();
     gameController.StartGame();
     phase = PHASE::TAIKYOKU;
     waitEffect = false;

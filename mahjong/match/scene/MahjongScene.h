@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,8 @@ public:
     // How long the deal and a hand's end are shown before play goes on.
     float haipaiTime = 1.0f;
     float agariShowTime = 1.5f;
+    // Holds the first turn of a hand while the table still shows its deal; none waits for nothing.
+    std::function<bool()> tableBusy;
     float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
