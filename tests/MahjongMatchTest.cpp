@@ -20,7 +20,10 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/CommandInputView.h"
 #include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/MachihaiView.h"
+#include "mahjong/match/views/NakiSelectView.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -414,6 +417,55 @@ TEST_F(MahjongMatch, TheTableShowsCallsAndRiichi) {
     ASSERT_TRUE(shown());
     h.Step(20);
     Expect("mahjong_calls_riichi");
+}
+
+// The riichi choice with the guide off: the option switches stand beside the buttons, the selected riichi
+// tile rises and the waits its throw would leave are previewed; then the choice among several chis.
+TEST_F(MahjongMatch, TheCommandInputShowsTheRiichiChoiceTheWaitsAndTheChiChoice) {
+    Start(1);
+    mahjong::Game::Instance().guideActive = false;
+    mahjong::Player* me = nullptr;
+    auto riichi = [&] {
+        const mahjong::TurnOffer* offer = scene->offer();
+        me = scene->LocalPlayer();
+        return offer && offer->reach && me && me->reachResult && me->reachResult->haiId != 0;
+    };
+    for (int frame = 0; frame < 60 * 300 && !riichi(); ++frame) {
+        ASSERT_EQ(scene->handResult(), nullptr);
+        if (const mahjong::TurnOffer* offer = scene->offer();
+            offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
+            Answer(*offer);
+        }
+        h.Step();
+    }
+    ASSERT_TRUE(riichi());
+    auto* commands = h.Find<mahjong::CommandInputView>("Canvas/CommandInputView");
+    ASSERT_NE(commands, nullptr);
+    h.Step();
+    ASSERT_TRUE(h.Tap(*commands->btnReach));
+    h.Step(2);
+    ASSERT_TRUE(TouchSlot(me->IndexOfHai(me->reachResult->haiId)));
+    h.Step(10);
+    auto* waits = h.Find<mahjong::MachihaiView>("Canvas/MachihaiView");
+    ASSERT_NE(waits, nullptr);
+    EXPECT_TRUE(waits->ActiveSelf());
+    EXPECT_FALSE(waits->items.empty());
+    Expect("mahjong_riichi_choice");
+    // Back to the ordinary discard; the choice among the chis of a tile is shown over the buttons.
+    ASSERT_TRUE(h.Tap(*commands->btnCancel));
+    EXPECT_FALSE(scene->choosingReach());
+    h.Step();
+    EXPECT_FALSE(waits->ActiveSelf());
+    std::vector<mahjong::NakiPattern> patterns(3);
+    for (int i = 0; i < 3; ++i) {
+        patterns[i].haiId = S::TEHAI[me->index][3 * i];
+        patterns[i].haiIndex1 = 3 * i + 1;
+        patterns[i].haiIndex2 = 3 * i + 2;
+        patterns[i].showMark = i == 1;
+    }
+    commands->ShowChiChoice(patterns, &S::TEHAI[me->index][0]);
+    h.Step(2);
+    Expect("mahjong_chi_choice");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
@@ -38,6 +39,10 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->navigationView =
         Kit::Node<mahjong::NavigationView>(*canvas, "NavigationView", Kit::Centered(0, 790, 1040, 190));
     table->navigationView->Build();
+    // The waits preview of the selected tile, between the local pond and the buttons.
+    table->machihaiView =
+        Kit::Node<mahjong::MachihaiView>(*canvas, "MachihaiView", Kit::Centered(-170, -480, 720, 150));
+    table->machihaiView->Build(pictures);
     auto* results = Kit::Root(*canvas, "Results");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
@@ -52,6 +57,10 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->templateResultGP = Result_gp::Standard();
     table->Init(scene, pictures, *world, camera);
     table->commandInputView->Init(scene, pictures);
+    scene->tableBusy = [ref = table->RefAs<mahjong::TableView>()] {
+        const mahjong::TableView* view = ref.Get();
+        return view != nullptr && view->IsBusy();
+    };
     table->navigationView->Init(0);
     return scene;
 }

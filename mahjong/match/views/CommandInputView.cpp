@@ -16,7 +16,7 @@ namespace {
 using S = MJLogicSys;
 constexpr platform::Vec2 kSize{170, 96};
 constexpr float kStep = 180;
-constexpr platform::Vec2 kSwitch{150, 56};
+constexpr platform::Vec2 kSwitch{350, 80};
 
 // One switch of the hand's options: its field of the match state, its two buttons and their labels.
 struct Switch {
@@ -66,10 +66,12 @@ void CommandInputView::Init(MahjongScene* scene, TilePictures pictures) {
     btnPon = add("btnPon", "ポン", &CommandInputView::OnPon);
     btnChi = add("btnChi", "チー", &CommandInputView::OnChi);
     btn99 = add("btn99", "九種九牌", &CommandInputView::On99);
-    // The switches stand in a column on the right above the buttons.
+    // The switches stand in two rows at the top of the screen, where the guide's window is while the
+    // guide is on (they show only while it is off).
     for (size_t i = 0; i < std::size(kSwitches); ++i) {
         const Switch& s = kSwitches[i];
-        const platform::RectData rect = Kit::Centered(450, 110 + 64 * static_cast<float>(i), kSwitch);
+        const float x = i % 2 == 0 ? -345.0f : 20.0f, y = i < 2 ? 1445.0f : 1355.0f;
+        const platform::RectData rect = Kit::Centered(x, y, kSwitch);
         this->*s.on = Kit::LabelledButton(*this, s.onName, s.onLabel, rect);
         Kit::OnClick(*(this->*s.on), *this, s.onHandler);
         this->*s.off = Kit::LabelledButton(*this, s.offName, s.offLabel, rect, Kit::ButtonStyle::Secondary);
@@ -134,8 +136,12 @@ void CommandInputView::OnChi() {
         return;
     }
     me->GuideChiPatterns(target, patterns);
-    choiceSerial_ = scene_->offerSerial();
-    nakiSelectView->SetChiPattern(patterns, &S::TEHAI[me->index][0]);
+    ShowChiChoice(patterns, &S::TEHAI[me->index][0]);
+}
+
+void CommandInputView::ShowChiChoice(const std::vector<NakiPattern>& patterns, const int* tehai) {
+    choiceSerial_ = scene_ ? scene_->offerSerial() : -1;
+    nakiSelectView->SetChiPattern(patterns, tehai);
 }
 
 void CommandInputView::OnKan() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "mahjong/match/views/TilePictures.h"
+#include "mahjong/rules/NakiPattern.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -28,6 +31,9 @@ public:
     void Init(MahjongScene* scene, TilePictures pictures = {});
     // Shows the buttons of the offering; none for null. A new offering closes an open choice.
     void Show(const TurnOffer* offer);
+
+    // Opens the choice among the chis of the offering (the view for several patterns).
+    void ShowChiChoice(const std::vector<NakiPattern>& patterns, const int* tehai);
 
     void OnPon();
     void OnChi();

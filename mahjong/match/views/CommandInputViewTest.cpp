@@ -5,15 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/scene/TurnOffer.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NakiSelectView.h"
+#include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "mahjong/testing/OfflineTable.h"
+#include "mahjong/testing/TestHands.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Image.h"
 
 namespace morvane::mahjong {
 namespace {
+
+using S = MJLogicSys;
 
 class CommandInputTest : public ::testing::Test {
 protected:
@@ -197,6 +204,53 @@ TEST_F(CommandInputTest, AnAddedAndAClosedKanOpenAChoiceOfTwo) {
     EXPECT_EQ(added.hai[0]->LocalTransform().rotation.z, 0);
     EXPECT_EQ(added.hai[1]->LocalTransform().rotation.z, 90);
     EXPECT_EQ(added.hai[3]->LocalTransform().rotation.z, 90);
+}
+
+// The waits preview of the local seat, on an offline table with hands written after a deal.
+class WaitsPreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        routing_.Init(&table_.gc());
+        table_.field().Haipai();
+    }
+    // Writes seat 0's hand (its last tile the drawn one) and answers the slot of a tile.
+    int Deal(const std::string& hand, const std::string& thrown) {
+        test::SetSeat(0, hand);
+        for (int seat = 1; seat < 4; ++seat) test::SetSeat(seat, "19m19p19s1234567z");
+        for (int i = 0; i < 14; ++i) {
+            if (S::TEHAI[0][i] == test::Hai(thrown)) return i;
+        }
+        return -1;
+    }
+
+    platform::Random random_{42};
+    LocalInputManager routing_;
+    test::OfflineTable table_{&routing_, {.wallRandom = &random_, .cpuRandom = &random_}};
+};
+
+TEST_F(WaitsPreview, TheWaitsAfterTheThrowWithTheirCountsAndMarks) {
+    // Throwing the east wind leaves 234m 567m 234s 66s 46p: the 5p closes it, all simples.
+    int slot = Deal("234m567m234s66s46p1z", "1z");
+    ASSERT_GE(slot, 0);
+    MachihaiView::Waits w = MachihaiView::Compute(0, slot, false);
+    ASSERT_EQ(w.waits.size(), 1u);
+    EXPECT_EQ(w.waits[0].kind, test::Hai("5p"));
+    EXPECT_EQ(w.waits[0].remain, S::HAI_COUNT[0][test::Hai("5p")]);
+    EXPECT_FALSE(w.waits[0].nashi);
+    EXPECT_FALSE(w.furiten);
+    // Throwing a tile the hand needs leaves no wait.
+    EXPECT_TRUE(MachihaiView::Compute(0, Deal("234m567m234s66s46p1z", "2m"), false).waits.empty());
+    // With a terminal run the closed kanchan has no yaku, unless the throw declares riichi.
+    slot = Deal("123m567m234s66s46p1z", "1z");
+    w = MachihaiView::Compute(0, slot, false);
+    ASSERT_EQ(w.waits.size(), 1u);
+    EXPECT_TRUE(w.waits[0].nashi);
+    EXPECT_FALSE(MachihaiView::Compute(0, slot, true).waits[0].nashi);
+    // A wait among the seat's own discards is furiten; the engine's hand stays as it was.
+    S::SUTEHAI[0][0] = test::Hai("5p");
+    const TehaiArray before = S::TEHAI[0];
+    EXPECT_TRUE(MachihaiView::Compute(0, slot, false).furiten);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(S::TEHAI[0][i], before[i]);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void NakiSelectView::Init(TilePictures pictures) {
     Kit::Panel(*this, "Back", Kit::Fill());
     grid = Kit::Root(*this, "grid");
     auto* cancel =
-        Kit::LabelledButton(*this, "Cancel", "キャンセル", Kit::Anchored({1, 0}, {-110, 50}, {180, 70}),
+        Kit::LabelledButton(*this, "Cancel", "キャンセル", Kit::Anchored({1, 0}, {-20, 16}, {260, 70}),
                             Kit::ButtonStyle::Secondary);
     Kit::OnClick(*cancel, *this, &NakiSelectView::OnCancel);
     SetActive(false);
@@ -69,7 +69,7 @@ NakiSelectiItem* NakiSelectView::AddItem(int index, int count) {
     const int col = index % columns, row = index / columns;
     const int rows = (count + columns - 1) / columns;
     const float x = (static_cast<float>(col) - (static_cast<float>(columns) - 1) / 2) * (kItem.x + 20);
-    const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * (kItem.y + 16) + 30;
+    const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * (kItem.y + 16) + 45;
     auto* button =
         Kit::Node<platform::Button>(*grid, "Item" + std::to_string(index), Kit::Centered(x, y, kItem));
     auto* item = Kit::Root<NakiSelectiItem>(*button, "NakiSelectiItem");

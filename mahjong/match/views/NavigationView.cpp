@@ -19,7 +19,7 @@ void NavigationView::Build() {
                                Kit::Anchored({0, 0.5f}, {90, 0}, {150, 150}), false);
     text_guide = Kit::Label(*serifWindow, "text_guide", "", Kit::Inset(180, 12, 300, 12), Theme::Small());
     // The switch sits in the window's right end.
-    const platform::RectData button = Kit::Anchored({1, 0.5f}, {-150, 0}, {270, 80});
+    const platform::RectData button = Kit::Anchored({1, 0.5f}, {-10, 0}, {270, 80});
     btn_navi_on = Kit::LabelledButton(*this, "btn_navi_on", "ガイドON", button);
     Kit::OnClick(*btn_navi_on, *this, &NavigationView::OnNaviOn);
     btn_navi_off =

@@ -9,11 +9,13 @@
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
 #include "mahjong/match/views/GuideData.h"
+#include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/PaiShadow.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/SutehaiView.h"
 #include "mahjong/match/views/TableLayout.h"
+#include "mahjong/match/views/TehaiWorld.h"
 #include "mahjong/match/views/TileAtlas.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -78,6 +80,18 @@ void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform
                 return view && view->scene_ && view->scene_->OnSelectSutehai(slot);
             };
             playerTehai_->onReach = playerTehai_->onSutehai;
+            // A selected tile previews the waits its throw would leave.
+            playerTehai_->onSelectChanged = [self](int slot, bool reach) {
+                TableView* view = self.Get();
+                MachihaiView* preview = view ? view->machihaiView : nullptr;
+                if (!preview) return;
+                if (slot < 0) {
+                    preview->Hide();
+                    return;
+                }
+                preview->player = FieldData::Current().myPlayerIndex;
+                preview->Refresh(slot, reach);
+            };
             playerTehai_->guideActive = [] { return Game::Instance().guideActive; };
         } else {
             auto* hand = seat->AddChild<TehaiView>("TehaiView");
@@ -88,7 +102,20 @@ void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform
             tehai_[rel] = hand;
         }
     }
+    tehaiWorld_ = world.AddChild<TehaiWorld>("TehaiWorld");
+    tehaiWorld_->tehaiViews = tehai_;
     for (auto& s : shown_) s.clear();
+}
+
+bool TableView::IsBusy() const {
+    return tehaiWorld_ && tehaiWorld_->isBusy();
+}
+
+void TableView::BindSeats() {
+    for (int rel = 0; rel < 4; ++rel) {
+        tehai_[rel]->player = FieldData::Current().player(Absolute(rel));
+        tehai_[rel]->checkTehaiDora = rel == 0;
+    }
 }
 
 std::array<float, 4> TableView::TablePlane() const {
@@ -124,6 +151,7 @@ void TableView::RefreshSelection() {
     const bool open = offer != nullptr && offer->selectDiscard;
     if (!open) {
         if (handOpen_) playerTehai_->DisableSelect();
+        if (machihaiView && machihaiView->ActiveSelf()) machihaiView->Hide();
         handOpen_ = false;
         selectSerial_ = -1;
         return;
@@ -132,6 +160,8 @@ void TableView::RefreshSelection() {
     if (handOpen_ && selectSerial_ == scene_->offerSerial() && selectReach_ == reach) return;
     handOpen_ = true;
     selectSerial_ = scene_->offerSerial();
+    // The selection starts again with nothing chosen.
+    if (machihaiView && machihaiView->ActiveSelf()) machihaiView->Hide();
     selectReach_ = reach;
     if (reach) {
         playerTehai_->StartReachSelect(offer->guideKinds);
@@ -161,6 +191,17 @@ void TableView::OnFrame() {
     if (centerPlate)
         centerPlate->Refresh(scene_->phase == MahjongScene::PHASE::TAIKYOKU ? turn : -1, scene_->banner);
     const bool ended = !scene_->banner.empty();
+    if (scene_->phase == MahjongScene::PHASE::HAIPAI && scene_->handCount != dealtHand_) {
+        // A new deal: the ponds are cleared and the hands arrive tile by tile.
+        dealtHand_ = scene_->handCount;
+        BindSeats();
+        for (SutehaiView* pond : sutehai_) pond->Clear();
+        tehaiWorld_->Haipai();
+    }
+    if (tehaiWorld_->isBusy()) {
+        for (auto& s : shown_) s.clear();
+        return;
+    }
     for (int rel = 0; rel < 4; ++rel) {
         std::vector<int> now = SeatSignature(rel);
         if (now == shown_[rel]) continue;
@@ -178,7 +219,6 @@ void TableView::OnFrame() {
         Player* player = FieldData::Current().player(seat);
         if (!player) continue;
         TehaiView& hand = *tehai_[rel];
-        // The seats are made when the match starts, after the table is built.
         hand.player = player;
         hand.checkTehaiDora = rel == 0;
         hand.UpdateAll();

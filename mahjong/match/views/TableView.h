@@ -19,11 +19,13 @@ namespace morvane::mahjong {
 
 class CenterPlate;
 class CommandInputView;
+class MachihaiView;
 class NavigationView;
 class PaiShadow;
 class PlayerTehaiView;
 class SutehaiView;
 class TehaiView;
+class TehaiWorld;
 
 // The table on the screen: the 3D tiles of the four hands with their melds and of the four ponds, seen
 // through the table camera, with the centre plate and the command buttons over them. The views are
@@ -42,10 +44,13 @@ public:
     TehaiView* tehaiView(int seat) const { return tehai_[seat & 3]; }
     SutehaiView* sutehaiView(int seat) const { return sutehai_[seat & 3]; }
     TouchInput* touchInput() const { return touch_; }
+    // The deal is being shown.
+    bool IsBusy() const;
 
     CenterPlate* centerPlate = nullptr;
     CommandInputView* commandInputView = nullptr;
     NavigationView* navigationView = nullptr;
+    MachihaiView* machihaiView = nullptr;
 
 protected:
     void OnFrame() override;
@@ -54,6 +59,8 @@ private:
     // A seat's rows as the views show them; a seat is laid out again when its rows differ.
     std::vector<int> SeatSignature(int seat) const;
     void RefreshSelection();
+    // Binds the views to the seats of the match, made when it starts, after the table is built.
+    void BindSeats();
     // The guide's hint of a new offering, and the announcement of a new hand.
     void RefreshGuide();
     // The table's plane (normal, distance) in the world, for the shadows.
@@ -67,6 +74,9 @@ private:
     std::array<TehaiView*, 4> tehai_{};
     std::array<SutehaiView*, 4> sutehai_{};
     TouchInput* touch_ = nullptr;
+    TehaiWorld* tehaiWorld_ = nullptr;
+    // The hand whose deal was shown.
+    int dealtHand_ = 0;
     std::array<std::vector<int>, 4> shown_;
     bool handOpen_ = false;
     // The offering the local hand was opened for: its serial and whether it chose a riichi discard.

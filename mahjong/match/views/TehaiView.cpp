@@ -243,6 +243,27 @@ void TehaiView::CloseHai(float time) {
     openSpeed = 1 / time;
 }
 
+void TehaiView::Haipai(const std::vector<int>& tiles) {
+    std::vector<int> added;
+    int slot = 0;
+    for (int code : tiles) {
+        if (code == 0) continue;
+        while (slot < 14 && rows.tehai[slot] != 0) ++slot;
+        if (slot >= 14) break;
+        rows.tehai[slot] = code;
+        added.push_back(slot);
+    }
+    UpdatePai(false, false);
+    for (int i = 0; i < tehaiCount; ++i) {
+        if (std::find(added.begin(), added.end(), rowSlots[i]) == added.end()) continue;
+        if (tiles.size() >= 4) {
+            pais[i]->PlayHaipaiAnim();
+        } else {
+            pais[i]->PlayTsumoAnim();
+        }
+    }
+}
+
 void TehaiView::SetVisible(bool b) {
     if (node_tehai) node_tehai->SetActive(b);
     if (node_furo) node_furo->SetActive(b);

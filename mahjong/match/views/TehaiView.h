@@ -66,6 +66,9 @@ public:
     virtual void UpdatePai(bool afterFuro, bool isTsumo);
     void OpenHai(float time);
     void CloseHai(float time);
+    // Adds the dealt tiles to the hand from its first empty slot and lays it out; four or more arrive as a
+    // deal, fewer as draws.
+    void Haipai(const std::vector<int>& tiles);
     void SetVisible(bool b);
     void SetAfterFuro(bool b) { isAfterFuro = b; }
     virtual void StartSutehaiSelect(bool afterFuro, const std::vector<int>& guideHaiList);

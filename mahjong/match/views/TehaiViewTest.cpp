@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
+#include "mahjong/match/views/TehaiWorld.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
+#include "mahjong/testing/OfflineTable.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Camera.h"
 #include "ui/widgets/TouchInput.h"
@@ -363,6 +368,63 @@ TEST_F(PlayerTehaiTest, GuideMarksFollowTheGuideList) {
     view->DisableSelect();
     h.Step();
     EXPECT_FALSE(view->instanceIconGuide[2]->ActiveSelf());
+}
+
+// The deal on an offline table: the hands arrive four tiles a seat from the dealer on, 0.2 s apart, then
+// one tile each and the dealer's fourteenth; the local hand then turns face down and comes back sorted.
+TEST(TehaiWorld, TheDealArrivesInSixteenStepsAndTheLocalHandIsSortedAfter) {
+    Game::Instance().Init();
+    platform::testing::Harness h;
+    h.GetRuntime().GetRandom().Seed(5);
+    platform::Random random{42};
+    LocalInputManager routing;
+    test::OfflineTable table{&routing, {.wallRandom = &random, .cpuRandom = &random}};
+    routing.Init(&table.gc());
+    table.field().Haipai();
+    auto atlas = std::make_shared<platform::Texture>("atlas", 8, 8);
+    const PaiMaterials materials = PaiMaterials::Make(atlas);
+    auto* world = h.Scene().AddChild<TehaiWorld>("world");
+    for (int rel = 0; rel < 4; ++rel) {
+        world->tehaiViews[rel] = h.Scene().AddChild<TehaiView>("view" + std::to_string(rel));
+        world->tehaiViews[rel]->Init(&table.P(rel), materials);
+    }
+    auto count = [&](int rel) {
+        int n = 0;
+        for (int code : world->tehaiViews[rel]->rows.tehai) n += code != 0;
+        return n;
+    };
+    const int dealer = S::OYA;
+    world->Haipai();
+    EXPECT_TRUE(world->isBusy());
+    std::vector<std::array<int, 4>> counts;
+    for (int step = 0; step < 16; ++step) {
+        h.Step();
+        counts.push_back({count(0), count(1), count(2), count(3)});
+        h.Step(11);
+    }
+    // The first step goes to the dealer; each seat has four after the first round.
+    EXPECT_EQ(counts[0][dealer], 4);
+    EXPECT_EQ(counts[3], (std::array<int, 4>{4, 4, 4, 4}));
+    EXPECT_EQ(counts[11], (std::array<int, 4>{12, 12, 12, 12}));
+    for (int rel = 0; rel < 4; ++rel) EXPECT_EQ(counts[15][rel], rel == dealer ? 14 : 13) << rel;
+    // The local tiles are the dealt ones, in no particular order.
+    std::vector<int> shown(world->tehaiViews[0]->rows.tehai.begin(), world->tehaiViews[0]->rows.tehai.end());
+    std::vector<int> dealt(S::TEHAI[0].begin(), S::TEHAI[0].end());
+    EXPECT_NE(shown, dealt);
+    std::sort(shown.begin(), shown.end());
+    std::sort(dealt.begin(), dealt.end());
+    EXPECT_EQ(shown, dealt);
+    // 0.2 s after the last step the local hand turns face down, and 0.3 s later it is back sorted.
+    h.Step();
+    EXPECT_EQ(world->tehaiViews[0]->phase, TehaiView::PHASE::CLOSE);
+    h.Step(17);
+    EXPECT_TRUE(world->isBusy());
+    EXPECT_FALSE(world->tehaiViews[0]->open);
+    h.Step();
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(world->tehaiViews[0]->rows.tehai[i], S::TEHAI[0][i]);
+    EXPECT_TRUE(world->tehaiViews[0]->open);
+    h.Step();
+    EXPECT_FALSE(world->isBusy());
 }
 
 }  // namespace
