@@ -9,6 +9,9 @@
 
 #include "standin/PrivateFile.h"
 #include "standin/Standins.h"
+#ifdef ZEP52_WITH_OLDMAID_REFEREE
+#include "standin/MatchServerBabanuki.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App app{"Stand-in game, content and match servers on loopback"};
@@ -35,8 +38,13 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    auto standins =
-        standin::Standins::Start({.contentDir = contentDir, .dataDir = dataDir, .fixtureFile = fixture});
+    auto standins = standin::Standins::Start({.contentDir = contentDir,
+                                              .dataDir = dataDir,
+                                              .fixtureFile = fixture,
+#ifdef ZEP52_WITH_OLDMAID_REFEREE
+                                              .oldMaidReferee = standin::LocalWorldOldMaid()
+#endif
+    });
     if (!standins) {
         std::fprintf(stderr, "zep52-standin: the servers could not start on the world in %s\n",
                      dataDir.c_str());

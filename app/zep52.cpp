@@ -24,6 +24,9 @@
 #ifdef ZEP52_WITH_STANDINS
 #include "standin/Standins.h"
 #endif
+#ifdef ZEP52_WITH_OLDMAID_REFEREE
+#include "standin/MatchServerBabanuki.h"
+#endif
 
 namespace {
 
@@ -95,7 +98,11 @@ int main(int argc, char** argv) {
         if (o.worldDir.empty()) o.worldDir = standin::Standins::DefaultDataDir();
         world = standin::Standins::Start({.contentDir = ZEP52_WORLD_CONTENT_DIR,
                                           .dataDir = o.worldDir,
-                                          .fixtureFile = ZEP52_FIXTURE_FILE});
+                                          .fixtureFile = ZEP52_FIXTURE_FILE,
+#ifdef ZEP52_WITH_OLDMAID_REFEREE
+                                          .oldMaidReferee = standin::LocalWorldOldMaid()
+#endif
+        });
         if (!world) {
             std::fprintf(stderr, "zep52: the local world in %s could not start\n", o.worldDir.c_str());
             return 1;

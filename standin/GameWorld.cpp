@@ -472,6 +472,8 @@ std::unique_ptr<GameWorld> GameWorld::Open(Options options) {
     d.fixture = std::move(options.fixture);
     d.matchHost = std::move(options.matchHost);
     d.matchPort = options.matchPort;
+    d.oldMaidOnline = options.oldMaidOnline;
+    d.onOnlineEntry = std::move(options.onOnlineEntry);
     d.db = std::move(store);
     d.now = options.clock ? std::move(options.clock) : [] {
         return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(

@@ -36,6 +36,10 @@ public:
         // The match server that hosts online mahjong; none (port 0): online play is closed.
         std::string matchHost;
         int matchPort = 0;
+        // It hosts online Old Maid too.
+        bool oldMaidOnline = false;
+        // Told of each player who asks for a match server: the user id, the game and the public id.
+        std::function<void(int64_t userId, int gameType, const std::string& encryptUserId)> onOnlineEntry;
     };
 
     // Result codes of its own (result type 1) besides the system's 302.

@@ -68,6 +68,8 @@ struct GameWorld::Impl {
     std::function<int64_t()> now;
     std::string matchHost;
     int matchPort = 0;
+    bool oldMaidOnline = false;
+    std::function<void(int64_t userId, int gameType, const std::string& encryptUserId)> onOnlineEntry;
     std::mt19937_64 random;
 
     static const std::map<std::string, Command>& Table();

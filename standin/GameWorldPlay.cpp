@@ -235,8 +235,9 @@ json GameWorld::Impl::getMultiServerInfo(Call& call) {
     const int gameType = call.req.Int("gameType");
     call.req.Int("matchingType");
     if (gameType != GAME_MAHJONG && gameType != GAME_OLDMAID) throw Refusal{BAD_REQUEST, "gameType"};
-    if (gameType != GAME_MAHJONG || matchPort == 0)
+    if (matchPort == 0 || (gameType == GAME_OLDMAID && !oldMaidOnline))
         throw Refusal{NOT_FOUND, "このオンライン対戦はローカルの世界では開いていません。"};
+    if (onOnlineEntry) onOnlineEntry(call.userId, gameType, TextColumn(call.userId, "encryptUserId"));
     const int authKey = 1 + static_cast<int>(random() % 0x7ffffffe);
     return {{"serverIp", matchHost},
             {"serverPortNo", matchPort},

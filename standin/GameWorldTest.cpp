@@ -227,7 +227,7 @@ TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLis
     EXPECT_EQ(Ask("breakFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 0u);
 }
 
-TEST_F(GameWorldTest, OnlineMahjongIsOpenOnlyWhereAMatchServerHostsIt) {
+TEST_F(GameWorldTest, OnlineGamesAreOpenOnlyWhereAMatchServerHostsThem) {
     NewPlayer();
     const json keys = {{"gameType", 1}, {"matchingType", 1}};
     EXPECT_FALSE(Ask("getMultiOpenInfo", json::object()).at("isOpen"));
@@ -244,6 +244,25 @@ TEST_F(GameWorldTest, OnlineMahjongIsOpenOnlyWhereAMatchServerHostsIt) {
     EXPECT_EQ(server.at("serverPortNo"), 7001);
     EXPECT_GT(server.at("authKey"), 0);
     EXPECT_EQ(Ask("getMultiServerInfo", {{"gameType", 2}, {"matchingType", 1}}).at("resultType"), 1);
+
+    // Where it hosts Old Maid too, the match server is told who asked for which game.
+    std::vector<std::pair<int64_t, int>> entries;
+    std::string publicId;
+    world.reset();
+    world = GameWorld::Open({.fixture = fixture,
+                             .databaseFile = folder.File("world.sqlite"),
+                             .clock = [this] { return now; },
+                             .matchHost = "127.0.0.1",
+                             .matchPort = 7001,
+                             .oldMaidOnline = true,
+                             .onOnlineEntry =
+                                 [&](int64_t user, int game, const std::string& id) {
+                                     entries.emplace_back(user, game);
+                                     publicId = id;
+                                 }});
+    EXPECT_EQ(Ask("getMultiServerInfo", {{"gameType", 2}, {"matchingType", 1}}).at("serverPortNo"), 7001);
+    EXPECT_EQ(entries, (std::vector<std::pair<int64_t, int>>{{userId, 2}}));
+    EXPECT_FALSE(publicId.empty());
 }
 
 TEST_F(GameWorldTest, StateLastsAcrossARestart) {

@@ -242,4 +242,13 @@ const BabanukiReferee* BabanukiConnectionReferee::TableOf(const RefereeLink& lin
     return it == tables_.end() ? nullptr : it->second.get();
 }
 
+HostedRefereeFactory LocalWorldOldMaid() {
+    return [](HostedRefereeSettings settings) -> std::unique_ptr<ConnectionReferee> {
+        return std::make_unique<BabanukiConnectionReferee>(
+            BabanukiHostedOptions{.encryptUserId = std::move(settings.encryptUserId),
+                                  .resultPassPhrase = std::move(settings.resultPassPhrase),
+                                  .resultIv = std::move(settings.resultIv)});
+    };
+}
+
 }  // namespace standin

@@ -9,7 +9,8 @@
 //   server.AddSession({S::Expect("authenticate"), S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1),
 //                      S::Ignore({"serverKeepAlive", "clientKeepAlive"}), S::Referee(referee),
 //                      S::ExpectClosed()});
-// or hosted, one table per connection:
+// or hosted, one table per connection (the local world's: StandinOptions::oldMaidReferee =
+// standin::LocalWorldOldMaid()):
 //   server.SetConnectionReferee([](standin::RefereeHost&) {
 //       return std::make_unique<standin::BabanukiConnectionReferee>(standin::BabanukiHostedOptions{});
 //   });
@@ -22,6 +23,7 @@
 
 #include "standin/MatchReferee.h"
 #include "standin/MatchServer.h"
+#include "standin/Standins.h"
 
 namespace morvane::babanuki {
 class Game;
@@ -99,5 +101,8 @@ private:
     std::map<const RefereeLink*, std::unique_ptr<BabanukiReferee>> tables_;
     size_t tablesMade_ = 0;
 };
+
+// The local world's online Old Maid: a table of its own for each connection.
+HostedRefereeFactory LocalWorldOldMaid();
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "standin/Fixture.h"
+#include "standin/LocalWorldReferee.h"
 #include "standin/MahjongReferee.h"
 #include "standin/PrivateFile.h"
 #include "standin/TextCipher.h"
@@ -108,14 +109,25 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
     s->game_ = std::make_unique<GameServer>(game);
     s->content_ = std::make_unique<ContentServer>(content);
     s->match_ = std::make_unique<MatchServer>(MatchServer::Options{.keyText = st.matchKeyText});
+    // Who asked the game server for which online game, so that the match server seats each connection
+    // at a table of that game and names its player as the game server does.
+    auto entries = std::make_shared<OnlineEntries>();
     if (!options.dataDir.empty()) {
-        // The match server referees online mahjong for the world's players, with computer players in
-        // the seats nobody takes; its results are enciphered as the game server enciphers replies.
-        MahjongRefereeOptions referee;
-        referee.resultPassPhrase = st.serverPassPhrase;
-        referee.resultIv = st.cipherIV;
+        // The match server referees online mahjong (and Old Maid, given its referee) for the world's
+        // players, with computer players in the seats nobody takes; its results are enciphered as the game
+        // server enciphers replies.
+        HostedRefereeSettings hosted{[entries](int32_t userId) { return entries->EncryptUserId(userId); },
+                                     st.serverPassPhrase, st.cipherIV};
+        MahjongRefereeOptions mahjong;
+        mahjong.resultPassPhrase = hosted.resultPassPhrase;
+        mahjong.resultIv = hosted.resultIv;
+        mahjong.encryptUserId = hosted.encryptUserId;
         s->match_->SetConnectionReferee(
-            [referee](RefereeHost& host) { return std::make_unique<MahjongReferee>(host, referee); });
+            [entries, hosted, mahjong, oldMaid = options.oldMaidReferee](RefereeHost& host) {
+                return std::make_unique<LocalWorldReferee>(entries,
+                                                           std::make_unique<MahjongReferee>(host, mahjong),
+                                                           oldMaid ? oldMaid(hosted) : nullptr);
+            });
     }
     if (!s->game_->Start() || !s->content_->Start() || !s->match_->Start()) return nullptr;
 
@@ -132,10 +144,15 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
         if (!fixture) return nullptr;
         // The client finds the content server through the URL table.
         fixture->SetUrl(100, st.contentBase);
-        s->world_ = GameWorld::Open({.fixture = fixture,
-                                     .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
-                                     .matchHost = st.matchHost,
-                                     .matchPort = st.matchPort});
+        s->world_ =
+            GameWorld::Open({.fixture = fixture,
+                             .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
+                             .matchHost = st.matchHost,
+                             .matchPort = st.matchPort,
+                             .oldMaidOnline = static_cast<bool>(options.oldMaidReferee),
+                             .onOnlineEntry = [entries](int64_t user, int game, const std::string& id) {
+                                 entries->Enter(user, game, id);
+                             }});
         if (!s->world_) return nullptr;
         s->world_->Attach(*s->game_);
     }

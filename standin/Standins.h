@@ -13,6 +13,7 @@
 // from the fixture and the database in that folder, and the secrets are made once and kept there (in a
 // file readable by its owner only), so the client's enciphered files stay readable from run to run.
 //   auto world = standin::Standins::Start({.contentDir = content, .dataDir = dir, .fixtureFile = fixture});
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,19 @@
 #include "standin/ContentServer.h"
 #include "standin/GameServer.h"
 #include "standin/GameWorld.h"
+#include "standin/MatchReferee.h"
 #include "standin/MatchServer.h"
 
 namespace standin {
+
+// What a hosted referee of the local world needs: the players' public ids and the game server's cipher
+// for the end-of-match result.
+struct HostedRefereeSettings {
+    std::function<std::string(int32_t userId)> encryptUserId;
+    std::string resultPassPhrase;
+    std::string resultIv;
+};
+using HostedRefereeFactory = std::function<std::unique_ptr<ConnectionReferee>(HostedRefereeSettings)>;
 
 struct StandinOptions {
     std::string contentDir;  // served by the content server; empty: an empty folder of the work dir
@@ -31,6 +42,9 @@ struct StandinOptions {
     std::string
         dataDir;  // the lasting world's folder (made 0700); empty: no world, handlers come from the test
     std::string fixtureFile;  // the world's master data and rules; needed with dataDir
+    // The local world's referee of online Old Maid (it lives with the client's Old Maid rules); none: the
+    // world hosts online mahjong only.
+    HostedRefereeFactory oldMaidReferee;
 };
 
 // What a client needs to reach the stand-ins; the secrets are generated per start.

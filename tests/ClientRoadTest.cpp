@@ -8,8 +8,13 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "babanuki/model/Game.h"
+#include "babanuki/scene/BabanukiScene.h"
+#include "babanuki/views/Result1.h"
+#include "core/ConstDefine.h"
 #include "core/GameData.h"
 #include "mahjong/match/scene/MahjongScene.h"
+#include "match/result/Result2.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
 #include "outgame/entry/ModeSelect.h"
@@ -28,6 +33,7 @@
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "standin/MatchServerBabanuki.h"
 #include "standin/Standins.h"
 #include "standin/TestFolder.h"
 #include "ui/popup/MenuPopup.h"
@@ -42,8 +48,9 @@ constexpr int kFps = 1000;
 class ClientRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        world =
-            standin::Standins::Start({.dataDir = folder.File("world"), .fixtureFile = ZEP52_FIXTURE_FILE});
+        world = standin::Standins::Start({.dataDir = folder.File("world"),
+                                          .fixtureFile = ZEP52_FIXTURE_FILE,
+                                          .oldMaidReferee = standin::LocalWorldOldMaid()});
         ASSERT_TRUE(world);
         // The world's first free gacha line has another id than the one the client draws (2), so the
         // first draw is answered here.
@@ -98,8 +105,9 @@ protected:
             [] { return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::HOME; }, 30);
     }
 
-    // Through the rules tutorial of a first play (when it shows), mode select's single play and the bet.
-    void EnterSinglePlay(int gameType) {
+    // Through the rules tutorial of a first play (when it shows), mode select's single play (or the first
+    // online mode) and the bet.
+    void EnterPlay(int gameType, bool online) {
         Home* home = TitleScene::Instance()->home;
         home->OnGameStart(gameType);
         if (auto* tutorial = Newest<Tutorial>()) {
@@ -113,12 +121,22 @@ protected:
         ASSERT_NE(mode, nullptr);
         ASSERT_TRUE(harness->StepUntil([&] { return mode->ActiveSelf(); }));
         harness->Step(5);
-        Tap(mode, "Panel/Body/Single");
+        if (online) {
+            ASSERT_TRUE(
+                harness->StepUntil([&] { return mode->multiEnable.buttons[0]->ActiveInHierarchy(); }, 30));
+            Tap(mode, "Panel/Body/Multi");
+        } else {
+            Tap(mode, "Panel/Body/Single");
+        }
         auto* bet = WaitForPopup<ItemSelectBase>();
         ASSERT_NE(bet, nullptr);
         harness->Step(5);
         Tap(bet, "Panel/Body/Play");
     }
+
+    // A new player from the title to home: the consents, the name, the favourite member, the prologue and
+    // the first gacha.
+    void ToHomeAsANewPlayer();
 
     standin::TestFolder folder;
     std::unique_ptr<standin::Standins> world;
@@ -130,7 +148,7 @@ protected:
     std::unique_ptr<zep52::AppContext> context;
 };
 
-TEST_F(ClientRoad, FromTheSplashToHomeAndIntoASingleMatch) {
+void ClientRoad::ToHomeAsANewPlayer() {
     // The splash, then the title.
     ASSERT_TRUE(harness->StepUntil([] { return TitleScene::Instance() != nullptr; }, 30));
     harness->Step(kFps);
@@ -166,13 +184,51 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndIntoASingleMatch) {
     Tap(harness->Find<Gacha>("Canvas/Gacha"), "Panel/Body/Close");
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
+}
 
+TEST_F(ClientRoad, FromTheSplashToHomeAndIntoASingleMatch) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     // A single mahjong match: the world's begin reply prepares the match state and its scene runs.
     harness->Step(kFps);
-    EnterSinglePlay(1);
+    EnterPlay(1, false);
     ASSERT_TRUE(harness->StepUntil([] { return MahjongScene::Instance() != nullptr; }, 60))
         << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
     EXPECT_GT(GameData::Instance().gameTransactionId, 0);
+}
+
+// Online Old Maid from mode select: the world's game server names its match server, whose Old Maid
+// referee seats the player with computer players; the match plays out on auto play, its result screens
+// follow and the player is home again.
+TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    EnterPlay(ConstDefine::GAMETYPE_BABANUKI, true);
+    using babanuki::BabanukiScene;
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isReady; }, 60))
+        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+    EXPECT_TRUE(babanuki::Game::Instance().isOnlineMulti);
+    EXPECT_EQ(babanuki::Game::Instance().myPlayerIndex, 0);  // the referee named the local seat
+    BabanukiScene::Instance()->OnToggleAuto(true);
+    babanuki::Result1* result = nullptr;
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            result = harness->Find<babanuki::Result1>("Canvas/popup_node/Result1");
+            return result && result->btn_next->ActiveSelf();
+        },
+        600));
+    harness->Step(2);
+    EXPECT_TRUE(harness->Tap(*result->btn_next));
+    Result2* staged = nullptr;
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            staged = harness->Find<Result2>("Canvas/popup_node/Result2");
+            return staged && staged->btn_ok->ActiveInHierarchy();
+        },
+        60));
+    harness->Step(2);
+    EXPECT_TRUE(harness->Tap(*staged->btn_ok));
+    ASSERT_TRUE(AtHome());
 }
 
 }  // namespace
