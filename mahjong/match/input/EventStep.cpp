@@ -69,7 +69,7 @@ int EventStep::Deal(GameController& gc, bool first) {
     return S::OYA;
 }
 
-void EventStep::Run(GameController& gc, LocalInputManager& routing) const {
+void EventStep::Run(GameController& gc, InputManager& routing) const {
     switch (kind) {
         case Kind::SEAT_TURN:
             if (Player* player = gc.field->player(seat)) player->TebanThink(&gc, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mahjong/match/input/LocalInputManager.h"
+#include "mahjong/match/input/InputManager.h"
 #include "mahjong/rules/ControllerEvent.h"
 #include "mahjong/rules/GameController.h"
 
@@ -45,9 +45,10 @@ public:
     // the controller's StartGame. Returns the dealer.
     static int Deal(GameController& gc, bool first);
 
-    // Runs the table's part of the step, with no wait. LOCAL_TURN and LOCAL_REACTION wait for the local
-    // seat and do nothing here; MATCH_END and NONE do nothing.
-    void Run(GameController& gc, LocalInputManager& routing) const;
+    // Runs the table's part of the step through the match's routing (offline or online), with no wait.
+    // LOCAL_TURN and LOCAL_REACTION wait for the local seat and do nothing here; MATCH_END and NONE do
+    // nothing.
+    void Run(GameController& gc, InputManager& routing) const;
 
     Kind kind = Kind::NONE;
     // The drawing seat of SEAT_TURN; the local seat of LOCAL_TURN, LOCAL_REACTION and PASS.

@@ -10,9 +10,14 @@
 #include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
+#include "mahjong/match/state/MahjongSocket.h"
+#include "mahjong/match/state/MatchNotices.h"
+#include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
+#include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -38,28 +43,37 @@ using Kind = mahjong::EventStep::Kind;
 
 void MahjongScene::OnFirstFrame() {
     game_ = &mahjong::Game::Instance();
-    if (game_->isOnlineMulti || game_->isOchimodori) {
-        // Online play and the rejoin run on the match server's notices, which this scene does not read yet.
-        ErrorExit();
-        return;
-    }
+    online_ = game_->isOnlineMulti;
     GameData::Instance().LoadIngamePref();
-    // A new match: the engine's tables and the wall start empty; the wall and the computer players draw
-    // from the scene's generators, seeded from the runtime's, so one seed plays one match.
+    // A new match: the engine's tables and the wall start empty. Offline the wall and the computer players
+    // draw from the scene's generators, seeded from the runtime's, so one seed plays one match; online the
+    // server's deals fill the wall.
     S::ResetAll();
     mahjong::Yama::Instance().Clear();
     wallRandom_.Seed(GetRuntime()->GetRandom().NextU64());
     cpuRandom_.Seed(GetRuntime()->GetRandom().NextU64());
     mahjong::Yama::Instance().SetRandom(&wallRandom_);
     mahjong::CpuRandom::Set(&cpuRandom_);
-    inputManager_.Init(&gameController);
-    inputManager_.SetRefusalHandler([this](const std::string&) { ++refusedActions; });
-    if (!mahjong::StartTable(false, &inputManager_, game_->startGameInfo)) {
+    localInput_.Init(&gameController);
+    localInput_.SetRefusalHandler([this](const std::string&) { ++refusedActions; });
+    networkInput_.Init(&gameController, this);
+    if (!mahjong::StartTable(online_, &GetInputManager(), game_->startGameInfo)) {
         ErrorExit();
         return;
     }
     gameController.Init(this);
     game_->isInplay = true;
+    if (timerView) {
+        // The guide hurries a player who takes long.
+        const auto guide = navigationView ? navigationView->RefAs<mahjong::NavigationView>()
+                                          : platform::Ref<mahjong::NavigationView>();
+        timerView->Init([guide](int hint) {
+            if (mahjong::NavigationView* view = guide.Get()) view->SetGuide(hint);
+        });
+        timerView->SetActive(online_);
+    }
+    ShowWaitStart(online_);
+    timeoutTimer = 0;
     phase = PHASE::WAIT_READY;
     waitEffect = true;
 }
@@ -72,15 +86,108 @@ void MahjongScene::OnDestroyed() {
 
 void MahjongScene::OnFrame() {
     if (!game_) return;
-    if (phase == PHASE::WAIT_READY) {
-        // The table's views are built with the scene, so it is ready at once.
-        if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(false);
-        phase = PHASE::INTRODUCTION;
-        isReady = true;
-        StartRoutine(ShowStartView(true));
+    PhaseStep();
+    if (!isReady) return;
+    UpdateNetworkCommands();
+    DequeueEvent();
+}
+
+void MahjongScene::PhaseStep() {
+    switch (phase) {
+        case PHASE::WAIT_READY:
+            waitEffect = true;
+            timeoutTimer += GetRuntime()->DeltaTime();
+            // The table's views are built with the scene, so it is ready at once.
+            isReady = true;
+            if (game_->isOchimodori) {
+                StartOchimodori();
+            } else if (online_) {
+                if (MahjongSocket* socket = MahjongSocket::Instance()) socket->SendReadyToBeginGame();
+                // Kept for a rejoin should the connection be lost from here on.
+                GameData::Instance().SaveMultiGameInfo();
+                ShowWaitStart(true);
+                phase = PHASE::WAIT_START;
+            } else {
+                Introduction();
+            }
+            if (SceneChanger* changer = SceneChanger::Instance()) changer->Open(false);
+            return;
+        case PHASE::WAIT_START:
+            if (GetCommand<mahjong::NoticeBeginGame>()) {
+                ShowWaitStart(false);
+                Introduction();
+            }
+            return;
+        case PHASE::INTRODUCTION:
+            waitEffect = true;
+            return;
+        default:
+            return;
+    }
+}
+
+// The saved notices of the hand are replayed without being shown; the last one is executed in play.
+void MahjongScene::StartOchimodori() {
+    if (gameController.Ochimodori(game_->ochimodoriDat.get())) {
+        ShowWaitStart(false);
+        RefreshView();
+    }
+    phase = PHASE::TAIKYOKU;
+    waitEffect = false;
+}
+
+void MahjongScene::Introduction() {
+    phase = PHASE::INTRODUCTION;
+    waitEffect = true;
+    // There is no introduction of the seats yet: the match starts at once.
+    AfterIntroduction();
+}
+
+void MahjongScene::AfterIntroduction() {
+    if (!online_) {
+        StartRoutine(ShowStartView(true, true));
         return;
     }
-    if (isReady) DequeueEvent();
+    // The server deals each hand.
+    if (MahjongSocket* socket = MahjongSocket::Instance()) socket->SendReadyToReceiveHaipai();
+    phase = PHASE::TAIKYOKU;
+    waitEffect = false;
+}
+
+void MahjongScene::ShowWaitStart(bool shown) {
+    if (waitStartView) waitStartView->SetActive(shown);
+}
+
+std::deque<std::shared_ptr<mahjong::Command>>& MahjongScene::NoticeQueue() {
+    return game_->noticeCommands;
+}
+
+void MahjongScene::UpdateNetworkCommands() {
+    while (auto talk = GetCommand<mahjong::NoticeTalk>()) OnRecieveShutamp(talk->who, talk->shutampId);
+    // The table shows no glow sticks yet, and the seat lists are not used.
+    while (GetCommand<mahjong::NoticeShakeCyalume>() || GetCommand<mahjong::NoticePlayerList>()) {
+    }
+    std::deque<std::shared_ptr<mahjong::Command>>& queue = NoticeQueue();
+    if (waitEffect || !eventQueue.empty() || queue.empty()) return;
+    const std::shared_ptr<mahjong::Command> notice = std::move(queue.front());
+    queue.pop_front();
+    if (!game_->ExecuteNotice(*notice, gameController)) return;
+    if (dynamic_cast<const mahjong::NoticeHaipai*>(notice.get())) SetupNetworkGame();
+}
+
+void MahjongScene::OnRecieveShutamp(int who, int shutampId) {
+    if (!game_->showShutamp || who < 0 || who > 3) return;
+    shownShutamp[who] = shutampId;
+}
+
+void MahjongScene::SetupNetworkGame() {
+    if (mahjong::Player* oya = game_->Table().player(S::OYA)) oya->junme = 1;
+    StartRoutine(ShowStartView(false, false));
+}
+
+InputManager& MahjongScene::GetInputManager() {
+    if (online_) return networkInput_;
+    return localInput_;
 }
 
 mahjong::Player* MahjongScene::LocalPlayer() const {
@@ -125,7 +232,10 @@ mahjong::TurnOffer::Switches MahjongScene::Switches() const {
 }
 
 void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
-    if (ev.type != C::EVENT_REACH_SUCCESS) CloseOffering();
+    if (ev.type != C::EVENT_REACH_SUCCESS) {
+        ShowWaitStart(false);
+        CloseOffering();
+    }
     const mahjong::EventStep step = mahjong::EventStep::After(ev, gameController);
     switch (step.kind) {
         case Kind::SEAT_TURN:
@@ -137,18 +247,27 @@ void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
             return;
         }
         case Kind::LOCAL_REACTION:
-        case Kind::PASS:
+        case Kind::PASS: {
+            // Online only the seats the server lists may answer a discard or kan.
+            const std::vector<int>* seats = ev.obj.seats();
+            if (online_ && (!seats || std::find(seats->begin(), seats->end(), Me()) == seats->end())) return;
             StartRoutine(
                 AfterSutehai(step, ev.type == C::EVENT_CHANKAN || ev.type == C::EVENT_CHANKAN_NUKIDORA));
             return;
+        }
         case Kind::HAND_END:
             StartRoutine(HandEnd(ev, step));
             return;
         case Kind::NEXT_HAND:
-            StartRoutine(ShowStartView(false));
+            // Online the server deals the next hand.
+            if (!online_) StartRoutine(ShowStartView(true, false));
             return;
         case Kind::MATCH_END:
-            OnEndGame();
+            if (online_) {
+                OnEndMultiGame(ev.obj.gameResult());
+            } else {
+                OnEndGame();
+            }
             return;
         case Kind::NONE:
             if (ev.type == C::EVENT_REACH_SUCCESS) {
@@ -170,12 +289,12 @@ void MahjongScene::RefreshView() {
     game_->agariAuto = false;
 }
 
-platform::Routine MahjongScene::ShowStartView(bool first) {
+platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
     waitEffect = true;
     phase = PHASE::HAIPAI;
+    if (deal) mahjong::EventStep::Deal(gameController, first);
     RefreshView();
     ++handCount;
-    mahjong::EventStep::Deal(gameController, first);
     // The dealer's first turn follows the deal's animation.
     co_await platform::Wait(haipaiTime);
     while (tableBusy && tableBusy()) co_await platform::NextFrame();
@@ -188,8 +307,9 @@ platform::Routine MahjongScene::AfterTsumohai(mahjong::EventStep step) {
     waitEffect = true;
     co_await platform::Wait(0.15f);
     waitEffect = false;
-    if (step.computer) co_await platform::Wait(cpuThinkDelay);
-    step.Run(gameController, inputManager_);
+    // Online the other seats' moves arrive as notices.
+    if (step.computer && !online_) co_await platform::Wait(cpuThinkDelay);
+    step.Run(gameController, GetInputManager());
 }
 
 platform::Routine MahjongScene::AfterSutehai(mahjong::EventStep step, bool kanOnly) {
@@ -197,7 +317,7 @@ platform::Routine MahjongScene::AfterSutehai(mahjong::EventStep step, bool kanOn
     co_await platform::Wait(0.2f);
     waitEffect = false;
     if (step.kind == Kind::PASS) {
-        step.Run(gameController, inputManager_);
+        step.Run(gameController, GetInputManager());
         co_return;
     }
     mahjong::Player* me = LocalPlayer();
@@ -206,14 +326,15 @@ platform::Routine MahjongScene::AfterSutehai(mahjong::EventStep step, bool kanOn
     me->time_short = 5.0f;
     const mahjong::TurnOffer offer = mahjong::TurnOffer::ForDiscard(gameController, *me, kanOnly, Switches());
     if (offer.automatic == mahjong::TurnOffer::Auto::PASS) {
-        inputManager_.FuroCancel(me->index);
+        GetInputManager().FuroCancel(me->index);
         co_return;
     }
     if (offer.ron && game_->agariAuto) {
-        inputManager_.Ron(me->index);
+        GetInputManager().Ron(me->index);
         co_return;
     }
     Offer(offer);
+    StartMoveTimer();
 }
 
 platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
@@ -223,16 +344,17 @@ platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
     const mahjong::TurnOffer offer =
         mahjong::TurnOffer::ForTeban(gameController, *me, sutehaiOnly, Switches());
     if (offer.tsumo && game_->agariAuto) {
-        inputManager_.Hoora(me->index);
+        GetInputManager().Hoora(me->index);
         co_return;
     }
     Offer(offer);
+    if (offer.automatic == mahjong::TurnOffer::Auto::NONE) StartMoveTimer();
     if (offer.automatic == mahjong::TurnOffer::Auto::DISCARD_DRAWN) {
         const int serial = offerSerial_;
         co_await platform::Wait(0.1f);
         if (offering_ && serial == offerSerial_) {
             CloseOffering();
-            inputManager_.Sutehai(me->index, 13);
+            GetInputManager().Sutehai(me->index, 13);
         }
     }
 }
@@ -270,7 +392,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
         co_await platform::Wait(0.5f);
     }
     waitEffect = false;
-    step.Run(gameController, inputManager_);
+    step.Run(gameController, GetInputManager());
 }
 
 std::shared_ptr<bool> MahjongScene::OpenHandResult(const mahjong::AgariResult* win,
@@ -306,7 +428,28 @@ void MahjongScene::Offer(const mahjong::TurnOffer& offer) {
     ++offerSerial_;
 }
 
+void MahjongScene::StartMoveTimer() {
+    if (!online_ || !game_->enableTimer || !timerView) return;
+    const auto self = RefAs<MahjongScene>();
+    const int serial = offerSerial_;
+    timerView->TimerStart([self, serial] {
+        MahjongScene* scene = self.Get();
+        if (scene && scene->offering_ && scene->offerSerial_ == serial) scene->OnTimeUp();
+    });
+}
+
+void MahjongScene::OnTimeUp() {
+    const bool pass = offer_.pass;
+    CloseOffering();
+    if (pass) {
+        GetInputManager().FuroCancel(Me());
+    } else {
+        GetInputManager().Sutehai(Me(), 13);
+    }
+}
+
 void MahjongScene::CloseOffering() {
+    if (timerView) timerView->TimerStop();
     offering_ = false;
     choosingReach_ = false;
     ++offerSerial_;
@@ -321,25 +464,25 @@ bool MahjongScene::OnSelectSutehai(int index) {
         const auto& kinds = offer_.reachKinds;
         if (std::find(kinds.begin(), kinds.end(), MahjongConst::Kind(code)) == kinds.end()) return false;
         CloseOffering();
-        inputManager_.Reach(me->index, index);
+        GetInputManager().Reach(me->index, index);
         return true;
     }
     CloseOffering();
-    inputManager_.Sutehai(me->index, index);
+    GetInputManager().Sutehai(me->index, index);
     return true;
 }
 
 bool MahjongScene::OnButtonTsumo() {
     if (!offering_ || !offer_.tsumo) return false;
     CloseOffering();
-    inputManager_.Hoora(Me());
+    GetInputManager().Hoora(Me());
     return true;
 }
 
 bool MahjongScene::OnButtonRon() {
     if (!offering_ || !offer_.ron) return false;
     CloseOffering();
-    inputManager_.Ron(Me());
+    GetInputManager().Ron(Me());
     return true;
 }
 
@@ -354,7 +497,7 @@ bool MahjongScene::OnButtonReach() {
 bool MahjongScene::OnButtonPon() {
     if (!offering_ || !offer_.pon) return false;
     CloseOffering();
-    inputManager_.Pon(Me());
+    GetInputManager().Pon(Me());
     return true;
 }
 
@@ -377,7 +520,7 @@ bool MahjongScene::OnButtonChi(int option) {
         }
     }
     CloseOffering();
-    inputManager_.Chi(me->index, options[chosen].haiIndex1, options[chosen].haiIndex2);
+    GetInputManager().Chi(me->index, options[chosen].haiIndex1, options[chosen].haiIndex2);
     return true;
 }
 
@@ -386,7 +529,7 @@ bool MahjongScene::OnButtonKan(int haiId) {
     if (!offering_ || !offer_.kan || !me) return false;
     if (offer_.pass && !offer_.selectDiscard) {
         CloseOffering();
-        inputManager_.Minkan(me->index);
+        GetInputManager().Minkan(me->index);
         return true;
     }
     if (gameController.CanAnkan(me->index)) {
@@ -394,7 +537,7 @@ bool MahjongScene::OnButtonKan(int haiId) {
         for (const mahjong::NakiPattern& option : options) {
             if (haiId != 0 && option.haiId != haiId) continue;
             CloseOffering();
-            inputManager_.Ankan(me->index, option.haiId);
+            GetInputManager().Ankan(me->index, option.haiId);
             return true;
         }
     }
@@ -403,7 +546,7 @@ bool MahjongScene::OnButtonKan(int haiId) {
         for (const mahjong::NakiPattern& option : options) {
             if (haiId != 0 && option.haiId != haiId) continue;
             CloseOffering();
-            inputManager_.Kakan(me->index, option.haiId);
+            GetInputManager().Kakan(me->index, option.haiId);
             return true;
         }
     }
@@ -413,7 +556,7 @@ bool MahjongScene::OnButtonKan(int haiId) {
 bool MahjongScene::OnButton99() {
     if (!offering_ || !offer_.nineTerminals) return false;
     CloseOffering();
-    inputManager_.Do99(Me());
+    GetInputManager().Do99(Me());
     return true;
 }
 
@@ -421,7 +564,7 @@ bool MahjongScene::OnButtonPass() {
     if (!offering_) return false;
     if (offer_.pass) {
         CloseOffering();
-        inputManager_.FuroCancel(Me());
+        GetInputManager().FuroCancel(Me());
         return true;
     }
     if (choosingReach_) {
@@ -432,7 +575,7 @@ bool MahjongScene::OnButtonPass() {
     if (!offer_.selectDiscard) {
         // A riichi hand that declines its win or kan throws the drawn tile.
         CloseOffering();
-        inputManager_.Sutehai(Me(), 13);
+        GetInputManager().Sutehai(Me(), 13);
         return true;
     }
     // On the own turn the pass only puts the buttons away: the hand stays open for the discard.
@@ -454,6 +597,21 @@ void MahjongScene::OnEndGame() {
         game_->record.points[i] = p ? p->Points() : 0;
     }
     SendEndMahjong(0);
+}
+
+void MahjongScene::OnEndMultiGame(const mahjong::GameResult* result) {
+    waitEffect = true;
+    game_->Disconnect();
+    if (!result) {
+        Exit();
+        return;
+    }
+    // The server's final scores, first place first.
+    for (int k = 0; k < 4; ++k) {
+        if (mahjong::Player* p = game_->Table().player(result->seatIndexes[k]))
+            p->SetPoints(result->points[k]);
+    }
+    ShowResultScreens(std::make_shared<const mahjong::GameResult>(*result));
 }
 
 void MahjongScene::SendEndMahjong(int32_t retryCount) {

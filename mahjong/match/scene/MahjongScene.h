@@ -1,5 +1,4 @@
-// Partial: single play only (online play and the rejoin, the notice step, stamps and glow sticks and the move
-// timer are not built yet).
+// Partial: no glow sticks yet, and stamps are taken but not shown.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "mahjong/match/input/EventStep.h"
 #include "mahjong/match/input/LocalInputManager.h"
+#include "mahjong/match/input/NetworkInputManager.h"
 #include "mahjong/match/scene/TurnOffer.h"
 #include "mahjong/match/views/HandResultView.h"
 #include "mahjong/rules/ControllerEvent.h"
@@ -23,16 +23,23 @@
 namespace morvane {
 
 namespace mahjong {
+class Command;
 class Game;
 class GameResult;
+class NavigationView;
+class TimerView;
 }  // namespace mahjong
 
-// The driver of the "mahjong" scene: one single-play match of the local player against three computer
-// seats. It presents the round controller's events one at a time, and only while no presentation holds
-// the scene (waitEffect); what follows each event is the match's one event step, run here with the
-// scene's waits (the computer seats' think delay, the time a hand's end is shown). On the local seat's
-// turn or answer it keeps what is offered (the buttons, the open hand, the guide hint) until the player
-// acts through the On* methods or the next event closes it.
+// The driver of the "mahjong" scene: one match of the local player, either single play against three
+// computer seats or online on the match server's notices, or an interrupted online match resumed (the
+// rejoin replays the saved notices without showing them). It presents the round controller's events one
+// at a time, and only while no presentation holds the scene (waitEffect); what follows each event is the
+// match's one event step, run here with the scene's waits (the computer seats' think delay, the time a
+// hand's end is shown). Online it executes the server's notices one at a time, each only when every event
+// of the one before has been shown; stamps, glow-stick shakes and seat lists are taken every frame. On the
+// local seat's turn or answer it keeps what is offered (the buttons, the open hand, the guide hint) until
+// the player acts through the On* methods or the next event closes it; online the answers go to the
+// server through the online routing.
 class MahjongScene : public IngameSceneBase, public mahjong::ControllerEventSink {
 public:
     enum class PHASE { HALT = -1, INIT = 0, WAIT_READY, WAIT_START, INTRODUCTION, HAIPAI, TAIKYOKU };
@@ -70,6 +77,13 @@ public:
     // Counts the offerings: a view tells a new offering from the one it has shown.
     int offerSerial() const { return offerSerial_; }
     mahjong::Player* LocalPlayer() const;
+    // The routing of the match's seat actions: online or offline.
+    InputManager& GetInputManager();
+
+    // Takes the first queued notice of kind T out of the match state's queue, wherever it stands; null
+    // when none is queued.
+    template <class T>
+    std::shared_ptr<T> GetCommand();
 
     mahjong::GameController gameController;
     // Events waiting to be shown, oldest first.
@@ -77,6 +91,8 @@ public:
     PHASE phase = PHASE::INIT;
     bool isReady = false;
     bool waitEffect = false;
+    // Time spent waiting for the table to be ready.
+    float timeoutTimer = 0;
     float cpuThinkDelay = 0.3f;
     // How long the deal and a hand's end are shown before play goes on.
     float haipaiTime = 1.0f;
@@ -94,6 +110,14 @@ public:
     platform::Template templateResult1View;
     platform::Template templateResult2View;
     platform::Template templateResultGP;
+    // The cover shown online while the other players are awaited.
+    platform::SceneObject* waitStartView = nullptr;
+    // The online move timer of the local seat; hidden offline.
+    mahjong::TimerView* timerView = nullptr;
+    // The guide member's speech window.
+    mahjong::NavigationView* navigationView = nullptr;
+    // The last stamp shown at each seat (0 none).
+    int shownShutamp[4] = {0, 0, 0, 0};
     // The hand's result view while it is shown, or null.
     mahjong::HandResultView* handResult() const { return handResult_.Get(); }
     // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
@@ -111,13 +135,28 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void PhaseStep();
+    void StartOchimodori();
+    void Introduction();
+    void AfterIntroduction();
+    // Executes at most one ordinary notice of the match server; stamps, shakes and seat lists every frame.
+    void UpdateNetworkCommands();
+    void OnRecieveShutamp(int who, int shutampId);
+    // After an online deal: the dealer's first turn once the hand is shown.
+    void SetupNetworkGame();
+    void ShowWaitStart(bool shown);
     void DequeueEvent();
     void OnUpdate(const mahjong::ControllerEvent& ev);
     void CloseOffering();
     void Offer(const mahjong::TurnOffer& offer);
+    // Online, the move timer of the offering; at its end the local seat passes on a discard or kan, or
+    // throws the tile in hand slot 13 on its own turn.
+    void StartMoveTimer();
+    void OnTimeUp();
     mahjong::TurnOffer::Switches Switches() const;
     void RefreshView();
-    platform::Routine ShowStartView(bool first);
+    // The start of a hand: offline it deals the hand first (the first of the match when first).
+    platform::Routine ShowStartView(bool deal, bool first);
     platform::Routine AfterTsumohai(mahjong::EventStep step);
     platform::Routine AfterSutehai(mahjong::EventStep step, bool kanOnly);
     platform::Routine LocalTurn(bool sutehaiOnly);
@@ -131,14 +170,18 @@ private:
     void ShowResultScreens(std::shared_ptr<const mahjong::GameResult> result);
     void ShowResult2(std::shared_ptr<const mahjong::GameResult> result);
     void ShowResultGP(std::shared_ptr<const mahjong::GameResult> result);
+    void OnEndMultiGame(const mahjong::GameResult* result);
     void SendEndMahjong(int32_t retryCount);
     void Exit() override;
     void ErrorExit();
     int Me() const;
+    std::deque<std::shared_ptr<mahjong::Command>>& NoticeQueue();
 
     static inline platform::Ref<MahjongScene> instance_;
     mahjong::Game* game_ = nullptr;
-    LocalInputManager inputManager_;
+    bool online_ = false;
+    LocalInputManager localInput_;
+    NetworkInputManager networkInput_;
     platform::Random wallRandom_;
     platform::Random cpuRandom_;
     mahjong::TurnOffer offer_;
@@ -148,5 +191,18 @@ private:
     int offerSerial_ = 0;
     platform::Ref<mahjong::HandResultView> handResult_;
 };
+
+template <class T>
+std::shared_ptr<T> MahjongScene::GetCommand() {
+    if (!game_) return nullptr;
+    auto& queue = NoticeQueue();
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (auto typed = std::dynamic_pointer_cast<T>(*it)) {
+            queue.erase(it);
+            return typed;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/match/views/TableView.h"
+#include "mahjong/match/views/TimerView.h"
 #include "match/result/Result2.h"
 #include "match/result/Result_gp.h"
 #include "platform/ui/Camera.h"
@@ -43,6 +44,13 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->machihaiView =
         Kit::Node<mahjong::MachihaiView>(*canvas, "MachihaiView", Kit::Centered(-170, -480, 720, 150));
     table->machihaiView->Build(pictures);
+    auto* timer = Kit::Node<mahjong::TimerView>(*canvas, "TimerView", Kit::Centered(365, -480, 320, 110));
+    // Online, until every player is at the table.
+    auto* waitStart = Kit::Root(*canvas, "WaitStartView");
+    Kit::Blocker(*waitStart);
+    Kit::Label(*waitStart, "Text", "他のプレイヤーを待っています", Kit::Centered(0, 0, 900, 120),
+               Theme::Title());
+    waitStart->SetActive(false);
     auto* results = Kit::Root(*canvas, "Results");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
@@ -55,6 +63,9 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->templateResult1View = mahjong::Result1::Standard();
     scene->templateResult2View = Result2::Standard();
     scene->templateResultGP = Result_gp::Standard();
+    scene->waitStartView = waitStart;
+    scene->timerView = timer;
+    scene->navigationView = table->navigationView;
     table->Init(scene, pictures, *world, camera);
     table->commandInputView->Init(scene, pictures);
     scene->tableBusy = [ref = table->RefAs<mahjong::TableView>()] {

@@ -1,0 +1,412 @@
+// The mahjong scene on the online road, headless: frame-stepped phases and the notice step on a scripted
+// notice queue, then whole matches against the match stand-in's referee, one of them interrupted by a lost
+// connection and resumed on a new scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+
+#include "core/ClientBase.h"
+#include "core/GameData.h"
+#include "core/Main.h"
+#include "core/TestSettings.h"
+#include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/scene/MahjongSceneLayout.h"
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/state/MahjongSocket.h"
+#include "mahjong/match/state/MatchNotices.h"
+#include "mahjong/match/state/SuccessOchimodori.h"
+#include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/Result1.h"
+#include "mahjong/match/views/TimerView.h"
+#include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "match/net/SocketDisconnectType.h"
+#include "match/result/Result2.h"
+#include "standin/MahjongReferee.h"
+#include "standin/MatchServer.h"
+#include "ui/popup/PopupTestWorld.h"
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono_literals;
+using S = mahjong::MJLogicSys;
+using PHASE = MahjongScene::PHASE;
+
+// A notice that counts its executions.
+class CountedNotice : public mahjong::Command {
+public:
+    explicit CountedNotice(int& count) : count_(count) {}
+    bool ParseMessage(ByteBuffer&) override { return true; }
+    void Execute(mahjong::GameController&) override { ++count_; }
+
+private:
+    int& count_;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> Notice(Args&&... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+std::shared_ptr<mahjong::NoticeTalk> Talk(int who, int stamp) {
+    auto talk = Notice<mahjong::NoticeTalk>();
+    talk->who = who;
+    talk->shutampId = stamp;
+    return talk;
+}
+
+class SceneWorld : public testing::PopupTestWorld {
+protected:
+    void SetUp() override {
+        PopupTestWorld::SetUp();
+        harness.GetRuntime().RegisterScene(
+            "mahjong", [](platform::SceneObject& root) { BuildMahjongScene(root, mahjong::TilePictures{}); });
+        mahjong::Game::Instance().Clear();
+        mahjong::Game::Instance().onRefusal = [this](const std::string& what) { refusals.push_back(what); };
+        GameData& data = GameData::Instance();
+        data.userId = 77;
+        data.encryptUserId = "77";
+        data.deviceKey = "device-key-0001";
+        data.token = "login-token";
+        data.gameTransactionId = 0;
+    }
+    void TearDown() override { mahjong::Game::Instance().onRefusal = nullptr; }
+
+    // An online match of four seats, the local one at seat 1, set up as the matching leaves it.
+    static mahjong::NoticeMatchingComplete Matching() {
+        mahjong::NoticeMatchingComplete matching;
+        for (int s = 0; s < 4; ++s) {
+            StartGameInfo::MemberInfo seat;
+            seat.userId = s == 1 ? "77" : std::to_string(100 + s);
+            seat.playerName = "seat" + std::to_string(s);
+            seat.point = 25000;
+            matching.memberInfoList.push_back(seat);
+        }
+        return matching;
+    }
+
+    // The scene as the match client loads it, at its first frame.
+    MahjongScene* Load() {
+        Main::LoadMahjong();
+        harness.StepUntil([] { return MahjongScene::Instance() != nullptr; }, 10);
+        return MahjongScene::Instance();
+    }
+
+    std::deque<std::shared_ptr<mahjong::Command>>& Queue() {
+        return mahjong::Game::Instance().noticeCommands;
+    }
+
+    std::vector<std::string> refusals;
+};
+
+using MahjongScenePhases = SceneWorld;
+
+// Online the scene waits for the other players behind its cover, starts on the server's begin notice
+// wherever it stands in the queue, and then hands the deal to the server; stamps are shown meanwhile.
+TEST_F(MahjongScenePhases, OnlineWaitsForTheBeginNoticeThenLeavesTheDealToTheServer) {
+    mahjong::Game::Instance().InitMultiPlay(Matching());
+    MahjongScene* scene = Load();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->phase, PHASE::INIT);
+    // The first frame readies the table and sends that the player is ready.
+    harness.Step();
+    EXPECT_EQ(scene->phase, PHASE::WAIT_START);
+    EXPECT_TRUE(scene->isReady);
+    EXPECT_TRUE(scene->waitStartView->ActiveSelf());
+
+    int executed = 0;
+    Queue().push_back(Notice<CountedNotice>(executed));
+    Queue().push_back(Talk(2, 31));
+    harness.Step(3);
+    // Not begun: the ordinary notice waits, the stamp is shown.
+    EXPECT_EQ(scene->phase, PHASE::WAIT_START);
+    EXPECT_EQ(executed, 0);
+    EXPECT_EQ(scene->shownShutamp[2], 31);
+
+    Queue().push_back(Notice<mahjong::NoticeBeginGame>());
+    harness.Step();
+    EXPECT_EQ(scene->phase, PHASE::TAIKYOKU);
+    EXPECT_FALSE(scene->waitEffect);
+    EXPECT_FALSE(scene->waitStartView->ActiveSelf());
+    // The begin notice was taken from behind the other; the other runs in play.
+    EXPECT_EQ(executed, 1);
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_EQ(scene->handCount, 0);
+}
+
+// At most one ordinary notice per frame, only while nothing is shown and no event waits; stamps, shakes
+// and seat lists are taken every frame, and a stamp is not shown while the stamp switch is off.
+TEST_F(MahjongScenePhases, TheNoticeStepRunsOneOrdinaryNoticePerFrame) {
+    mahjong::Game::Instance().InitMultiPlay(Matching());
+    MahjongScene* scene = Load();
+    Queue().push_back(Notice<mahjong::NoticeBeginGame>());
+    harness.Step(2);
+    ASSERT_EQ(scene->phase, PHASE::TAIKYOKU);
+
+    int executed = 0;
+    scene->waitEffect = true;
+    Queue().push_back(Notice<CountedNotice>(executed));
+    Queue().push_back(Notice<mahjong::NoticeShakeCyalume>());
+    Queue().push_back(Notice<CountedNotice>(executed));
+    Queue().push_back(Talk(0, 12));
+    Queue().push_back(Notice<mahjong::NoticePlayerList>());
+    harness.Step();
+    EXPECT_EQ(executed, 0);
+    EXPECT_EQ(scene->shownShutamp[0], 12);
+    EXPECT_EQ(Queue().size(), 2u);
+
+    scene->waitEffect = false;
+    harness.Step();
+    EXPECT_EQ(executed, 1);
+    // An event waiting to be shown holds the next notice for a frame: it is shown first.
+    scene->eventQueue.push_back(
+        mahjong::ControllerEvent(mahjong::MahjongConst::EVENT_UPDATE_TEBAN, nullptr, 0));
+    harness.Step();
+    EXPECT_EQ(executed, 1);
+    EXPECT_TRUE(scene->eventQueue.empty());
+    harness.Step();
+    EXPECT_EQ(executed, 2);
+
+    mahjong::Game::Instance().showShutamp = false;
+    Queue().push_back(Talk(3, 40));
+    harness.Step();
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_EQ(scene->shownShutamp[3], 0);
+}
+
+// A rejoin whose saved notices are empty starts play at once, with nothing replayed or shown.
+TEST_F(MahjongScenePhases, ARejoinWithoutSavedNoticesStartsPlayAtOnce) {
+    auto rejoin = std::make_shared<mahjong::SuccessOchimodori>();
+    rejoin->matchingComplete = std::make_shared<mahjong::NoticeMatchingComplete>(Matching());
+    ASSERT_TRUE(mahjong::Game::Instance().InitOchimodori(rejoin));
+    MahjongScene* scene = Load();
+    harness.Step();
+    EXPECT_EQ(scene->phase, PHASE::TAIKYOKU);
+    EXPECT_FALSE(scene->waitEffect);
+    EXPECT_TRUE(scene->eventQueue.empty());
+    EXPECT_EQ(scene->handCount, 0);
+}
+
+class MahjongSceneOnline : public SceneWorld {
+protected:
+    void SetUp() override {
+        SceneWorld::SetUp();
+        ClientBase::Configure({testing::kTestPassKey, "", "test"});
+        SocketClientBase::Configure("Om", 2000ms);
+        server.SetConnectionReferee([this](standin::RefereeHost& host) {
+            standin::MahjongRefereeOptions options;
+            options.fillAfter = 0ms;
+            options.seed = seed;
+            options.table.cpuDelay = cpuDelay;
+            options.table.moveTime = 60s;
+            options.resultPassPhrase = testing::kTestPassKey;
+            options.resultIv = testing::kTestIv;
+            return std::make_unique<standin::MahjongReferee>(host, std::move(options));
+        });
+        ASSERT_TRUE(server.Start());
+        GameData& data = GameData::Instance();
+        data.multiGameType = MahjongSocket::kGameType;
+        data.multiServerIp = server.Host();
+        data.multiServerPort = server.Port();
+        // As the server information reply leaves it: the login token is the match token.
+        data.multiToken = data.token;
+        socket = MahjongSocket::Create();
+        ASSERT_NE(socket, nullptr);
+        harness.Step();
+    }
+    void TearDown() override {
+        if (MahjongSocket* s = MahjongSocket::Instance()) s->Disconnect();
+        harness.Step();
+        server.Stop();
+        SceneWorld::TearDown();
+    }
+
+    // The local seat's answer to what the scene offers: a win when offered, a pon or chi its guide
+    // proposes, else the pass; on its turn the guide's first recommended discard, else the drawn tile.
+    void Answer(MahjongScene& scene) {
+        const mahjong::TurnOffer* offer = scene.offer();
+        if (!offer || offer->automatic != mahjong::TurnOffer::Auto::NONE) return;
+        mahjong::Player* me = scene.LocalPlayer();
+        ASSERT_NE(me, nullptr);
+        const int action = me->ack & S::TK_MASK;
+        bool taken = false;
+        if (offer->tsumo) {
+            taken = scene.OnButtonTsumo();
+        } else if (offer->ron) {
+            taken = scene.OnButtonRon();
+        } else if (offer->pass && offer->pon && action == S::TK_PON) {
+            taken = scene.OnButtonPon();
+            ++calls;
+        } else if (offer->pass && offer->chi && action == S::TK_CHI) {
+            taken = scene.OnButtonChi();
+            ++calls;
+        } else if (offer->pass || !offer->selectDiscard || offer->AnyButton()) {
+            taken = scene.OnButtonPass();
+        } else {
+            int slot = 13;
+            for (int i = 0; i < 14 && !offer->guideKinds.empty(); ++i) {
+                if (mahjong::MahjongConst::Kind(S::TEHAI[me->index][i]) == offer->guideKinds.front())
+                    slot = i;
+            }
+            while (slot > 0 && S::TEHAI[me->index][slot] == 0) --slot;
+            taken = scene.OnSelectSutehai(slot);
+            ++discards;
+        }
+        ASSERT_TRUE(taken);
+    }
+
+    // Plays the scene's match until done holds or the match has left for the menu; false when it stalls
+    // or halts.
+    bool Play(const std::function<bool()>& done = [] { return false; }) {
+        const bool finished = harness.StepUntil(
+            [&] {
+                MahjongScene* scene = MahjongScene::Instance();
+                if (menuLoads > 0 || done()) return true;
+                if (!scene || scene->phase == PHASE::HALT || ::testing::Test::HasFatalFailure()) return false;
+                if (mahjong::HandResultView* result = scene->handResult();
+                    result && result->button_next->ActiveInHierarchy() && !result->isFinished()) {
+                    harness.Tap(*result->button_next);
+                    ++results;
+                }
+                if (auto* final = harness.Find<mahjong::Result1>("Canvas/Results/Result1");
+                    final && final->btn_next->ActiveInHierarchy() && !final->finished) {
+                    harness.Tap(*final->btn_next);
+                    ++finals;
+                }
+                if (auto* staged = harness.Find<Result2>("Canvas/Results/Result2");
+                    staged && staged->btn_ok->ActiveInHierarchy() && !staged->finished)
+                    harness.Tap(*staged->btn_ok);
+                Answer(*scene);
+                return false;
+            },
+            90.0);
+        MahjongScene* scene = MahjongScene::Instance();
+        if (!finished && scene)
+            ADD_FAILURE() << "stalled: phase " << static_cast<int>(scene->phase) << " wait "
+                          << scene->waitEffect << " events " << scene->eventQueue.size() << " notices "
+                          << Queue().size();
+        return finished;
+    }
+
+    // The referee's scores after each hand of the first table.
+    std::vector<std::array<int, 4>> RefereeScores() {
+        std::vector<std::array<int, 4>> scores;
+        server.Run([&] {
+            auto* referee = dynamic_cast<standin::MahjongReferee*>(server.Hosted());
+            if (referee && referee->TableCount() == 1) scores = referee->Table(0).ScoreHistory();
+        });
+        return scores;
+    }
+
+    void ExpectTheRefereesEnd(const std::vector<std::array<int, 4>>& referee) {
+        EXPECT_EQ(refusals, std::vector<std::string>{});
+        ASSERT_GE(referee.size(), 4u);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(S::STATUS_SCORE[s], referee.back()[s]) << s;
+        EXPECT_EQ(GameData::Instance().multiServerPort, 0);
+        EXPECT_TRUE(Main::canLogin);
+        EXPECT_FALSE(mahjong::Game::Instance().isInplay);
+    }
+
+    standin::MatchServer server{{.keyText = "Om"}};
+    MahjongSocket* socket = nullptr;
+    uint64_t seed = 20;
+    std::chrono::milliseconds cpuDelay{0};
+    int calls = 0;
+    int discards = 0;
+    int results = 0;
+    int finals = 0;
+};
+
+// Matched by the referee, the scene plays every hand on the server's notices, the local seat answering
+// through the scene, and leaves for the menu with the server's final scores on the table.
+TEST_F(MahjongSceneOnline, PlaysAWholeMatchOnTheRefereesNotices) {
+    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_TRUE(Play());
+    ASSERT_EQ(menuLoads, 1);
+    const auto referee = RefereeScores();
+    ExpectTheRefereesEnd(referee);
+    EXPECT_GE(discards, 20);
+    // Every hand's result was shown and closed, then the final placings.
+    EXPECT_EQ(results, static_cast<int>(referee.size()));
+    EXPECT_EQ(finals, 1);
+}
+
+// A player who does not answer: when the short time and the bank have run out, the move timer throws the
+// drawn tile for the seat, and later passes on a call it leaves open; the match goes on to its end.
+TEST_F(MahjongSceneOnline, TheMoveTimerActsForASeatThatDoesNotAnswer) {
+    socket->StartMatching(MahjongSocket::kGameType, {});
+    const auto offered = [](bool pass) {
+        const MahjongScene* scene = MahjongScene::Instance();
+        const mahjong::TurnOffer* offer = scene ? scene->offer() : nullptr;
+        return offer && offer->automatic == mahjong::TurnOffer::Auto::NONE && offer->pass == pass &&
+               (pass || offer->selectDiscard);
+    };
+    ASSERT_TRUE(Play([&] { return offered(false); }));
+    MahjongScene* scene = MahjongScene::Instance();
+    mahjong::Player* me = scene->LocalPlayer();
+    ASSERT_TRUE(scene->timerView->active);
+    const int drawn = S::TEHAI[me->index][13];
+    const int discarded = me->NextSutehaiIndex();
+    harness.GetClock().AdvanceRealTime(mahjong::TimerView::kShortTime + me->time_long + 1);
+    harness.Step(2);
+    EXPECT_EQ(scene->offer(), nullptr);
+    ASSERT_EQ(me->NextSutehaiIndex(), discarded + 1);
+    EXPECT_EQ(S::SUTEHAI[me->index][discarded], drawn);
+    EXPECT_EQ(me->time_long, 0);
+
+    if (Play([&] { return offered(true); }) && menuLoads == 0) {
+        ASSERT_TRUE(scene->timerView->active);
+        harness.GetClock().AdvanceRealTime(mahjong::TimerView::kShortTime + 1);
+        harness.Step(2);
+        EXPECT_TRUE(scene->offer() == nullptr || !scene->offer()->pass);
+    }
+    ASSERT_TRUE(Play());
+    ExpectTheRefereesEnd(RefereeScores());
+}
+
+// The connection is lost in the middle of the first hand: the player is told, and on OK the client
+// rejoins; the new scene replays the hand so far without showing it and plays on to the referee's end.
+TEST_F(MahjongSceneOnline, ARejoinAfterALostConnectionPlaysOnToTheEnd) {
+    // The referee plays the absent seat meanwhile; slow enough that the match is still on at the rejoin.
+    cpuDelay = 30ms;
+    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_TRUE(Play([&] {
+        MahjongScene* scene = MahjongScene::Instance();
+        mahjong::Player* me = scene ? scene->LocalPlayer() : nullptr;
+        return me && scene->offer() && scene->offer()->selectDiscard && me->NextSutehaiIndex() >= 3;
+    }));
+    MahjongScene* first = MahjongScene::Instance();
+    ASSERT_NE(first, nullptr);
+    socket->OnDisconected(SocketDisconnectType::ZeroByteRecieved);
+    // The error dialog is on the scene's popups.
+    const auto dialog = [] {
+        MenuPopup* shown = MenuPopup::Instance();
+        return shown && !shown->topLayerItems.empty() ? shown->topLayerItems.back().Get() : nullptr;
+    };
+    ASSERT_TRUE(harness.StepUntil([&] { return first->phase == PHASE::HALT && dialog(); }, 10));
+    auto* ok = dialog()->FindInChildren<platform::Button>();
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(harness.Tap(*ok));
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            MahjongScene* scene = MahjongScene::Instance();
+            return scene && scene != first && scene->phase == PHASE::TAIKYOKU;
+        },
+        10))
+        << socket->errorText;
+    EXPECT_TRUE(mahjong::Game::Instance().isOchimodori);
+    // The replay left the hand in play: the local seat holds its tiles and its discards so far.
+    mahjong::Player* me = MahjongScene::Instance()->LocalPlayer();
+    ASSERT_NE(me, nullptr);
+    EXPECT_GE(me->NextSutehaiIndex(), 3);
+    ASSERT_TRUE(Play());
+    ASSERT_EQ(menuLoads, 1);
+    ExpectTheRefereesEnd(RefereeScores());
+}
+
+}  // namespace
+}  // namespace morvane
