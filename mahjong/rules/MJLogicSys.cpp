@@ -86,6 +86,7 @@ MJArray<MJArray<int, 2>, 34> MJLogicSys::SAFETY_HAI{};
 int MJLogicSys::AGARIHAI = 0;
 MJArray<int, MJLogicSys::M_STACK_Y * MJLogicSys::M_STACK_X> MJLogicSys::M_STACK{};
 int MJLogicSys::MENTSU_SP = 0;
+int MJLogicSys::HAND_DORA = MJLogicSys::kDoraPerReading;
 MJArray<int, 56> MJLogicSys::HAI_STACK{};
 
 namespace {
@@ -225,6 +226,7 @@ void MJLogicSys::ResetAll() {
     AGARIHAI = 0;
     M_STACK = {};
     MENTSU_SP = 0;
+    HAND_DORA = kDoraPerReading;
     HAI_STACK = {};
 }
 

@@ -117,6 +117,10 @@ public:
     static int AGARIHAI;  // winning tile of the running evaluation, with its red flag
     static MJArray<int, M_STACK_Y * M_STACK_X> M_STACK;
     static int MENTSU_SP;
+    // The dora of the running evaluation's hand, the same in every reading: -1 until the first reading
+    // with a yaku counts it. Outside an evaluation kDoraPerReading, and yaku_main counts its own.
+    static constexpr int kDoraPerReading = -2;
+    static int HAND_DORA;
     static MJArray<int, 56> HAI_STACK;  // saved 14-slot hands by level
 
     // --- evaluation entry point ---

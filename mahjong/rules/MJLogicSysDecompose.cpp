@@ -323,7 +323,9 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
         all_pattern_get(rest, head);
     }
 
-    // The best reading's yaku are kept as it is met, so it needs no second evaluation.
+    // The best reading's yaku are kept as it is met, so it needs no second evaluation. Every reading
+    // holds the same tiles, so the dora are counted once.
+    HAND_DORA = -1;
     int best = 0;
     bool haveBest = false;
     YakuListArray bestList{};
@@ -345,6 +347,7 @@ int MJLogicSys::GetAgariYaku(const MJLogicYaku& IN_yaku_data, const TehaiArray& 
         } while (agarihai_shift(head, g[0], g[1], g[2], g[3]));
     }
 
+    HAND_DORA = kDoraPerReading;
     int fu = 25;
     int chiitoi = yaku_main_7toi(IN_yaku_data, IN_array_tehai, IN_array_furo_hai, IN_array_furo_type,
                                  IN_array_wampai, OUT_yaku_list);

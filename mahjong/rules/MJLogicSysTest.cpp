@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "mahjong/rules/MahjongConst.h"
 #include "mahjong/testing/TestHands.h"
 
 namespace morvane::mahjong {
@@ -132,8 +133,76 @@ TEST(MJLogicSys, ReadsFourCalledMeldsAndAPair) {
     EXPECT_EQ(v, 1 << 8 | 36);
 }
 
+// Seven pairs as the evaluation read them from the sorted hand: the reference for the reading by counts.
+int SevenPairsBySort(const MJLogicYaku& d, const TehaiArray& IN_array_tehai,
+                     const WampaiArray& IN_array_wampai, YakuListArray& list) {
+    using S = MJLogicSys;
+    TehaiArray hand = IN_array_tehai;
+    if (d.RON != 0) hand.v[13] = d.RON;
+    for (int& t : hand) t &= 0x803F;
+    S::sort0(hand, 14);
+    list.Fill(0);
+    int g = 0;
+    auto enter = [&](int id) { g += S::entry_yaku(d, list, id, false); };
+
+    int pairs = 0, honourPairs = 0, simplePairs = 0;
+    int bySuit[4] = {0, 0, 0, 0};
+    int last = -1;
+    for (int j = 0; j < 13; ++j) {
+        int k = MahjongConst::Kind(hand.v[j]);
+        if (hand.v[j] == 0 || k == last || MahjongConst::Kind(hand.v[j + 1]) != k) continue;
+        last = k;
+        ++pairs;
+        ++bySuit[((k >> 4) & 3)];
+        if (((k >> 4) & 3) == 3)
+            ++honourPairs;
+        else if ((k & 0x0F) != 1 && (k & 0x0F) != 9)
+            ++simplePairs;
+    }
+    const bool ron = d.RON != 0;
+    if (pairs == 7) {
+        enter(S::YAKU_CHITOITU);
+        if (d.REACH == 2) enter(S::YAKU_DOUBLE_REACH);
+        if (d.REACH == 1) enter(S::YAKU_REACH);
+        if (d.IPPATSU) enter(S::YAKU_IPPATSU);
+        if (d.RINSYAN) enter(S::YAKU_RINSHANKAIHO);
+        if (d.REST == 0) {
+            if (ron)
+                enter(S::YAKU_HAITEI_RON);
+            else if (!d.RINSYAN)
+                enter(S::YAKU_HAITEI_TSUMO);
+        }
+        if (!ron) enter(S::YAKU_MENZEN_TSUMO);
+        if (d.CHANKAN) enter(S::YAKU_CHANKAN);
+        if (simplePairs == 7) enter(S::YAKU_TANYAO);
+        if (honourPairs > 0) {
+            int suits = (bySuit[0] != 0) + (bySuit[1] != 0) + (bySuit[2] != 0);
+            if (suits == 1) enter(S::YAKU_HONITSU);
+            if (simplePairs == 0) enter(S::YAKU_HONROUTOU);
+        }
+        if (bySuit[0] == 7 || bySuit[1] == 7 || bySuit[2] == 7 || bySuit[3] == 7) enter(S::YAKU_CHINITSU);
+        int dora = 0;
+        for (int t : hand) dora += S::dora_count(d, IN_array_wampai, t);
+        if (dora >= 1) g += S::entry_dora(d, list, dora);
+    }
+    if (!ron && d.ICHIJUN) enter(S::WHO == S::OYA ? S::YAKU_TENHO : S::YAKU_CHIHO);
+    if (pairs == 7 && honourPairs == 7) enter(S::YAKU_TSUUIISOU);
+    int counts[64] = {};
+    for (int t : hand)
+        if (t != 0) ++counts[MahjongConst::Kind(t)];
+    static constexpr int orphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
+    bool all = true, two = false;
+    for (int k : orphans) {
+        all = all && counts[k] > 0;
+        two = two || counts[k] == 2;
+    }
+    if (all && two) enter(S::YAKU_KOKUSHIMUSO);
+    return 25 + 256 * g;
+}
+
 // The evaluation as it stood with a second pass: every reading weighed, then the best one evaluated again
-// for its yaku list and fu. The reference for the evaluation that keeps the best reading's list instead.
+// for its yaku list and fu, and seven pairs read from the sorted hand. The reference for the evaluation
+// that keeps the best reading's list, counts the dora once and reads seven pairs by counts.
 int GetAgariYakuTwoPass(const MJLogicYaku& d, const TehaiArray& tehai, const FuroHaiArray& furoHai,
                         const FuroTypeArray& furoType, const WampaiArray& wampai, YakuListArray& list,
                         const MJLogicRule& rule) {
@@ -187,7 +256,7 @@ int GetAgariYakuTwoPass(const MJLogicYaku& d, const TehaiArray& tehai, const Fur
         } while (S::agarihai_shift(head, g[0], g[1], g[2], g[3]));
     }
     int fu = 25;
-    const int chiitoi = S::yaku_main_7toi(d, tehai, furoHai, furoType, wampai, list);
+    const int chiitoi = SevenPairsBySort(d, tehai, wampai, list);
     if (haveBest && chiitoi < best) {
         fu = S::yaku_main(d, hand, furoHai, furoType, wampai, list, rule, bestHead, bestGroups[0],
                           bestGroups[1], bestGroups[2], bestGroups[3]) &
@@ -271,6 +340,39 @@ TEST(MJLogicSys, EvaluationKeepsTheTwoPassAnswer) {
         wins += (value >> 8) > 0;
     }
     EXPECT_GT(wins, 10000);
+}
+
+// The yaku list's order: the 16 bubble passes it was sorted with (ids ascending, empty pairs last, equal
+// ids kept in order), on lists with gaps, repeated ids and yakuman.
+TEST(MJLogicSys, HanOrdersTheListAsBubblePasses) {
+    std::mt19937 rng(16);
+    for (int round = 0; round < 2000; ++round) {
+        YakuListArray list{};
+        for (int i = 0; i < 16; ++i) {
+            if (rng() % 3 == 0) continue;
+            list[i * 2] = static_cast<int>(rng() % (round % 2 == 0 ? 31 : 47)) + 1;
+            list[i * 2 + 1] = static_cast<int>(rng() % 13);
+        }
+        YakuListArray reference = list;
+        bool yakuman = false;
+        for (int i = 0; i < 16; ++i) yakuman = yakuman || reference[i * 2] >= MJLogicSys::YAKUMAN_MIN_ID;
+        for (int i = 0; yakuman && i < 16; ++i) {
+            if (reference[i * 2] < MJLogicSys::YAKUMAN_MIN_ID) reference[i * 2] = reference[i * 2 + 1] = 0;
+        }
+        for (int pass = 0; pass < 16; ++pass) {
+            for (int i = 1; i < 16; ++i) {
+                const int id = reference[i * 2], prev = reference[i * 2 - 2];
+                if (id != 0 && (prev == 0 || id < prev)) {
+                    std::swap(reference[i * 2], reference[i * 2 - 2]);
+                    std::swap(reference[i * 2 + 1], reference[i * 2 - 1]);
+                }
+            }
+        }
+        int total = 0;
+        for (int i = 0; i < 16; ++i) total += reference[i * 2 + 1];
+        ASSERT_EQ(MJLogicSys::han(MJLogicYaku(), list), total) << "round " << round;
+        ASSERT_EQ(list, reference) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -27,20 +27,20 @@ inline bool IsTerminalOrHonour(int t) {
     return Suit(t) == 3 || Num(t) == 1 || Num(t) == 9;
 }
 
-// Pairs (id, han) sorted by id ascending, empty pairs last: 16 bubble passes.
+// Pairs (id, han) sorted by id ascending, empty pairs last, equal ids in their order (as the 16 bubble
+// passes that swap a pair forward past an empty one or a greater id leave them).
 void SortPairs(YakuListArray& list) {
-    for (int pass = 0; pass < 16; ++pass) {
-        for (int i = 1; i < 16; ++i) {
-            int id = list.v[i * 2];
-            int prev = list.v[i * 2 - 2];
-            if (id != 0 && (prev == 0 || id < prev)) {
-                int h = list.v[i * 2 + 1];
-                list.v[i * 2] = prev;
-                list.v[i * 2 + 1] = list.v[i * 2 - 1];
-                list.v[i * 2 - 2] = id;
-                list.v[i * 2 - 1] = h;
-            }
+    auto key = [](int id) { return id == 0 ? 0x10000 : id; };
+    for (int i = 1; i < 16; ++i) {
+        const int id = list.v[i * 2], h = list.v[i * 2 + 1];
+        if (id == 0) continue;
+        int j = i;
+        for (; j > 0 && key(list.v[j * 2 - 2]) > id; --j) {
+            list.v[j * 2] = list.v[j * 2 - 2];
+            list.v[j * 2 + 1] = list.v[j * 2 - 1];
         }
+        list.v[j * 2] = id;
+        list.v[j * 2 + 1] = h;
     }
 }
 
@@ -201,14 +201,22 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
 
     // 8: iipeikou, ryanpeikou.
     if (!open) {
-        int starts[64] = {};
+        // How many runs start at each kind, counted once per kind over the (at most four) runs.
+        int starts[4], n = 0;
         for (int i = 0; i < 4; ++i)
-            if ((w[i] & MENTSU_FLAG_SHUNTSU) && Suit(G[i]->v[0]) != 3) ++starts[Kind(G[i]->v[0])];
+            if ((w[i] & MENTSU_FLAG_SHUNTSU) && Suit(G[i]->v[0]) != 3) starts[n++] = Kind(G[i]->v[0]);
         int twice = 0, four = 0, twoOrThree = 0;
-        for (int k = 0; k < 64; ++k) {
-            if (starts[k] >= 2) ++twice;
-            if (starts[k] == 4) ++four;
-            if (starts[k] == 2 || starts[k] == 3) ++twoOrThree;
+        for (int i = 0; i < n; ++i) {
+            bool first = true;
+            int same = 0;
+            for (int j = 0; j < n; ++j) {
+                same += starts[j] == starts[i];
+                first = first && !(j < i && starts[j] == starts[i]);
+            }
+            if (!first) continue;
+            if (same >= 2) ++twice;
+            if (same == 4) ++four;
+            if (same == 2 || same == 3) ++twoOrThree;
         }
         if (four > 0 || twice >= 2)
             enter(YAKU_RYANPEIKOU, false);
@@ -313,8 +321,12 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
 
     // 22: dora, only for a reading that has a yaku.
     if (g != 0) {
-        int dora = dora_count(d, IN_array_wampai, head.v[0]) + dora_count(d, IN_array_wampai, head.v[1]);
-        for (int i = 0; i < 4; ++i) dora += dora_count2(d, IN_array_wampai, *G[i]);
+        int dora = HAND_DORA;
+        if (dora < 0) {
+            dora = dora_count(d, IN_array_wampai, head.v[0]) + dora_count(d, IN_array_wampai, head.v[1]);
+            for (int i = 0; i < 4; ++i) dora += dora_count2(d, IN_array_wampai, *G[i]);
+            if (HAND_DORA != kDoraPerReading) HAND_DORA = dora;
+        }
         if (dora >= 1) g += entry_dora(d, list, dora);
     }
 
@@ -337,12 +349,13 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
     for (int i = 0; i < 4; ++i) allGreen = allGreen && green(G[i]->v[0], (w[i] & MENTSU_FLAG_SHUNTSU) != 0);
     if (allGreen) enter(YAKU_RYUUIISOU, open);
     if (!open) {
-        int counts[64] = {};
+        // Counts of the number tiles by suit and number.
+        int8_t counts[3][16] = {};
         for (int t : IN_array_tehai)
-            if (t != 0) ++counts[Kind(t)];
-        for (int base : {0, 16, 32}) {
-            bool all = counts[base + 1] >= 3 && counts[base + 9] >= 3;
-            for (int n = 2; n <= 8; ++n) all = all && counts[base + n] >= 1;
+            if (t != 0 && Suit(t) != 3) ++counts[Suit(t)][Num(t)];
+        for (const auto& c : counts) {
+            bool all = c[1] >= 3 && c[9] >= 3;
+            for (int n = 2; n <= 8; ++n) all = all && c[n] >= 1;
             if (all) {
                 enter(YAKU_CHURENPOUTOU, false);
                 break;
@@ -375,18 +388,19 @@ int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_
     TehaiArray hand = IN_array_tehai;
     if (d.RON != 0) hand.v[13] = d.RON;
     for (int& t : hand) t &= 0x803F;
-    sort0(hand, 14);
     list.Fill(0);
     int g = 0;
     auto enter = [&](int id) { g += entry_yaku(d, list, id, false); };
 
+    // Every test below reads only how many copies of each kind the hand holds.
+    int8_t counts[64] = {};
+    for (int t : hand)
+        if (t != 0) ++counts[Kind(t)];
+    // Kinds held twice or more, each once.
     int pairs = 0, honourPairs = 0, simplePairs = 0;
     int bySuit[4] = {0, 0, 0, 0};
-    int last = -1;
-    for (int j = 0; j < 13; ++j) {
-        int k = Kind(hand.v[j]);
-        if (hand.v[j] == 0 || k == last || Kind(hand.v[j + 1]) != k) continue;
-        last = k;
+    for (int k = 0; k < 64; ++k) {
+        if (counts[k] < 2) continue;
         ++pairs;
         ++bySuit[Suit(k)];
         if (Suit(k) == 3)
@@ -422,9 +436,6 @@ int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_
     }
     if (!ron && d.ICHIJUN) enter(WHO == OYA ? YAKU_TENHO : YAKU_CHIHO);
     if (pairs == 7 && honourPairs == 7) enter(YAKU_TSUUIISOU);
-    int counts[64] = {};
-    for (int t : hand)
-        if (t != 0) ++counts[Kind(t)];
     static constexpr int orphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
     bool all = true, two = false;
     for (int k : orphans) {
