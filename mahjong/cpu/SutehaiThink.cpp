@@ -45,25 +45,35 @@ int SutehaiThink::changeSutehaiWithHaiIndex(int haiIndex, bool sutehaiOnly) {
 
     const FieldData& field = FieldData::Current();
     const TehaiArray& tehai = S::TEHAI[who];
+    // Every priority but the slot's base one reads the tile code alone, so copies of a code (a pair, a
+    // triplet) are weighed once.
+    int codes[S::LEN_TEHAI], priorities[S::LEN_TEHAI], weighed = 0;
     for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
         const int tile = tehai[slot];
         if (!Occupied(tile)) {
             sutehaiScoreList[slot] = kNoTile;
             continue;
         }
-        const bool dora = field.IsDora(tile);
-        const int remain = S::HAI_COUNT[who][C::Kind(tile)];
-        const int held = player->HaiCount(tile);
         int score = 0;
-        for (auto& unit : thinkUnitList) {
-            score += unit->basePriority(kuitan, slot, slot == haiIndex);
-            if (dora) score += unit->doraPriority(kuitan, tile);
-            score += C::IsJihai(tile) ? unit->jihaiPriority(kuitan, tile, sutehaiOnly)
-                                      : unit->suhaiPriority(kuitan, tile);
-            score += unit->nokorihaiPriority(kuitan, tile, remain);
-            score += unit->syojihaiPriority(kuitan, tile, held);
+        for (auto& unit : thinkUnitList) score += unit->basePriority(kuitan, slot, slot == haiIndex);
+        int known = 0;
+        while (known < weighed && codes[known] != tile) ++known;
+        if (known == weighed) {
+            const bool dora = field.IsDora(tile);
+            const int remain = S::HAI_COUNT[who][C::Kind(tile)];
+            const int held = player->HaiCount(tile);
+            int priority = 0;
+            for (auto& unit : thinkUnitList) {
+                if (dora) priority += unit->doraPriority(kuitan, tile);
+                priority += C::IsJihai(tile) ? unit->jihaiPriority(kuitan, tile, sutehaiOnly)
+                                             : unit->suhaiPriority(kuitan, tile);
+                priority += unit->nokorihaiPriority(kuitan, tile, remain);
+                priority += unit->syojihaiPriority(kuitan, tile, held);
+            }
+            codes[weighed] = tile;
+            priorities[weighed++] = priority;
         }
-        sutehaiScoreList[slot] = score;
+        sutehaiScoreList[slot] = score + priorities[known];
     }
     if (sutehaiOnly && Rule::Instance()->kuikae) {
         for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {

@@ -4,6 +4,8 @@
 
 #include "mahjong/cpu/ThinkUnit_Kokushi.h"
 #include "mahjong/cpu/ThinkUnit_Level2.h"
+#include "mahjong/rules/FieldData.h"
+#include "mahjong/rules/Rule.h"
 #include "mahjong/testing/CpuTable.h"
 
 namespace morvane::mahjong {
@@ -19,6 +21,45 @@ protected:
     SutehaiThink& Chooser() { return *table.P(1).sutehaiThink; }
     test::CpuTable table;
 };
+
+// Every seat's chooser on dealt hands with a drawn tile: each slot's score is the sum the units give that
+// slot, asked slot by slot as the chooser once did, though copies of a code are now weighed once.
+TEST(DiscardScores, EachSlotSumsItsUnitsPriorities) {
+    int slots = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        test::CpuTable table(seed);
+        for (int seat = 1; seat < 4; ++seat) {
+            Player& p = table.P(seat);
+            if (!p.sutehaiThink) continue;
+            TehaiArray& hand = S::TEHAI[seat];
+            if (hand[13] == 0) hand[13] = hand[static_cast<int>(seed % 13)];
+            SutehaiThink& chooser = *p.sutehaiThink;
+            const int proposed = static_cast<int>(seed % 14);
+            const bool only = seed % 5 == 0;
+            chooser.changeSutehaiWithHaiIndex(proposed, only);
+            const FieldData& field = FieldData::Current();
+            for (int slot = 0; slot < S::LEN_TEHAI; ++slot) {
+                const int tile = hand[slot];
+                if (tile == 0) continue;
+                int score = 0;
+                for (auto& unit : chooser.thinkUnitList) {
+                    score += unit->basePriority(chooser.kuitan, slot, slot == proposed);
+                    if (field.IsDora(tile)) score += unit->doraPriority(chooser.kuitan, tile);
+                    score += MahjongConst::IsJihai(tile) ? unit->jihaiPriority(chooser.kuitan, tile, only)
+                                                         : unit->suhaiPriority(chooser.kuitan, tile);
+                    score += unit->nokorihaiPriority(chooser.kuitan, tile,
+                                                     S::HAI_COUNT[seat][MahjongConst::Kind(tile)]);
+                    score += unit->syojihaiPriority(chooser.kuitan, tile, p.HaiCount(tile));
+                }
+                if (only && Rule::Instance()->kuikae && chooser.sutehaiScoreList[slot] == 9990) continue;
+                ASSERT_EQ(chooser.sutehaiScoreList[slot], score)
+                    << "seed " << seed << " seat " << seat << " slot " << slot;
+                ++slots;
+            }
+        }
+    }
+    EXPECT_GT(slots, 1000);
+}
 
 TEST_F(DiscardChoice, LoneGuestHonourIsWeighedByShantenAndVisibility) {
     // Throwing the drawn West leaves 1 from ready: -30, and +1 for a guest honour with copies unseen.

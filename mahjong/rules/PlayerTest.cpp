@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -242,6 +246,47 @@ TEST_F(SeatTest, SortingPutsRedFivesFirstAndFillsGapsFromTheDraw) {
     const std::vector<int> expected = Hais("2m3m0m5m9p1z");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(hand[i], 0) << i;
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(hand[static_cast<int>(7 + i)], expected[i]) << i;
+}
+
+// The sort as it stood, twelve bubble passes over the 13 slots after the gaps are filled from the end,
+// against the one that moves each tile into place: random hands with gaps, red fives and a drawn tile.
+TEST_F(SeatTest, SortingOrdersAsTheBubblePasses) {
+    std::mt19937 rng(13);
+    auto key = [](int code) {
+        return code == 0 ? 0 : 2 * C::Kind(code) - ((code & C::AKAHAI_BIT) != 0 ? 1 : 0);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        TehaiArray hand{};
+        for (int i = 0; i < 14; ++i) {
+            if (rng() % 5 == 0) continue;
+            int code = static_cast<int>(rng() % 3) * 16 + 1 + static_cast<int>(rng() % 9);
+            if (rng() % 4 == 0) code = 49 + static_cast<int>(rng() % 7);
+            if ((code & 0x0F) == 5 && code < 48 && rng() % 2 == 0) code |= C::AKAHAI_BIT;
+            hand[i] = code;
+        }
+        // A sorted hand with its discard's gap and a drawn tile, as play leaves it, or any order.
+        if (round % 2 == 0) {
+            std::sort(hand.begin(), hand.begin() + 13, [&](int a, int b) { return key(a) < key(b); });
+            hand[static_cast<int>(rng() % 13)] = 0;
+        }
+        TehaiArray reference = hand;
+        for (int i = 0; i < 13; ++i) {
+            if (reference[i] != 0) continue;
+            for (int j = 13; j > i; --j) {
+                if (reference[j] == 0) continue;
+                reference[i] = reference[j];
+                reference[j] = 0;
+                break;
+            }
+        }
+        for (int pass = 0; pass < 12; ++pass) {
+            for (int k = 0; k + 1 < 13; ++k) {
+                if (key(reference[k]) > key(reference[k + 1])) std::swap(reference[k], reference[k + 1]);
+            }
+        }
+        Player::SortTehai(hand);
+        ASSERT_EQ(hand, reference) << "round " << round;
+    }
 }
 
 TEST_F(SeatTest, FuritenFromOwnDiscards) {

@@ -1,5 +1,4 @@
 // The changes of a seat's tiles: sorting, draws, discards, calls, kans and North extraction.
-#include <utility>
 
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -21,11 +20,14 @@ int SortKey(int code) {
     return 2 * Kind(code) - ((code & C::AKAHAI_BIT) != 0 ? 1 : 0);
 }
 
-void BubbleSort(TehaiArray& tehai, int slots) {
-    for (int pass = 0; pass < slots - 1; ++pass) {
-        for (int k = 0; k + 1 < slots; ++k) {
-            if (SortKey(tehai[k]) > SortKey(tehai[k + 1])) std::swap(tehai[k], tehai[k + 1]);
-        }
+// A stable sort of the first slots by SortKey (the order of the bubble passes the hand was once sorted
+// with). The hand is sorted but for the drawn tile and a gap, so each tile moves at most a few places.
+void StableSort(TehaiArray& tehai, int slots) {
+    for (int i = 1; i < slots; ++i) {
+        const int code = tehai[i], key = SortKey(code);
+        int j = i;
+        for (; j > 0 && SortKey(tehai[j - 1]) > key; --j) tehai[j] = tehai[j - 1];
+        tehai[j] = code;
     }
 }
 
@@ -69,7 +71,7 @@ void Player::SortTehai(TehaiArray& arrayTehai) {
             break;
         }
     }
-    BubbleSort(arrayTehai, 13);
+    StableSort(arrayTehai, 13);
 }
 
 void Player::SortTehai() {
@@ -77,7 +79,7 @@ void Player::SortTehai() {
 }
 
 void Player::SortTehaiNaki() {
-    if (SeatOk()) BubbleSort(S::TEHAI[index], 14);
+    if (SeatOk()) StableSort(S::TEHAI[index], 14);
 }
 
 void Player::Tsumohai() {
