@@ -3,9 +3,46 @@
 #include <cmath>
 #include <limits>
 
+#include "core/JSONObjectArena.h"
+
 // The value itself: construction, children, fields and the typed getters. Parsing and printing live
 // in JSONObjectParse.cpp and JSONObjectPrint.cpp.
 namespace morvane {
+
+JSONObject::JSONObject() = default;
+JSONObject::JSONObject(std::pmr::memory_resource* arena) : list(arena), keys(arena), str(arena) {}
+
+JSONObject::~JSONObject() {
+    // A whole document in its arena: the children's memory goes with the arena, and nothing below
+    // them owns anything else.
+    if (arena_ && arena_->wholeTree) {
+        for (auto& child : list) static_cast<void>(child.release());
+    }
+}
+
+void JSONObject::operator delete(JSONObject* value, std::destroying_delete_t) {
+    const bool inArena = value->inArena_;
+    value->~JSONObject();
+    if (!inArena) ::operator delete(value);
+}
+
+JSONObject::Arena* JSONObject::HomeArena() const {
+    return dynamic_cast<Arena*>(list.get_allocator().resource());
+}
+
+std::string_view JSONObject::StoreName(std::string_view name) {
+    if (Arena* home = HomeArena()) return home->Store(name);
+    if (!arena_) {
+        arena_ = std::make_unique<Arena>(256);
+        arena_->wholeTree = false;
+    }
+    return arena_->Store(name);
+}
+
+void JSONObject::Adopt(const JSONObject& child) {
+    Arena* home = HomeArena();
+    if (home && (child.HomeArena() != home || child.arena_)) home->wholeTree = false;
+}
 
 JSONObject::JSONObject(Type t) : type(t) {
     hasList_ = t == Type::OBJECT || t == Type::ARRAY;
@@ -23,17 +60,31 @@ std::unique_ptr<JSONObject> JSONObject::CreateStringObject(std::string_view text
 }
 
 std::unique_ptr<JSONObject> JSONObject::Clone() const {
-    auto copy = std::make_unique<JSONObject>();
-    copy->type = type;
-    copy->list.reserve(list.size());
-    for (const auto& child : list) copy->list.push_back(child ? child->Clone() : nullptr);
-    copy->keys = keys;
-    copy->str = str;
-    copy->n = n;
-    copy->f = f;
-    copy->b = b;
-    copy->hasList_ = hasList_;
+    auto arena = std::make_unique<Arena>(1024);
+    std::unique_ptr<JSONObject> copy(new JSONObject(arena.get()));
+    CloneInto(*copy, *arena);
+    copy->arena_ = std::move(arena);
     return copy;
+}
+
+void JSONObject::CloneInto(JSONObject& copy, Arena& arena) const {
+    copy.type = type;
+    copy.list.reserve(list.size());
+    for (const auto& child : list) {
+        JSONObject* childCopy = nullptr;
+        if (child) {
+            childCopy = arena.NewValue();
+            child->CloneInto(*childCopy, arena);
+        }
+        copy.list.emplace_back(childCopy);
+    }
+    copy.keys.reserve(keys.size());
+    for (std::string_view key : keys) copy.keys.push_back(arena.Store(key));
+    copy.str = str;
+    copy.n = n;
+    copy.f = f;
+    copy.b = b;
+    copy.hasList_ = hasList_;
 }
 
 int64_t JSONObject::FloatToLong(float value) {
@@ -56,6 +107,7 @@ JSONObject* JSONObject::Add(std::unique_ptr<JSONObject> child) {
         hasList_ = true;
         type = Type::ARRAY;
     }
+    Adopt(*child);
     list.push_back(std::move(child));
     return list.back().get();
 }
@@ -64,13 +116,14 @@ JSONObject* JSONObject::AddField(std::string_view name, std::unique_ptr<JSONObje
     if (!value) return nullptr;
     if (type != Type::OBJECT) {
         if (type == Type::ARRAY) {
-            for (size_t i = 0; i < list.size(); ++i) keys.push_back(std::to_string(i));
+            for (size_t i = 0; i < list.size(); ++i) keys.push_back(StoreName(std::to_string(i)));
         } else {
             hasList_ = true;
         }
         type = Type::OBJECT;
     }
-    keys.emplace_back(name);
+    Adopt(*value);
+    keys.push_back(StoreName(name));
     list.push_back(std::move(value));
     return list.back().get();
 }
@@ -172,7 +225,7 @@ std::string JSONObject::GetString(std::string_view name, std::string_view defaul
     if (FindKey(name) < 0) return std::string(defaultValue);
     const JSONObject* v = GetField(name);
     if (!v || v->type != Type::STRING) return std::string();
-    return v->str;
+    return std::string(v->str);
 }
 
 }  // namespace morvane

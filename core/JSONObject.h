@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +13,23 @@ namespace morvane {
 // The JSON value of every request, reply, end-of-match result and local file.
 //
 // Parsing is a tolerant scanner: a container's text is split at its top-level commas and each piece
-// is parsed on its own, so malformed structure still yields what can be read. Only a number outside
+// is read on its own, so malformed structure still yields what can be read. Only a number outside
 // the 64-bit (or float) range, an escape that cannot be decoded and nesting deeper than
-// MAX_PARSE_DEPTH fail the whole parse (Create then returns null).
+// MAX_PARSE_DEPTH fail the whole parse (Create then returns null). The scan reads the text once,
+// every level at the same time, so its time is linear in the text however deep the nesting.
 //
 // Values own their children. A missing value is a null pointer, so "if (auto* v = jo.GetField(k))"
 // asks whether a member exists and is not absent. Texts are UTF-8; a text that the system would
 // hold as "no text" is the empty string here.
+//
+// A parsed document (and a Clone) keeps its values, lists, texts and names in one arena owned by
+// its root, names stored once per document: a value taken out of such a tree lives only as long as
+// the root, so a holder that outlives the root keeps a Clone. Built values allocate on their own.
 class JSONObject {
+    struct Arena;
+    // First, so that it goes last: the lists and texts below may live in it.
+    std::unique_ptr<Arena> arena_;
+
 public:
     enum class Type : int32_t {
         NULL_ = 0,
@@ -42,7 +53,7 @@ public:
     static constexpr std::string_view NaN = "\"NaN\"";
     static constexpr std::string_view WHITESPACE = " \r\n\t";
 
-    JSONObject() = default;
+    JSONObject();
     explicit JSONObject(Type t);
     explicit JSONObject(bool value);
     explicit JSONObject(int32_t value);
@@ -51,6 +62,9 @@ public:
 
     JSONObject(const JSONObject&) = delete;
     JSONObject& operator=(const JSONObject&) = delete;
+    ~JSONObject();
+    // A value inside a document's arena is destroyed in place; its memory goes with the arena.
+    void operator delete(JSONObject* value, std::destroying_delete_t);
 
     // Parses a text; null when the whole parse fails. An empty text gives a NULL value.
     static std::unique_ptr<JSONObject> Create(std::string_view text);
@@ -114,28 +128,43 @@ public:
     // The character that a lone surrogate escape or a byte outside UTF-8 becomes.
     static constexpr uint32_t REPLACEMENT = 0xFFFD;
 
+    using List = std::pmr::vector<std::unique_ptr<JSONObject>>;
+
     Type type = Type::NULL_;
-    std::vector<std::unique_ptr<JSONObject>> list;
-    std::vector<std::string> keys;
-    std::string str;
+    List list;
+    // The name of each member of an OBJECT, by position; the text lives in the document's arena (or
+    // in the value's own store for a built value).
+    std::pmr::vector<std::string_view> keys;
+    std::pmr::string str;
     int64_t n = 0;
     float f = 0;
     bool b = false;
 
 private:
+    friend class JSONParser;
+
+    // A value whose lists and texts live in the arena (a document's root owns it).
+    explicit JSONObject(std::pmr::memory_resource* arena);
+    // A copy of a name in storage that lives as long as this value.
+    std::string_view StoreName(std::string_view name);
+    // The arena this value was allocated in, or null for a built value.
+    Arena* HomeArena() const;
+    // Records that a child from elsewhere now hangs below a value of an arena.
+    void Adopt(const JSONObject& child);
+    void CloneInto(JSONObject& copy, Arena& arena) const;
+
     // Float to integer truncating toward zero; out-of-range values stick to the nearest end.
     static int64_t FloatToLong(float value);
     static int32_t FloatToInt(float value);
 
-    struct ParseState;
-    static std::unique_ptr<JSONObject> Parse(std::string_view text, int level, ParseState& state);
-    void ScanContainer(std::string_view text, int level, ParseState& state);
     void Stringify(int depth, std::string& out, bool pretty) const;
     int FindKey(std::string_view name) const;
 
     // Whether the value has a child list (Count is -1 without one). An ARRAY made from an OBJECT
     // keeps its keys.
     bool hasList_ = false;
+    // Allocated in an arena rather than on its own.
+    bool inArena_ = false;
 };
 
 }  // namespace morvane

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/JSONObject.h"
+#include "core/JSONObjectArena.h"
 
 // Reading JSON text into a value.
 namespace morvane {
@@ -40,18 +43,19 @@ int HexValue(char c) {
     return -1;
 }
 
-bool ReadHex4(std::string_view text, size_t at, uint32_t& value) {
-    if (at + 4 > text.size()) return false;
+bool ReadHex4(const char* p, const char* end, uint32_t& value) {
+    if (end - p < 4) return false;
     value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        int h = HexValue(text[at + i]);
+    for (int i = 0; i < 4; ++i) {
+        int h = HexValue(p[i]);
         if (h < 0) return false;
         value = value << 4 | static_cast<uint32_t>(h);
     }
     return true;
 }
 
-void AppendUtf8(uint32_t cp, std::string& out) {
+template <class Out>
+void AppendUtf8(uint32_t cp, Out& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -67,82 +71,6 @@ void AppendUtf8(uint32_t cp, std::string& out) {
         out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-// Decodes the escapes of a quoted text's inside. False for an escape that cannot be decoded.
-bool DecodeJsString(std::string_view text, std::string& out) {
-    size_t slash = text.find('\\');
-    if (slash == std::string_view::npos) {
-        out.assign(text);
-        return true;
-    }
-    out.reserve(text.size());
-    out.assign(text.substr(0, slash));
-    size_t i = slash;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c != '\\') {
-            size_t next = text.find('\\', i);
-            if (next == std::string_view::npos) next = text.size();
-            out.append(text.substr(i, next - i));
-            i = next;
-            continue;
-        }
-        if (i + 1 >= text.size()) return false;
-        char e = text[i + 1];
-        i += 2;
-        switch (e) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '/':
-                out += '/';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                uint32_t unit;
-                if (!ReadHex4(text, i, unit)) return false;
-                i += 4;
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    uint32_t low;
-                    if (i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u' &&
-                        ReadHex4(text, i + 2, low) && low >= 0xDC00 && low <= 0xDFFF) {
-                        i += 6;
-                        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
-                    } else {
-                        AppendUtf8(JSONObject::REPLACEMENT, out);
-                    }
-                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    AppendUtf8(JSONObject::REPLACEMENT, out);
-                } else {
-                    AppendUtf8(unit, out);
-                }
-                break;
-            }
-            default:
-                if ((e >= '0' && e <= '9') || (e >= 'a' && e <= 'z') || (e >= 'A' && e <= 'Z')) return false;
-                out += e;
-                break;
-        }
-    }
-    return true;
 }
 
 enum class NumberRead { OK, NOT_A_NUMBER, OUT_OF_RANGE };
@@ -204,7 +132,107 @@ NumberRead ReadFloat(std::string_view text, float& value) {
     return NumberRead::OUT_OF_RANGE;
 }
 
-// The characters the container scan acts on (white space is skipped like any other character here).
+// Where a quoted text's plain run stops: at a backslash, and at the closing quote when reading a
+// document.
+constexpr auto kStringStop = [] {
+    std::array<bool, 256> table{};
+    table['\\'] = true;
+    table['"'] = true;
+    return table;
+}();
+
+// Decodes a quoted text's inside from p: up to its closing quote when kToQuote (reading a document,
+// where a backslash steps over the next character), else up to end (a piece read on its own, where a
+// double quote is a plain character). Returns where it stopped: the closing quote, or end. ok turns
+// false at an escape that cannot be decoded; the reading goes on, so the end found stays the same.
+template <bool kToQuote, class Out>
+const char* DecodeString(const char* p, const char* end, Out& out, bool& ok) {
+    while (p < end) {
+        const char* run = p;
+        if constexpr (kToQuote) {
+            while (run < end && !kStringStop[static_cast<unsigned char>(*run)]) ++run;
+        } else {
+            run = static_cast<const char*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
+            if (!run) run = end;
+        }
+        out.append(p, run);
+        p = run;
+        if (p == end || *p == '"') return p;
+        if (end - p < 2) {
+            ok = false;
+            return end;
+        }
+        const char e = p[1];
+        p += 2;
+        switch (e) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                uint32_t unit;
+                if (!ReadHex4(p, end, unit)) {
+                    ok = false;
+                    break;
+                }
+                p += 4;
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    uint32_t low;
+                    if (end - p >= 2 && p[0] == '\\' && p[1] == 'u' && ReadHex4(p + 2, end, low) &&
+                        low >= 0xDC00 && low <= 0xDFFF) {
+                        p += 6;
+                        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+                    } else {
+                        AppendUtf8(JSONObject::REPLACEMENT, out);
+                    }
+                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                    AppendUtf8(JSONObject::REPLACEMENT, out);
+                } else {
+                    AppendUtf8(unit, out);
+                }
+                break;
+            }
+            default:
+                if ((e >= '0' && e <= '9') || (e >= 'a' && e <= 'z') || (e >= 'A' && e <= 'Z')) ok = false;
+                out += e;
+                break;
+        }
+    }
+    return p;
+}
+
+// Steps to a quoted text's closing quote without decoding it.
+const char* SkipString(const char* p, const char* end) {
+    while (p < end) {
+        while (p < end && !kStringStop[static_cast<unsigned char>(*p)]) ++p;
+        if (p == end || *p == '"') return p;
+        p += 2;
+    }
+    return end;
+}
+
+// The characters the scan acts on outside quotes while no level has been closed past its end
+// (white space and every other character change nothing then).
 constexpr auto kScanSpecial = [] {
     std::array<bool, 256> table{};
     for (unsigned char c : std::string_view("\\\":[]{},")) table[c] = true;
@@ -213,169 +241,371 @@ constexpr auto kScanSpecial = [] {
 
 }  // namespace
 
-struct JSONObject::ParseState {
-    bool failed = false;
-};
+// Reads a document in one pass, every level at once.
+//
+// Each open container is a frame: the container's own split of its text at top-level commas, with the
+// piece being read, the name seen last and its bracket count (the global count less the count at its
+// opening bracket). A piece that starts with an opening bracket is read by a frame of its own while
+// the enclosing frame goes on counting brackets; the enclosing frame ends the piece at its next
+// top-level comma or closing bracket, or drops it when the piece restarts (a name, a colon), and the
+// inner frame's container becomes the enclosing one's child. Only the top two frames can act on a
+// character (those whose count is zero or below), so the work per character is constant.
+class JSONParser {
+public:
+    explicit JSONParser(std::string_view text) : text_(text) {}
 
-std::unique_ptr<JSONObject> JSONObject::Create(std::string_view text) {
-    ParseState state;
-    auto value = Parse(text, 0, state);
-    if (state.failed) return nullptr;
-    return value;
-}
+    std::unique_ptr<JSONObject> Read() {
+        const std::string_view text = Trim(text_);
+        if (text.empty()) return std::make_unique<JSONObject>();
+        if (text[0] != '[' && text[0] != '{') {
+            auto value = std::make_unique<JSONObject>();
+            bool ok = true;
+            ReadScalar(text, *value, ok);
+            return ok ? std::move(value) : nullptr;
+        }
+        s_ = text.data();
+        length_ = text.size();
+        arena_ = std::make_unique<JSONObject::Arena>(std::max<size_t>(1024, length_ * 4));
+        std::unique_ptr<JSONObject> root(new JSONObject(arena_.get()));
+        root->type = text[0] == '[' ? JSONObject::Type::ARRAY : JSONObject::Type::OBJECT;
+        root->hasList_ = true;
+        frames_.reserve(64);
+        frames_.push_back(Frame{root.get(), 0, 1, {}, 0, 1, text[0] == '{', false, false});
+        Scan();
+        // The text ended: a piece still open is never read, at any level.
+        PopAbove(0);
+        if (frames_[0].failed) return nullptr;
+        Finish(frames_[0]);
+        root->arena_ = std::move(arena_);
+        return root;
+    }
 
-std::unique_ptr<JSONObject> JSONObject::Parse(std::string_view text, int level, ParseState& state) {
-    auto value = std::make_unique<JSONObject>();
-    text = Trim(text);
-    if (text.empty()) return value;
-    const char first = text[0];
-    if (text.size() <= 5) {
-        if (EqualsLower(text, "true") || EqualsLower(text, "false")) {
-            value->type = Type::BOOL;
-            value->b = text.size() == 4;
-            return value;
-        }
-        if (EqualsLower(text, "null")) return value;
-    }
-    if (first == '"') {
-        if (text == INFINITY_ || text == NEGINFINITY) {
-            const bool positive = text == INFINITY_;
-            value->type = Type::NUMBER;
-            value->n = positive ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-            value->f = positive ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
-            return value;
-        }
-        if (text == NaN) {
-            value->type = Type::NUMBER;
-            return value;
-        }
-        // A lone double quote encloses nothing.
-        if (text.size() == 1) return value;
-        value->type = Type::STRING;
-        if (!DecodeJsString(text.substr(1, text.size() - 2), value->str)) state.failed = true;
-        return value;
-    }
-    if (first == '[' || first == '{') {
-        if (level + 1 > MAX_PARSE_DEPTH) {
-            state.failed = true;
-            return value;
-        }
-        value->type = first == '[' ? Type::ARRAY : Type::OBJECT;
-        value->hasList_ = true;
-        value->ScanContainer(text, level + 1, state);
-        return value;
-    }
-    if (text.find('.') != std::string_view::npos) {
-        float f = 0;
-        switch (ReadFloat(text, f)) {
-            case NumberRead::OK:
-                value->type = Type::FLOAT_NUMBER;
-                value->f = f;
-                value->n = FloatToLong(f);
-                break;
-            case NumberRead::OUT_OF_RANGE:
-                state.failed = true;
-                break;
-            case NumberRead::NOT_A_NUMBER:
-                break;  // stays NULL
-        }
-        return value;
-    }
-    int64_t n = 0;
-    switch (ReadInteger(text, n)) {
-        case NumberRead::OK:
-            value->type = Type::NUMBER;
-            value->n = n;
-            value->f = static_cast<float>(n);
-            break;
-        case NumberRead::OUT_OF_RANGE:
-            state.failed = true;
-            break;
-        case NumberRead::NOT_A_NUMBER:
-            break;  // stays NULL
-    }
-    return value;
-}
+private:
+    struct Frame {
+        JSONObject* value;  // null above the nesting limit, where nothing is read
+        int64_t base;       // the global bracket count just after the opening bracket
+        size_t start;       // where the current piece starts
+        std::string_view name;
+        size_t firstChild;  // where this frame's children start in children_
+        int level;
+        bool isObject;
+        bool inValue;
+        bool failed;
+    };
+    struct Child {
+        JSONObject* value;
+        std::string_view name;
+    };
 
-// Splits the container's text at its top-level commas (and at its closing bracket) and parses each
-// piece. Brackets are only counted, not matched; inside quotes only quotes and backslashes matter.
-void JSONObject::ScanContainer(std::string_view text, int level, ParseState& state) {
-    const bool isObject = type == Type::OBJECT;
-    const char* s = text.data();
-    const size_t length = text.size();
-    size_t offset = 0;
-    size_t tokenStart = 1;
-    std::string_view name;
-    bool openQuote = false;
-    bool inValue = false;
-    int depth = 0;
-    while (offset + 1 < length) {
-        ++offset;
-        if (openQuote) {
-            // Jump to the closing quote, stepping over escaped characters.
-            const char* quote = static_cast<const char*>(std::memchr(s + offset, '"', length - offset));
-            if (!quote) break;
-            const size_t span = static_cast<size_t>(quote - s) - offset;
-            const char* slash = static_cast<const char*>(std::memchr(s + offset, '\\', span));
-            if (slash) {
-                offset = static_cast<size_t>(slash - s) + 1;
-                continue;
+    int64_t Depth(const Frame& frame) const { return depth_ - frame.base; }
+
+    void Scan() {
+        const char* s = s_;
+        size_t i = 1;
+        while (i < length_) {
+            if (Depth(frames_.back()) >= 0) {
+                while (i < length_ && !kScanSpecial[static_cast<unsigned char>(s[i])]) ++i;
+                if (i >= length_) break;
             }
-            offset = static_cast<size_t>(quote - s);
-            openQuote = false;
-            if (depth == 0 && isObject && !inValue)
-                name = text.substr(tokenStart + 1, offset - tokenStart - 1);
-        } else {
-            // Characters without a meaning to the scan are passed over at once, unless a closing bracket
-            // has already ended the container (then every character after it counts).
-            if (depth >= 0) {
-                while (offset + 1 < length && !kScanSpecial[static_cast<unsigned char>(s[offset])]) ++offset;
-            }
-            switch (s[offset]) {
+            const char c = s[i];
+            switch (c) {
                 case ' ':
                 case '\r':
                 case '\n':
                 case '\t':
-                    continue;
+                    break;
                 case '\\':
-                    ++offset;
-                    continue;
+                    ++i;
+                    break;
                 case '"':
-                    openQuote = true;
-                    if (depth == 0 && isObject) tokenStart = offset;
-                    continue;
+                    i = QuotedText(i);
+                    break;
                 case ':':
-                    if (depth == 0 && isObject) {
-                        tokenStart = offset + 1;
-                        inValue = true;
-                    }
+                    Colon(i);
+                    Emit(i, c);
                     break;
                 case '[':
                 case '{':
-                    ++depth;
+                    ++depth_;
+                    Emit(i, c);
+                    MaybeOpen(i, c);
                     break;
                 case ']':
                 case '}':
-                    --depth;
+                    --depth_;
+                    Emit(i, c);
                     break;
                 default:
+                    Emit(i, c);
                     break;
             }
+            if (frames_[0].failed) return;
+            ++i;
         }
-        const char c = s[offset];
-        if (!((c == ',' && depth == 0) || depth < 0)) continue;
-        if (tokenStart < offset) {
-            std::string_view piece = Trim(text.substr(tokenStart, offset - tokenStart));
-            if (!piece.empty()) {
-                auto child = Parse(piece, level, state);
-                if (state.failed) return;
-                if (isObject) keys.emplace_back(name);
-                list.push_back(std::move(child));
+    }
+
+    // The lowest frame that acts on a character: an OBJECT at count zero for a quote or a colon.
+    // Returns -1 when none does.
+    int LowestObjectAtZero() const {
+        int lowest = -1;
+        for (int k = static_cast<int>(frames_.size()) - 1; k >= 0; --k) {
+            const int64_t d = Depth(frames_[static_cast<size_t>(k)]);
+            if (d > 0) break;
+            if (d == 0 && frames_[static_cast<size_t>(k)].isObject) lowest = k;
+        }
+        return lowest;
+    }
+
+    void Colon(size_t i) {
+        const int k = LowestObjectAtZero();
+        if (k < 0) return;
+        PopAbove(static_cast<size_t>(k));
+        frames_.back().start = i + 1;
+        frames_.back().inValue = true;
+    }
+
+    // A quoted text opening at i; returns the position of its closing quote (or the end).
+    size_t QuotedText(size_t i) {
+        const int k = LowestObjectAtZero();
+        if (k >= 0) {
+            PopAbove(static_cast<size_t>(k));
+            frames_.back().start = i;
+        }
+        const char* end = s_ + length_;
+        Frame& top = frames_.back();
+        // Decoded on the way when it may be a whole piece of its own; otherwise the piece is read later.
+        const char* close;
+        if (Depth(top) == 0 && top.value && Blank(top.start, i)) {
+            scratch_.clear();
+            stringOk_ = true;
+            close = DecodeString<true>(s_ + i + 1, end, scratch_, stringOk_);
+            decodedOpen_ = i;
+            decodedClose_ = static_cast<size_t>(close - s_);
+        } else {
+            close = SkipString(s_ + i + 1, end);
+        }
+        if (close >= end) return length_;
+        const size_t q = static_cast<size_t>(close - s_);
+        for (size_t k2 = frames_.size(); k2-- > 0;) {
+            Frame& frame = frames_[k2];
+            const int64_t d = Depth(frame);
+            if (d > 0) break;
+            if (d == 0 && frame.isObject && !frame.inValue)
+                frame.name = {s_ + frame.start + 1, q - frame.start - 1};
+        }
+        Emit(q, '"');
+        return q;
+    }
+
+    // Whether [from, to) holds only white space (true when empty; false when from is past to).
+    bool Blank(size_t from, size_t to) const {
+        if (from > to) return false;
+        while (to > from && IsWhitespace(s_[to - 1])) --to;
+        return to == from;
+    }
+
+    // Ends the current piece of the lowest frame that does so at this character: at a top-level comma,
+    // or at any character once a frame's count is below zero. Frames above it end with it.
+    void Emit(size_t i, char c) {
+        int emitter = -1;
+        for (int k = static_cast<int>(frames_.size()) - 1; k >= 0; --k) {
+            const int64_t d = Depth(frames_[static_cast<size_t>(k)]);
+            if (d < 0 || (c == ',' && d == 0)) {
+                emitter = k;
+            } else {
+                break;
             }
         }
-        tokenStart = offset + 1;
-        inValue = false;
+        if (emitter < 0) return;
+        const size_t e = static_cast<size_t>(emitter);
+        JSONObject* child = nullptr;
+        bool childFailed = false;
+        if (e + 1 < frames_.size()) {
+            // The piece is the container read by the frame above.
+            PopAbove(e + 1);
+            Frame& inner = frames_.back();
+            childFailed = inner.failed || inner.level > JSONObject::MAX_PARSE_DEPTH;
+            if (!childFailed) Finish(inner);
+            child = inner.value;
+            frames_.pop_back();
+        } else if (frames_[e].value) {
+            const std::string_view piece =
+                Trim({s_ + frames_[e].start, i > frames_[e].start ? i - frames_[e].start : 0});
+            if (!piece.empty()) {
+                child = arena_->NewValue();
+                bool ok = true;
+                if (piece.data() == s_ + decodedOpen_ && piece.size() == decodedClose_ + 1 - decodedOpen_ &&
+                    !IsNumberWord(piece)) {
+                    child->type = JSONObject::Type::STRING;
+                    child->str.assign(scratch_);
+                    ok = stringOk_;
+                } else {
+                    ReadScalar(piece, *child, ok);
+                }
+                childFailed = !ok;
+            }
+        }
+        Frame& frame = frames_[e];
+        if (childFailed) frame.failed = true;
+        if (child && !frame.failed)
+            children_.push_back({child, frame.isObject ? Intern(frame.name) : std::string_view()});
+        frame.start = i + 1;
+        frame.inValue = false;
     }
+
+    // An opening bracket that starts the top frame's piece opens a frame of its own.
+    void MaybeOpen(size_t i, char c) {
+        const Frame& top = frames_.back();
+        if (top.level > JSONObject::MAX_PARSE_DEPTH || !Blank(top.start, i)) return;
+        JSONObject* value = nullptr;
+        if (top.level < JSONObject::MAX_PARSE_DEPTH) {
+            value = arena_->NewValue();
+            value->type = c == '[' ? JSONObject::Type::ARRAY : JSONObject::Type::OBJECT;
+            value->hasList_ = true;
+        }
+        frames_.push_back(
+            Frame{value, depth_, i + 1, {}, children_.size(), top.level + 1, c == '{', false, false});
+    }
+
+    // Drops the frames above k with their unread pieces.
+    void PopAbove(size_t k) {
+        if (frames_.size() <= k + 1) return;
+        children_.resize(frames_[k + 1].firstChild);
+        frames_.resize(k + 1);
+    }
+
+    // Moves a frame's children into its container.
+    void Finish(Frame& frame) {
+        JSONObject& value = *frame.value;
+        const size_t count = children_.size() - frame.firstChild;
+        value.list.reserve(count);
+        if (frame.isObject) value.keys.reserve(count);
+        for (size_t k = frame.firstChild; k < children_.size(); ++k) {
+            value.list.emplace_back(children_[k].value);
+            if (frame.isObject) value.keys.push_back(children_[k].name);
+        }
+        children_.resize(frame.firstChild);
+    }
+
+    static size_t Hash(std::string_view name) {
+        size_t hash = 14695981039346656037ull;
+        for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+        return hash;
+    }
+
+    // One stored copy of each name per document (open addressing, at most half full).
+    std::string_view Intern(std::string_view name) {
+        if (name.empty()) return {};
+        if (nameCount_ * 2 >= names_.size()) GrowNames();
+        const size_t mask = names_.size() - 1;
+        for (size_t slot = Hash(name) & mask;; slot = (slot + 1) & mask) {
+            std::string_view& entry = names_[slot];
+            if (!entry.data()) {
+                entry = arena_->Store(name);
+                ++nameCount_;
+                return entry;
+            }
+            if (entry == name) return entry;
+        }
+    }
+
+    void GrowNames() {
+        std::vector<std::string_view> old(std::max<size_t>(64, names_.size() * 2));
+        old.swap(names_);
+        const size_t mask = names_.size() - 1;
+        for (std::string_view entry : old) {
+            if (!entry.data()) continue;
+            size_t slot = Hash(entry) & mask;
+            while (names_[slot].data()) slot = (slot + 1) & mask;
+            names_[slot] = entry;
+        }
+    }
+
+    static bool IsNumberWord(std::string_view text) {
+        return text == JSONObject::INFINITY_ || text == JSONObject::NEGINFINITY || text == JSONObject::NaN;
+    }
+
+    static void ReadScalar(std::string_view text, JSONObject& value, bool& ok);
+
+    std::string_view text_;
+    const char* s_ = nullptr;
+    size_t length_ = 0;
+    int64_t depth_ = 0;
+    std::unique_ptr<JSONObject::Arena> arena_;
+    std::vector<Frame> frames_;
+    std::vector<Child> children_;
+    std::vector<std::string_view> names_;
+    size_t nameCount_ = 0;
+    // The quoted text decoded last: its quotes' positions, its text and whether it decoded.
+    std::string scratch_;
+    size_t decodedOpen_ = std::string_view::npos;
+    size_t decodedClose_ = 0;
+    bool stringOk_ = true;
+};
+
+// A piece that is not a container, trimmed and not empty.
+void JSONParser::ReadScalar(std::string_view text, JSONObject& value, bool& ok) {
+    using Type = JSONObject::Type;
+    if (text.size() <= 5) {
+        if (EqualsLower(text, "true") || EqualsLower(text, "false")) {
+            value.type = Type::BOOL;
+            value.b = text.size() == 4;
+            return;
+        }
+        if (EqualsLower(text, "null")) return;
+    }
+    if (text[0] == '"') {
+        if (text == JSONObject::INFINITY_ || text == JSONObject::NEGINFINITY) {
+            const bool positive = text == JSONObject::INFINITY_;
+            value.type = Type::NUMBER;
+            value.n = positive ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+            value.f = positive ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+            return;
+        }
+        if (text == JSONObject::NaN) {
+            value.type = Type::NUMBER;
+            return;
+        }
+        // A lone double quote encloses nothing.
+        if (text.size() == 1) return;
+        // Whatever follows the closing quote in the piece is read as part of the text.
+        value.type = Type::STRING;
+        DecodeString<false>(text.data() + 1, text.data() + text.size() - 1, value.str, ok);
+        return;
+    }
+    if (std::memchr(text.data(), '.', text.size())) {
+        float f = 0;
+        switch (ReadFloat(text, f)) {
+            case NumberRead::OK:
+                value.type = Type::FLOAT_NUMBER;
+                value.f = f;
+                value.n = JSONObject::FloatToLong(f);
+                break;
+            case NumberRead::OUT_OF_RANGE:
+                ok = false;
+                break;
+            case NumberRead::NOT_A_NUMBER:
+                break;  // stays NULL
+        }
+        return;
+    }
+    int64_t n = 0;
+    switch (ReadInteger(text, n)) {
+        case NumberRead::OK:
+            value.type = Type::NUMBER;
+            value.n = n;
+            value.f = static_cast<float>(n);
+            break;
+        case NumberRead::OUT_OF_RANGE:
+            ok = false;
+            break;
+        case NumberRead::NOT_A_NUMBER:
+            break;  // stays NULL
+    }
+}
+
+std::unique_ptr<JSONObject> JSONObject::Create(std::string_view text) {
+    return JSONParser(text).Read();
 }
 
 }  // namespace morvane

@@ -10,6 +10,10 @@ namespace {
 
 using Type = JSONObject::Type;
 
+std::vector<std::string> Keys(const JSONObject& value) {
+    return {value.keys.begin(), value.keys.end()};
+}
+
 struct ScalarCase {
     const char* text;
     Type type;
@@ -93,7 +97,7 @@ TEST(JSONObject, ParsesContainers) {
     ASSERT_TRUE(v);
     ASSERT_EQ(v->type, Type::OBJECT);
     ASSERT_EQ(v->Count(), 4);
-    EXPECT_EQ(v->keys, (std::vector<std::string>{"a", "b", "s", "a"}));
+    EXPECT_EQ(Keys(*v), (std::vector<std::string>{"a", "b", "s", "a"}));
     EXPECT_EQ(v->GetInt("a", -1), 1);  // the first of duplicate names wins
     EXPECT_FLOAT_EQ((*v)[3]->f, 2.5f);
     JSONObject* b = v->GetField("b");
@@ -167,7 +171,7 @@ TEST(JSONObject, BuildsAndReplacesFields) {
     EXPECT_FALSE(arr.Add(nullptr));
     arr.AddField("x", "y");
     EXPECT_EQ(arr.type, Type::OBJECT);
-    EXPECT_EQ(arr.keys, (std::vector<std::string>{"0", "1", "x"}));
+    EXPECT_EQ(Keys(arr), (std::vector<std::string>{"0", "1", "x"}));
 
     JSONObject s(Type::STRING);
     EXPECT_EQ(s.Count(), -1);
@@ -269,6 +273,35 @@ TEST(JSONObject, TolerantScanKeepsWhatItCanRead) {
     auto junk = JSONObject::Create("[1]xyz");
     ASSERT_TRUE(junk);
     EXPECT_EQ(junk->Count(), 1);
+}
+
+TEST(JSONObject, ParsedDocumentTakesBuiltAndParsedValues) {
+    // Values from elsewhere below a parsed tree, a value of the tree replaced and one list turned into an
+    // object: all read back, and the tree ends without a leak or a value freed twice.
+    auto doc = JSONObject::Create(R"({"a":{"x":1},"b":[1,2]})");
+    ASSERT_TRUE(doc);
+    JSONObject* b = doc->GetField("b");
+    b->Add(std::make_unique<JSONObject>(int32_t{3}));
+    doc->AddField("c", JSONObject::Create(R"({"y":"a text longer than a short string"})"));
+    doc->SetField("a", "replaced");
+    b->AddField("k", "v");
+    EXPECT_EQ(
+        doc->ToString(),
+        R"({"b":{"0":1,"1":2,"2":3,"k":"v"},"c":{"y":"a text longer than a short string"},"a":"replaced"})");
+    // A copy outlives the document it came from.
+    auto kept = doc->GetField("c")->Clone();
+    doc.reset();
+    EXPECT_EQ(kept->GetString("y", ""), "a text longer than a short string");
+    kept->SetField("z", "built into a copy");
+    EXPECT_EQ(kept->ToString(), R"({"y":"a text longer than a short string","z":"built into a copy"})");
+}
+
+TEST(JSONObject, RepeatedNamesAreStoredOncePerDocument) {
+    auto list = JSONObject::Create(R"([{"superBoostPeriod":1},{"superBoostPeriod":2}])");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ((*list)[0]->keys[0], "superBoostPeriod");
+    EXPECT_EQ((*list)[0]->keys[0].data(), (*list)[1]->keys[0].data());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
     }
 
     // The elements of an array, in order; nothing for any other value.
-    static const std::vector<std::unique_ptr<JSONObject>>& Elements(const JSONObject* value) {
-        static const std::vector<std::unique_ptr<JSONObject>> none;
+    static const JSONObject::List& Elements(const JSONObject* value) {
+        static const JSONObject::List none;
         return value && value->IsArray() ? value->list : none;
     }
 
