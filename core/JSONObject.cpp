@@ -10,7 +10,6 @@
 namespace morvane {
 
 JSONObject::JSONObject() = default;
-JSONObject::JSONObject(std::pmr::memory_resource* arena) : list(arena), keys(arena), str(arena) {}
 
 JSONObject::~JSONObject() {
     // A whole document in its arena: the children's memory goes with the arena, and nothing below

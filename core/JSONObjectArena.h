@@ -9,6 +9,9 @@
 
 namespace morvane {
 
+// Inline, so that filling an arena does not pay a call per value.
+inline JSONObject::JSONObject(std::pmr::memory_resource* arena) : list(arena), keys(arena), str(arena) {}
+
 // The memory of one parsed or cloned document, owned by its root; or the name store of a built value.
 struct JSONObject::Arena final : std::pmr::monotonic_buffer_resource {
     explicit Arena(size_t firstChunk) : monotonic_buffer_resource(firstChunk) {}

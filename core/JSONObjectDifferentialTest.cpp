@@ -511,6 +511,7 @@ std::vector<std::string> Corpus() {
         R"({"k\"ey":1,"k\u0041":2})",
         R"(["\uD83D\u"])",
         R"(["\u12"])",
+        "[\xA4\xA4\\\x9D]",
         "{\"a\":\"b\" ,\n\t\"c\" : [ \"d\" ] }",
     };
     std::string deep(513, '[');
@@ -565,6 +566,15 @@ constexpr const char* kFragments[] = {
     "\"]}\"",
     "''",
     "\t",
+    "0.1",
+    "-0.0",
+    "12.345",
+    "9999.999",
+    "1.0000001",
+    "0.3",
+    "-7.",
+    ".5",
+    "00.50",
 };
 
 std::string RandomText(platform::Random& random) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -270,7 +271,7 @@ public:
         root->type = text[0] == '[' ? JSONObject::Type::ARRAY : JSONObject::Type::OBJECT;
         root->hasList_ = true;
         frames_.reserve(64);
-        frames_.push_back(Frame{root.get(), 0, 1, {}, 0, 1, text[0] == '{', false, false});
+        frames_.push_back(Frame{root.get(), 0, 1, {}, 0, 1, text[0] == '{', false, false, true});
         Scan();
         // The text ended: a piece still open is never read, at any level.
         PopAbove(0);
@@ -291,10 +292,9 @@ private:
         bool isObject;
         bool inValue;
         bool failed;
-    };
-    struct Child {
-        JSONObject* value;
-        std::string_view name;
+        // Opened at count zero of the frame below, so at its own count zero the frame below is inside
+        // a bracket; and not above the nesting limit.
+        bool alone;
     };
 
     int64_t Depth(const Frame& frame) const { return depth_ - frame.base; }
@@ -303,57 +303,117 @@ private:
         const char* s = s_;
         size_t i = 1;
         while (i < length_) {
-            if (Depth(frames_.back()) >= 0) {
+            Frame& top = frames_.back();
+            const int64_t d = Depth(top);
+            if (d >= 0) {
                 while (i < length_ && !kScanSpecial[static_cast<unsigned char>(s[i])]) ++i;
                 if (i >= length_) break;
             }
             const char c = s[i];
-            switch (c) {
-                case ' ':
-                case '\r':
-                case '\n':
-                case '\t':
-                    break;
-                case '\\':
-                    ++i;
-                    break;
-                case '"':
-                    i = QuotedText(i);
-                    break;
-                case ':':
-                    Colon(i);
-                    Emit(i, c);
-                    break;
-                case '[':
-                case '{':
-                    ++depth_;
-                    Emit(i, c);
-                    MaybeOpen(i, c);
-                    break;
-                case ']':
-                case '}':
-                    --depth_;
-                    Emit(i, c);
-                    break;
-                default:
-                    Emit(i, c);
-                    break;
+            if (d == 0 && top.alone) {
+                // The top frame is the only one that acts: nothing above it, the one below inside a
+                // bracket of its own piece.
+                switch (c) {
+                    case '\\':
+                        ++i;
+                        break;
+                    case '"':
+                        i = QuotedTextAlone(top, i);
+                        break;
+                    case ':':
+                        if (top.isObject) {
+                            top.start = i + 1;
+                            top.inValue = true;
+                        }
+                        break;
+                    case '[':
+                    case '{':
+                        ++depth_;
+                        MaybeOpen(i, c);
+                        break;
+                    case ']':
+                    case '}':
+                        --depth_;
+                        EndPiece(top, i);
+                        break;
+                    default:  // a comma
+                        EndPiece(top, i);
+                        break;
+                }
+            } else {
+                switch (c) {
+                    case ' ':
+                    case '\r':
+                    case '\n':
+                    case '\t':
+                        break;
+                    case '\\':
+                        ++i;
+                        break;
+                    case '"':
+                        i = QuotedText(i);
+                        break;
+                    case ':':
+                        Colon(i);
+                        Emit(i, c);
+                        break;
+                    case '[':
+                    case '{':
+                        ++depth_;
+                        Emit(i, c);
+                        MaybeOpen(i, c);
+                        break;
+                    case ']':
+                    case '}':
+                        --depth_;
+                        Emit(i, c);
+                        break;
+                    default:
+                        Emit(i, c);
+                        break;
+                }
             }
             if (frames_[0].failed) return;
             ++i;
         }
     }
 
+    // QuotedText for a top frame that acts alone at count zero.
+    size_t QuotedTextAlone(Frame& top, size_t i) {
+        const char* end = s_ + length_;
+        if (top.isObject) top.start = i;
+        if (top.isObject && !top.inValue) {
+            const char* close = SkipString(s_ + i + 1, end);
+            if (close >= end) return length_;
+            const size_t q = static_cast<size_t>(close - s_);
+            top.name = {s_ + i + 1, q - i - 1};
+            return q;
+        }
+        const char* close = Blank(top.start, i) ? Decode(i) : SkipString(s_ + i + 1, end);
+        return close >= end ? length_ : static_cast<size_t>(close - s_);
+    }
+
+    // Decodes the quoted text opening at i into scratch_, in case it is a whole piece of its own.
+    const char* Decode(size_t i) {
+        scratch_.clear();
+        stringOk_ = true;
+        const char* close = DecodeString<true>(s_ + i + 1, s_ + length_, scratch_, stringOk_);
+        decodedOpen_ = i;
+        decodedClose_ = static_cast<size_t>(close - s_);
+        return close;
+    }
+
     // The lowest frame that acts on a character: an OBJECT at count zero for a quote or a colon.
     // Returns -1 when none does.
     int LowestObjectAtZero() const {
-        int lowest = -1;
-        for (int k = static_cast<int>(frames_.size()) - 1; k >= 0; --k) {
-            const int64_t d = Depth(frames_[static_cast<size_t>(k)]);
+        const Frame* lowest = nullptr;
+        for (const Frame* frame = &frames_.back();; --frame) {
+            const int64_t d = Depth(*frame);
             if (d > 0) break;
-            if (d == 0 && frames_[static_cast<size_t>(k)].isObject) lowest = k;
+            if (d == 0 && frame->isObject) lowest = frame;
+            if (frame == frames_.data()) break;
         }
-        return lowest;
+        return lowest ? static_cast<int>(lowest - frames_.data()) : -1;
     }
 
     void Colon(size_t i) {
@@ -373,17 +433,12 @@ private:
         }
         const char* end = s_ + length_;
         Frame& top = frames_.back();
-        // Decoded on the way when it may be a whole piece of its own; otherwise the piece is read later.
-        const char* close;
-        if (Depth(top) == 0 && top.value && Blank(top.start, i)) {
-            scratch_.clear();
-            stringOk_ = true;
-            close = DecodeString<true>(s_ + i + 1, end, scratch_, stringOk_);
-            decodedOpen_ = i;
-            decodedClose_ = static_cast<size_t>(close - s_);
-        } else {
-            close = SkipString(s_ + i + 1, end);
-        }
+        // A value is decoded on the way when it may be a whole piece of its own; a name, or a text
+        // inside a longer piece, is read later if at all.
+        const char* close =
+            Depth(top) == 0 && top.value && !(top.isObject && !top.inValue) && Blank(top.start, i)
+                ? Decode(i)
+                : SkipString(s_ + i + 1, end);
         if (close >= end) return length_;
         const size_t q = static_cast<size_t>(close - s_);
         for (size_t k2 = frames_.size(); k2-- > 0;) {
@@ -407,50 +462,63 @@ private:
     // Ends the current piece of the lowest frame that does so at this character: at a top-level comma,
     // or at any character once a frame's count is below zero. Frames above it end with it.
     void Emit(size_t i, char c) {
-        int emitter = -1;
-        for (int k = static_cast<int>(frames_.size()) - 1; k >= 0; --k) {
-            const int64_t d = Depth(frames_[static_cast<size_t>(k)]);
-            if (d < 0 || (c == ',' && d == 0)) {
-                emitter = k;
-            } else {
-                break;
-            }
+        const Frame* emitter = nullptr;
+        for (const Frame* frame = &frames_.back();; --frame) {
+            const int64_t d = Depth(*frame);
+            if (d > 0 || (d == 0 && c != ',')) break;
+            emitter = frame;
+            if (frame == frames_.data()) break;
         }
-        if (emitter < 0) return;
-        const size_t e = static_cast<size_t>(emitter);
-        JSONObject* child = nullptr;
-        bool childFailed = false;
+        if (!emitter) return;
+        const size_t e = static_cast<size_t>(emitter - frames_.data());
         if (e + 1 < frames_.size()) {
             // The piece is the container read by the frame above.
             PopAbove(e + 1);
             Frame& inner = frames_.back();
-            childFailed = inner.failed || inner.level > JSONObject::MAX_PARSE_DEPTH;
+            const bool childFailed = inner.failed || inner.level > JSONObject::MAX_PARSE_DEPTH;
             if (!childFailed) Finish(inner);
-            child = inner.value;
+            JSONObject* child = inner.value;
             frames_.pop_back();
-        } else if (frames_[e].value) {
-            const std::string_view piece =
-                Trim({s_ + frames_[e].start, i > frames_[e].start ? i - frames_[e].start : 0});
-            if (!piece.empty()) {
-                child = arena_->NewValue();
-                bool ok = true;
-                if (piece.data() == s_ + decodedOpen_ && piece.size() == decodedClose_ + 1 - decodedOpen_ &&
-                    !IsNumberWord(piece)) {
-                    child->type = JSONObject::Type::STRING;
-                    child->str.assign(scratch_);
-                    ok = stringOk_;
-                } else {
-                    ReadScalar(piece, *child, ok);
-                }
-                childFailed = !ok;
-            }
+            Frame& frame = frames_[e];
+            if (childFailed) frame.failed = true;
+            if (!frame.failed) AddChild(frame, child);
+            frame.start = i + 1;
+            frame.inValue = false;
+        } else {
+            EndPiece(frames_[e], i);
         }
-        Frame& frame = frames_[e];
-        if (childFailed) frame.failed = true;
-        if (child && !frame.failed)
-            children_.push_back({child, frame.isObject ? Intern(frame.name) : std::string_view()});
+    }
+
+    // Ends a frame's piece that is not a container: the trimmed text before i, if any, is its child.
+    void EndPiece(Frame& frame, size_t i) {
+        size_t from = frame.start;
+        size_t to = i;
         frame.start = i + 1;
         frame.inValue = false;
+        if (!frame.value || frame.failed) return;
+        while (from < to && IsWhitespace(s_[from])) ++from;
+        while (to > from && IsWhitespace(s_[to - 1])) --to;
+        if (from >= to) return;
+        const std::string_view piece(s_ + from, to - from);
+        JSONObject* child = arena_->NewValue();
+        bool ok = true;
+        if (from == decodedOpen_ && to == decodedClose_ + 1 && !IsNumberWord(piece)) {
+            child->type = JSONObject::Type::STRING;
+            child->str.assign(scratch_);
+            ok = stringOk_;
+        } else {
+            ReadScalar(piece, *child, ok);
+        }
+        if (!ok) {
+            frame.failed = true;
+            return;
+        }
+        AddChild(frame, child);
+    }
+
+    void AddChild(const Frame& frame, JSONObject* child) {
+        children_.push_back(child);
+        childNames_.push_back(frame.isObject ? Intern(frame.name) : std::string_view());
     }
 
     // An opening bracket that starts the top frame's piece opens a frame of its own.
@@ -463,60 +531,89 @@ private:
             value->type = c == '[' ? JSONObject::Type::ARRAY : JSONObject::Type::OBJECT;
             value->hasList_ = true;
         }
+        const bool alone = value && depth_ - top.base == 1;
         frames_.push_back(
-            Frame{value, depth_, i + 1, {}, children_.size(), top.level + 1, c == '{', false, false});
+            Frame{value, depth_, i + 1, {}, children_.size(), top.level + 1, c == '{', false, false, alone});
     }
 
     // Drops the frames above k with their unread pieces.
     void PopAbove(size_t k) {
-        if (frames_.size() <= k + 1) return;
-        children_.resize(frames_[k + 1].firstChild);
-        frames_.resize(k + 1);
+        if (frames_.size() > k + 1) [[unlikely]] {
+            children_.resize(frames_[k + 1].firstChild);
+            childNames_.resize(frames_[k + 1].firstChild);
+            frames_.resize(k + 1);
+        }
     }
 
     // Moves a frame's children into its container.
     void Finish(Frame& frame) {
         JSONObject& value = *frame.value;
-        const size_t count = children_.size() - frame.firstChild;
-        value.list.reserve(count);
-        if (frame.isObject) value.keys.reserve(count);
-        for (size_t k = frame.firstChild; k < children_.size(); ++k) {
-            value.list.emplace_back(children_[k].value);
-            if (frame.isObject) value.keys.push_back(children_[k].name);
-        }
-        children_.resize(frame.firstChild);
+        const size_t first = frame.firstChild;
+        value.list.reserve(children_.size() - first);
+        for (size_t k = first; k < children_.size(); ++k) value.list.emplace_back(children_[k]);
+        if (frame.isObject)
+            value.keys.assign(childNames_.begin() + static_cast<ptrdiff_t>(first), childNames_.end());
+        children_.resize(first);
+        childNames_.resize(first);
     }
 
-    static size_t Hash(std::string_view name) {
-        size_t hash = 14695981039346656037ull;
-        for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
-        return hash;
+    // A name's length with its first and last eight bytes: for names of up to 16 bytes (nearly all)
+    // equal words mean equal names, so most look-ups compare no bytes.
+    struct NameWords {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        size_t size = 0;
+        bool operator==(const NameWords&) const = default;
+    };
+    struct NameSlot {
+        NameWords words;
+        std::string_view stored;
+    };
+
+    static NameWords Words(std::string_view name) {
+        NameWords words;
+        words.size = name.size();
+        if (words.size >= 8) {
+            std::memcpy(&words.head, name.data(), 8);
+            std::memcpy(&words.tail, name.data() + words.size - 8, 8);
+        } else {
+            std::memcpy(&words.head, name.data(), words.size);
+        }
+        return words;
+    }
+
+    // The top bits of a multiplicative hash, which depend on every bit of the words.
+    size_t Slot(const NameWords& words) const {
+        const uint64_t mixed = words.head ^ (words.tail << 31 | words.tail >> 33) ^ words.size;
+        return static_cast<size_t>((mixed * 0x9E3779B97F4A7C15ull) >> nameShift_);
     }
 
     // One stored copy of each name per document (open addressing, at most half full).
     std::string_view Intern(std::string_view name) {
         if (name.empty()) return {};
         if (nameCount_ * 2 >= names_.size()) GrowNames();
+        const NameWords words = Words(name);
         const size_t mask = names_.size() - 1;
-        for (size_t slot = Hash(name) & mask;; slot = (slot + 1) & mask) {
-            std::string_view& entry = names_[slot];
-            if (!entry.data()) {
-                entry = arena_->Store(name);
+        for (size_t slot = Slot(words);; slot = (slot + 1) & mask) {
+            NameSlot& entry = names_[slot];
+            if (!entry.stored.data()) {
+                entry = {words, arena_->Store(name)};
                 ++nameCount_;
-                return entry;
+                return entry.stored;
             }
-            if (entry == name) return entry;
+            if (entry.words == words && (words.size <= 16 || entry.stored == name)) return entry.stored;
         }
     }
 
     void GrowNames() {
-        std::vector<std::string_view> old(std::max<size_t>(64, names_.size() * 2));
+        std::vector<NameSlot> old(std::max<size_t>(64, names_.size() * 2));
         old.swap(names_);
+        nameShift_ = 64 - static_cast<int>(std::countr_zero(names_.size()));
         const size_t mask = names_.size() - 1;
-        for (std::string_view entry : old) {
-            if (!entry.data()) continue;
-            size_t slot = Hash(entry) & mask;
-            while (names_[slot].data()) slot = (slot + 1) & mask;
+        for (const NameSlot& entry : old) {
+            if (!entry.stored.data()) continue;
+            size_t slot = Slot(entry.words);
+            while (names_[slot].stored.data()) slot = (slot + 1) & mask;
             names_[slot] = entry;
         }
     }
@@ -533,8 +630,12 @@ private:
     int64_t depth_ = 0;
     std::unique_ptr<JSONObject::Arena> arena_;
     std::vector<Frame> frames_;
-    std::vector<Child> children_;
-    std::vector<std::string_view> names_;
+    // The children read so far by every open frame, each frame's after those of the frame below, with
+    // their names (empty in an ARRAY).
+    std::vector<JSONObject*> children_;
+    std::vector<std::string_view> childNames_;
+    std::vector<NameSlot> names_;
+    int nameShift_ = 58;
     size_t nameCount_ = 0;
     // The quoted text decoded last: its quotes' positions, its text and whether it decoded.
     std::string scratch_;
@@ -546,6 +647,32 @@ private:
 // A piece that is not a container, trimmed and not empty.
 void JSONParser::ReadScalar(std::string_view text, JSONObject& value, bool& ok) {
     using Type = JSONObject::Type;
+    // The common cases first: a decimal integer of up to 18 digits, which cannot overflow; and a
+    // decimal with a point and up to 7 digits, where one float division is exact to the last bit.
+    const size_t sign = text[0] == '-' ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 18) {
+        int64_t n = 0;
+        size_t k = sign;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
+        if (k == text.size()) {
+            value.type = Type::NUMBER;
+            value.n = sign ? -n : n;
+            value.f = static_cast<float>(value.n);
+            return;
+        }
+        if (text[k] == '.' && k > sign && text.size() - sign <= 8) {
+            const size_t point = k++;
+            while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
+            if (k == text.size() && k > point + 1) {
+                static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+                const float f = static_cast<float>(n) / kTens[k - point - 1];
+                value.type = Type::FLOAT_NUMBER;
+                value.f = sign ? -f : f;
+                value.n = JSONObject::FloatToLong(value.f);
+                return;
+            }
+        }
+    }
     if (text.size() <= 5) {
         if (EqualsLower(text, "true") || EqualsLower(text, "false")) {
             value.type = Type::BOOL;
