@@ -22,11 +22,15 @@
 #include "platform/sdl/SdlPictures.h"
 #include "platform/services/LaunchLink.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/content/AssetBundleManager.h"
+#include "ui/content/BundleManager.h"
+#include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/services/AdsManager.h"
 #include "ui/services/DesktopAdNetwork.h"
 #include "ui/services/LocalNotification.h"
+#include "ui/services/ReviewManager.h"
 
 namespace zep52 {
 namespace {
@@ -42,6 +46,10 @@ void StartServices(AppContext& context, platform::SceneObject& root) {
     root.AddChild<morvane::Main>("Main");
     root.AddChild<morvane::Client>();
     root.AddChild<morvane::AudioManager>(&context.audio);
+    root.AddChild<morvane::AssetBundleManager>();
+    root.AddChild<morvane::BundleManager>();
+    root.AddChild<morvane::ImageLoder>();
+    context.runtime.PersistentRoot().AddChild<morvane::ReviewManager>();
     root.AddChild<morvane::SchemeManager>();
     root.AddChild<morvane::LocalNotification>();
 }

@@ -4,20 +4,27 @@
 // own work plus the replies' round trips.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/Scenes.h"
 #include "core/GameData.h"
+#include "core/JSONObject.h"
 #include "core/TestSettings.h"
+#include "data/MasterData.h"
+#include "data/MstUrlList.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/content/ContentBundle.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/settings/Settings.h"
 #include "platform/testing/UiHarness.h"
 #include "standin/Standins.h"
+#include "standin/TestFolder.h"
 
 namespace {
 
@@ -60,8 +67,21 @@ struct Client {
 };
 
 standin::Standins& World() {
+    // The content is up to date: the version list offers nothing to download, and the favourite
+    // member's voice bundle (without clips) is fetched when the title's content check asks for it.
+    static standin::TestFolder content;
     static auto world = [] {
-        auto standins = standin::Standins::Start({});
+        const std::string voices = content.File("android/voice_zep_007_o");
+        std::filesystem::create_directories(content.File("android"));
+        platform::WriteContentBundle(voices, {}, {});
+        const nlohmann::json list{{"time", "bench"},
+                                  {"assetBundleHashDatas",
+                                   {{{"assetBundleName", "voice_zep_007_o"},
+                                     {"assetBundleHash", "h_voice_zep_007_o"},
+                                     {"assetBundleSize", std::filesystem::file_size(voices)},
+                                     {"download", false}}}}};
+        std::ofstream(content.File("android/AssetVersion.json")) << list.dump();
+        auto standins = standin::Standins::Start({.contentDir = content.Path()});
         standins->Game().On("login", [](const nlohmann::json&) {
             return nlohmann::json{{"token", "token-bench"},
                                   {"userData", {{"memberId", 7}, {"isEndTutorialGacha", true}}}};
@@ -71,7 +91,13 @@ standin::Standins& World() {
     return *world;
 }
 
-void KnownPlayer() {
+// A player made before, whose url table names the world's content server.
+void KnownPlayer(standin::Standins& world) {
+    auto& urls = morvane::MasterData::Instance().mstUrlList;
+    if (!urls) urls = std::make_unique<morvane::MstUrlList>();
+    urls->ParseJSON(morvane::JSONObject::Create(R"({"mstUrlList":[{"urlType":100,"url":")" +
+                                                world.ClientSettings().value("contentBase", "") + R"("}]})")
+                        .get());
     GameData& game = GameData::Instance();
     game.deviceKey = "dk-0123456789";
     game.userId = 901;
@@ -96,8 +122,8 @@ void BM_TapOnTitleToHome(benchmark::State& state) {
     standin::Standins& world = World();
     for (auto _ : state) {
         state.PauseTiming();
-        KnownPlayer();
         Client client(world);
+        KnownPlayer(world);  // after the client has handed the data folder to the session state
         client.harness.StepUntil([] { return TitleScene::Instance() && TitleScene::Instance()->isInited; },
                                  30);
         client.harness.Step();

@@ -205,9 +205,9 @@ TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLis
     EXPECT_EQ(draw.at("winPrizeList").size(), 10u);
     EXPECT_EQ(draw.at("userData").at("coin"), coins - 3000);
     EXPECT_EQ(Ask("gacha", {{"gachaId", 102}, {"memberId", 3}}).at("resultCode"), GameWorld::NOT_ENOUGH_COIN);
-    EXPECT_EQ(Ask("gacha", {{"gachaId", 201}, {"memberId", 0}}).at("resultType"),
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 2}, {"memberId", 0}}).at("resultType"),
               0);  // the first free draw, once
-    EXPECT_EQ(Ask("gacha", {{"gachaId", 201}, {"memberId", 0}}).at("resultType"), 1);
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 2}, {"memberId", 0}}).at("resultType"), 1);
     EXPECT_GE(Ask("getRarityCardList", {{"rarityType", 1}}).at("userIdolCardList").size(), cards);
 
     const json box = Ask("getPresentBoxInfo", {{"presentSeq", 0}}).at("userPresentBoxList");

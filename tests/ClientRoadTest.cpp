@@ -1,9 +1,10 @@
 // The whole client headless on the local world: the program's scenes from the splash on, a new player's
-// login road through the consents, the name, the favourite member, the prologue and the first gacha to
-// home, and a single mahjong match entered through the rules tutorial, mode select and the bet up to its
-// running scene.
+// login road through the consents, the name, the content download, the favourite member, the prologue and
+// the first gacha to home; then a single-play match of each game entered through the rules tutorial, mode
+// select and the bet, played to its end and back home, and an online Old Maid match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
 #include "mahjong/match/scene/MahjongScene.h"
+#include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/Result1.h"
+#include "mahjong/rules/MJLogicSys.h"
 #include "match/result/Result2.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
@@ -28,6 +33,7 @@
 #include "outgame/events/Gacha.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/PackagedResources.h"
+#include "platform/net/Reachability.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/testing/UiHarness.h"
@@ -36,27 +42,49 @@
 #include "standin/MatchServerBabanuki.h"
 #include "standin/Standins.h"
 #include "standin/TestFolder.h"
+#include "ui/content/AssetBundleUtility.h"
+#include "ui/popup/DialogDownLoadComf.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
 namespace {
 
 // Frames of a thousandth of a second: the splash, the road's waits and the transitions pass quickly
-// while replies from the stand-ins arrive in real time.
+// while replies from the stand-ins arrive in real time. The matches run at 60 frames a second, the
+// pace their tables are made for.
 constexpr int kFps = 1000;
+constexpr int kMatchFps = 60;
+// Game-time bound of one match.
+constexpr int kMatchFrames = kMatchFps * 60 * 60;
+
+// The simplest local mahjong seat: it wins whenever it can, lets every call and kan go, and throws the
+// tile it drew.
+void AnswerMahjong(MahjongScene& scene, const mahjong::TurnOffer& offer) {
+    using S = mahjong::MJLogicSys;
+    if (offer.tsumo) {
+        EXPECT_TRUE(scene.OnButtonTsumo());
+    } else if (offer.ron) {
+        EXPECT_TRUE(scene.OnButtonRon());
+    } else if (offer.pass || !offer.selectDiscard) {
+        EXPECT_TRUE(scene.OnButtonPass());
+    } else {
+        const int seat = scene.LocalPlayer()->index;
+        int slot = 13;
+        while (slot > 0 && S::TEHAI[seat][slot] == 0) --slot;
+        EXPECT_TRUE(scene.OnSelectSutehai(slot)) << "slot " << slot;
+    }
+}
 
 class ClientRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        world = standin::Standins::Start({.dataDir = folder.File("world"),
+        world = standin::Standins::Start({.contentDir = ZEP52_WORLD_CONTENT_DIR,
+                                          .dataDir = folder.File("world"),
                                           .fixtureFile = ZEP52_FIXTURE_FILE,
                                           .oldMaidReferee = standin::LocalWorldOldMaid()});
         ASSERT_TRUE(world);
-        // The world's first free gacha line has another id than the one the client draws (2), so the
-        // first draw is answered here.
-        world->Game().On("gacha", [](const nlohmann::json&) {
-            return nlohmann::json{{"prizeType", 1}, {"winPrizeList", {{{"prizeId", 1001}, {"isNew", true}}}}};
-        });
+        // Everything is on loopback: the machine's own network does not matter.
+        platform::Reachability::Force(true);
         const nlohmann::json values = world->ClientSettings();
         for (const auto& [key, value] : values.items()) {
             if (value.is_string()) settings.SetString(key, value.get<std::string>());
@@ -74,6 +102,7 @@ protected:
     void TearDown() override {
         harness.reset();
         world.reset();
+        platform::Reachability::Force(std::nullopt);
     }
 
     template <class T>
@@ -134,9 +163,73 @@ protected:
         Tap(bet, "Panel/Body/Play");
     }
 
-    // A new player from the title to home: the consents, the name, the favourite member, the prologue and
-    // the first gacha.
+    // A new player from the title to home: the consents, the name, the content download, the favourite
+    // member, the prologue and the first gacha.
     void ToHomeAsANewPlayer();
+
+    // Taps the first button of the newest dialog of the match scenes (their result and notice dialogs).
+    void TapDialog() {
+        MenuPopup* popups = MenuPopup::Instance();
+        if (!popups || popups->baseLayerItems.empty()) return;
+        if (auto* ok = popups->baseLayerItems.back().Get()->FindInChildren<platform::Button>())
+            harness->Tap(*ok);
+    }
+    bool AtHomeNow() const {
+        return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::HOME;
+    }
+
+    // Taps the button while it is shown and its screen has not gone on yet.
+    void TapShown(platform::Button* button, bool done) {
+        if (button && button->ActiveInHierarchy() && !done) harness->Tap(*button);
+    }
+
+    // Plays the running mahjong match through its hand results and final results, back home.
+    bool PlayMahjongHome() {
+        for (int frame = 0; frame < kMatchFrames && !AtHomeNow(); ++frame) {
+            if (MahjongScene* scene = MahjongScene::Instance()) {
+                if (mahjong::HandResultView* result = scene->handResult();
+                    result && result->button_next->ActiveInHierarchy() && !result->isFinished()) {
+                    harness->Tap(*result->button_next);
+                    ++handResults;
+                }
+                if (auto* final = harness->Find<mahjong::Result1>("Canvas/Results/Result1"))
+                    TapShown(final->btn_next, final->finished);
+                if (auto* staged = harness->Find<Result2>("Canvas/Results/Result2"))
+                    TapShown(staged->btn_ok, staged->finished);
+                if (const mahjong::TurnOffer* offer = scene->offer();
+                    offer && offer->automatic == mahjong::TurnOffer::Auto::NONE)
+                    AnswerMahjong(*scene, *offer);
+                if (::testing::Test::HasFailure()) return false;
+                TapDialog();
+            }
+            harness->Step();
+        }
+        return AtHomeNow();
+    }
+    // Lets auto play take the local Old Maid seat to the end, through the results, back home.
+    bool PlayBabanukiHome() {
+        for (int frame = 0; frame < kMatchFrames && !AtHomeNow(); ++frame) {
+            if (babanuki::BabanukiScene* scene = babanuki::BabanukiScene::Instance();
+                scene && scene->isReady) {
+                babanuki::Game& game = babanuki::Game::Instance();
+                if (!game.autoPlayActive) scene->OnToggleAuto(true);
+                if (scene->phase == babanuki::BabanukiScene::PHASE::RESULT && places.empty()) {
+                    for (int32_t i = 0; i < 4; ++i) places.push_back(game.Player(i)->ranking);
+                }
+                if (auto* result = harness->Find<babanuki::Result1>("Canvas/popup_node/Result1"))
+                    TapShown(result->btn_next, result->finished());
+                if (auto* staged = harness->Find<Result2>("Canvas/popup_node/Result2"))
+                    TapShown(staged->btn_ok, staged->finished);
+                TapDialog();
+            }
+            harness->Step();
+        }
+        return AtHomeNow();
+    }
+
+    int handResults = 0;
+    // The Old Maid places as the result showed them.
+    std::vector<int32_t> places;
 
     standin::TestFolder folder;
     std::unique_ptr<standin::Standins> world;
@@ -155,7 +248,8 @@ void ClientRoad::ToHomeAsANewPlayer() {
     Title* title = TitleScene::Instance()->title;
     Tap(title, "title_btn_group/TapArea");
 
-    // A new player: the two consents, the name, the favourite member, the prologue and the first gacha.
+    // A new player: the two consents, the name, the content, the favourite member, the prologue and the
+    // first gacha.
     auto* terms = WaitForPopup<Riyoukiyaku>();
     ASSERT_NE(terms, nullptr);
     Tap(terms, "Panel/Body/btnConsent");
@@ -167,9 +261,15 @@ void ClientRoad::ToHomeAsANewPlayer() {
     name->input->SetText("はじめて");
     harness->Step();
     Tap(name, "Panel/Body/btnOk");
+    auto* download = WaitForPopup<DialogDownLoadComf>();
+    ASSERT_NE(download, nullptr);
+    download->OnOK();
     auto* oshimen = WaitForPopup<OshimenSelect>();
     ASSERT_NE(oshimen, nullptr);
     ASSERT_FALSE(oshimen->oshimenItems.empty());
+    // Every bundle the world lists is on disk now.
+    EXPECT_TRUE(AssetBundleUtility::IsExistsLocalVersionFile());
+    EXPECT_EQ(world->Content().RequestCount("android/AssetVersion.json"), 1);
     Tap(oshimen->oshimenItems[0], "Face");
     Tap(oshimen, "Panel/Body/btnSelect");
     auto* prologue = WaitForPopup<Prologue>();
@@ -184,16 +284,39 @@ void ClientRoad::ToHomeAsANewPlayer() {
     Tap(harness->Find<Gacha>("Canvas/Gacha"), "Panel/Body/Close");
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
+    EXPECT_TRUE(GameData::Instance()._userData->isEndTutorialGacha);
 }
 
-TEST_F(ClientRoad, FromTheSplashToHomeAndIntoASingleMatch) {
+TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
-    // A single mahjong match: the world's begin reply prepares the match state and its scene runs.
+
+    // A single mahjong match: the world's begin reply prepares the match state, the scene plays it out
+    // and the end of the match is sent before the menu opens home again.
     harness->Step(kFps);
     EnterPlay(1, false);
     ASSERT_TRUE(harness->StepUntil([] { return MahjongScene::Instance() != nullptr; }, 60))
         << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
     EXPECT_GT(GameData::Instance().gameTransactionId, 0);
+    harness->GetClock().SetFramesPerSecond(kMatchFps);
+    ASSERT_TRUE(PlayMahjongHome());
+    harness->GetClock().SetFramesPerSecond(kFps);
+
+    // A single Old Maid match the same way.
+    harness->Step(kFps);
+    EnterPlay(2, false);
+    ASSERT_TRUE(harness->StepUntil([] { return babanuki::BabanukiScene::Instance() != nullptr; }, 60))
+        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+    harness->GetClock().SetFramesPerSecond(kMatchFps);
+    ASSERT_TRUE(PlayBabanukiHome());
+
+    // Both matches were played out: each mahjong hand's result was shown and the points stayed whole,
+    // and the Old Maid seats finished in four places.
+    const mahjong::Record& record = mahjong::Game::Instance().record;
+    EXPECT_GE(record.kyokuCnt, 1);
+    EXPECT_GE(handResults, record.kyokuCnt - 1);
+    EXPECT_GT(record.points[0] + record.points[1] + record.points[2] + record.points[3], 90000);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
 // Online Old Maid from mode select: the world's game server names its match server, whose Old Maid

@@ -1,6 +1,9 @@
 // The login road of the title screen against the stand-in game server, branch by branch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/Main.h"
 #include "core/protocol/ClientTestWorld.h"
 #include "data/MasterData.h"
@@ -11,9 +14,16 @@
 #include "outgame/entry/Terms.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
+#include "platform/content/ContentBundle.h"
+#include "platform/net/Reachability.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "standin/ContentServer.h"
+#include "ui/content/AssetBundleManager.h"
+#include "ui/content/AssetBundleUtility.h"
+#include "ui/content/DownLoadBundleManager.h"
 #include "ui/popup/DialogBan.h"
+#include "ui/popup/DialogDownLoadComf.h"
 #include "ui/popup/DialogMaintenance.h"
 #include "ui/popup/DialogNetError.h"
 #include "ui/popup/DialogOK.h"
@@ -44,6 +54,18 @@ protected:
         member.memberId = 7;
         member.memberName = "メンバー";
         MasterData::Instance().mstIdolMemberList->push_back(member);
+        // The content server lists nothing to download unless a test publishes a bundle.
+        PublishContent({});
+        content = std::make_unique<standin::ContentServer>(contentFolder.Path());
+        ASSERT_TRUE(content->Start());
+        MstUrl base;
+        base.urlType = MstUrl::ASSETBUNDLE;
+        base.url = content->Base();
+        urls.push_back(base);
+        Utility::DeleteDirectory(AssetBundleUtility::LocalFolderPath());
+        GameData::Instance().enableDownloadBundle = true;
+        platform::Reachability::Force(true);
+        harness->Scene().AddChild<AssetBundleManager>();
         harness->GetRuntime().RegisterScene("menu",
                                             [](platform::SceneObject& root) { MenuScene::Build(root); });
         harness->GetRuntime().RegisterScene("gacha", [this](platform::SceneObject&) { ++gachaLoads; });
@@ -74,6 +96,26 @@ protected:
     void TearDown() override {
         MasterData::Instance().mstIdolMemberList->clear();
         ClientTestWorld::TearDown();
+        content.reset();
+        platform::Reachability::Force(std::nullopt);
+    }
+
+    // Serves the version list "v1" of the named bundles (each listed for download at login).
+    void PublishContent(const std::vector<std::string>& bundles) {
+        nlohmann::json list{{"time", "v1"}, {"assetBundleHashDatas", nlohmann::json::array()}};
+        for (const std::string& name : bundles) {
+            const std::string path = contentFolder.File("android/" + name);
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            ASSERT_TRUE(platform::WriteContentBundle(
+                path, {{"note", platform::AssetType::Data, "note.txt", {0, 0, 0, 0}, {0.5f, 0.5f}, 100}},
+                {{'o', 'k'}}));
+            list["assetBundleHashDatas"].push_back({{"assetBundleName", name},
+                                                    {"assetBundleHash", "h_" + name},
+                                                    {"assetBundleSize", std::filesystem::file_size(path)},
+                                                    {"download", true}});
+        }
+        std::filesystem::create_directories(contentFolder.File("android"));
+        std::ofstream(contentFolder.File("android/AssetVersion.json")) << list.dump();
     }
 
     static nlohmann::json LoginReply(int memberId, bool gachaDone, nlohmann::json groups) {
@@ -124,6 +166,8 @@ protected:
     Title* title = nullptr;
     MenuPopup* popups = nullptr;
     int gachaLoads = 0;
+    standin::TestFolder contentFolder;
+    std::unique_ptr<standin::ContentServer> content;
 };
 
 TEST_F(LoginRoadTest, FirstStartConsentsNamesChoosesAMemberAndDrawsTheFirstGacha) {
@@ -273,6 +317,49 @@ TEST_F(LoginRoadTest, ThreeMasterDataGroupsAreFetchedOneAfterAnother) {
             groups.push_back(nlohmann::json::parse(request.text).value("groupId", 0));
     }
     EXPECT_EQ(groups, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(LoginRoadTest, TheContentCheckDownloadsWhatIsMissingAfterAsking) {
+    PublishContent({"cards_1"});
+    KnownPlayer();
+    On("login", [](const nlohmann::json&) { return LoginReply(7, true, {}); });
+    title->OnTouchTitle();
+    auto* ask = WaitFor<DialogDownLoadComf>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(title->panel_loadtime->ActiveSelf());
+    EXPECT_EQ(TitleScene::Instance()->scene, TitleScene::TITLE);
+    ask->OnOK();
+    ASSERT_TRUE(harness->StepUntil([&] { return TitleScene::Instance()->scene == TitleScene::HOME; }));
+    // Stored under its hash, with the server's list written beside it.
+    EXPECT_TRUE(std::filesystem::exists(AssetBundleUtility::LocalFolderPath() + "/h_cards_1"));
+    EXPECT_TRUE(AssetBundleUtility::IsExistsLocalVersionFile());
+    EXPECT_EQ(content->RequestCount("android/cards_1"), 1);
+    EXPECT_TRUE(GameData::Instance().enableDownloadBundle);
+}
+
+TEST_F(LoginRoadTest, AFailedDownloadLeavesTheTitleWaitingWithoutALogin) {
+    PublishContent({"cards_1"});
+    content->SetFault("android/cards_1", standin::ContentServer::Fault::Status(500));
+    KnownPlayer();
+    On("login", [](const nlohmann::json&) { return LoginReply(7, true, {}); });
+    title->OnTouchTitle();
+    WaitFor<DialogDownLoadComf>()->OnOK();
+    auto* failed = WaitFor<DialogOK>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->text_body->GetText(), DownLoadBundleManager::kFailedText);
+    failed->OnOK();
+    harness->Step(2);
+    EXPECT_TRUE(Waiting());
+    EXPECT_FALSE(title->panel_loadtime->ActiveSelf());
+    EXPECT_FALSE(ClientBase::IsLogin());
+    EXPECT_EQ(TitleScene::Instance()->scene, TitleScene::TITLE);
+
+    // The next tap runs the road again from the login and this time gets the bundle.
+    content->ClearFault("android/cards_1");
+    title->OnTouchTitle();
+    WaitFor<DialogDownLoadComf>()->OnOK();
+    ASSERT_TRUE(harness->StepUntil([&] { return TitleScene::Instance()->scene == TitleScene::HOME; }));
+    EXPECT_EQ(CommandsReceived(*server), (std::vector<std::string>{"login", "login"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/content/DownLoadBundleManager.h"
 #include "ui/popup/DialogMaintenance.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
@@ -53,6 +54,7 @@ ClientBase::OnResultDelegate Title::Reply(void (Title::*handler)(ClientBase::RES
 }
 
 void Title::ClearContent() {
+    DownLoadBundleManager::ClearCache();
     MasterData::Instance().Delete();
     Utility::DeleteDirectory(Utility::LocalPath() + "/AssetBundle");
 }
@@ -332,9 +334,9 @@ void Title::CheckContent() {
         self.Invoke(platform::Guard(self.RefAs<Title>(), [](Title& title) { title.AfterContent(); }), 0);
     });
     if (downLoadBundle) {
-        downLoadBundle(std::move(answer));
+        downLoadBundle->DownLoadAssetBundle(std::move(answer));
     } else {
-        answer(true);
+        answer(false);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@ class Text;
 
 namespace morvane {
 
+class DownLoadBundleManager;
 class Protocol;
 
 // The title screen of the "menu" scene and the owner of the login road: the chain of requests,
@@ -24,9 +24,6 @@ class Protocol;
 class Title : public platform::SceneObject {
 public:
     using SceneObject::SceneObject;
-    // The content check of the login road: answers true when done or declined, false after its failure
-    // dialog was closed.
-    using ContentCheck = std::function<void(std::function<void(bool done)> onDownLoaded)>;
     // The title screen as the "menu" scene holds it.
     static Title* Build(platform::SceneObject& parent);
 
@@ -67,7 +64,8 @@ public:
     platform::Template playerNameInput;
     platform::Template oshimenSelect;
     platform::Template prologue;
-    ContentCheck downLoadBundle;
+    // The content check of the road, inside the download panel.
+    DownLoadBundleManager* downLoadBundle = nullptr;
 
     bool isDuringLoggoin = false;
     bool hasUserId = false;

@@ -2,6 +2,7 @@
 #include "outgame/entry/EntryLayout.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleAnimation.h"
+#include "ui/content/DownLoadBundleManager.h"
 
 namespace morvane {
 namespace {
@@ -68,7 +69,17 @@ Title* Title::Build(platform::SceneObject& parent) {
     }
 
     auto* loading = Kit::Panel(*title, "panel_loadtime", Kit::Centered(0, -300, 800, 220));
-    Kit::Label(*loading, "Text", "データを確認しています…", Kit::Fill());
+    auto* update = Kit::Node<DownLoadBundleManager>(*loading, "DownLoadBundle", Kit::Fill());
+    update->textDownloadProgress =
+        Kit::Label(*update, "textDownloadProgress", "データを確認しています…", Kit::Top(90, 30));
+    auto* track =
+        Kit::Node<platform::Image>(*update, "GaugeBack", Kit::Anchored({0.5f, 0}, {0, 60}, {680, 36}));
+    track->SetColor({0.85f, 0.8f, 0.83f, 1});
+    auto* gauge = Kit::Node<platform::Image>(*track, "guageDownloadProgress", Kit::Fill());
+    gauge->SetColor(Theme::kAccent);
+    gauge->type = platform::Image::Type::Filled;
+    update->guageDownloadProgress = gauge;
+    title->downLoadBundle = update;
     title->panel_loadtime = loading;
     loading->SetActive(false);
 

@@ -164,10 +164,11 @@ void DownLoadBundleManager::OnAnswer(bool download) {
 }
 
 platform::Routine DownLoadBundleManager::Finish() {
-    const userData& user = *GameData::Instance()._userData;
-    int memberId = user.memberId;
-    if (user.oshiIdolCardHome && user.oshiIdolCardHome->memberId > 0)
-        memberId = user.oshiIdolCardHome->memberId;
+    // Without a player record the title reports it once the update is done.
+    const userData* user = GameData::Instance()._userData.get();
+    int memberId = user ? user->memberId : 0;
+    if (user && user->oshiIdolCardHome && user->oshiIdolCardHome->memberId > 0)
+        memberId = user->oshiIdolCardHome->memberId;
     if (memberId > 0) {
         if (AudioManager* audio = AudioManager::Instance()) audio->LoadMemberVoice(memberId);
     }
