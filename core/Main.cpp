@@ -6,6 +6,9 @@
 #include "core/protocol/beginSingleGame.h"
 #include "core/protocol/beginSingleOldMaid.h"
 #include "core/protocol/getMultiServerInfo.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/Option.h"
+#include "ui/content/ImageLoder.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
@@ -72,10 +75,12 @@ void Main::OnFirstFrame() {
 }
 
 void Main::Load(const char* scene) {
+    if (ImageLoder* images = ImageLoder::Instance()) images->UnloadChache();
     if (SceneChanger* changer = SceneChanger::Instance()) changer->CloseAndLoad(scene);
 }
 
 void Main::LoadMenu() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetBGMVolume(Option::Instance().bgmVolume);
     Load("menu");
 }
 void Main::LoadGacha() {

@@ -55,8 +55,8 @@ public:
     static void RegisterMatchLayer(int32_t gameType, MatchLayer* layer);
     static void RegisterScreens(Screens* screens);
 
-    // Scene loads behind the closing transition of the current scene (nothing without one). The menu
-    // takes the stored music volume first.
+    // Scene loads behind the closing transition of the current scene (nothing without one), each
+    // emptying the sprite cache first. The menu also takes the stored music volume.
     static void LoadMenu();
     static void LoadGacha();
     static void LoadMahjong();

@@ -5,6 +5,10 @@
 
 #include "core/protocol/ClientTestWorld.h"
 #include "core/protocol/getMultiServerInfo.h"
+#include "platform/audio/AudioDevice.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/Option.h"
+#include "ui/content/ImageLoder.h"
 #include "ui/popup/DialogNetError.h"
 #include "ui/popup/DialogWarningFavoriteDeck.h"
 #include "ui/popup/MenuPopup.h"
@@ -61,6 +65,8 @@ protected:
 
     RecordingLayer mahjong, babanuki;
     RecordingScreens screens;
+    // Outlives the harness, whose persistent audio service plays on it.
+    platform::NullAudioDevice device;
     MenuPopup* popups = nullptr;
     int mahjongLoads = 0;
 };
@@ -114,7 +120,26 @@ TEST_F(MainTest, SingleBeginResendsFiveTimeOutsThenShowsTheError) {
     EXPECT_EQ(mahjong.singlePlays, 0);
 }
 
+TEST_F(MainTest, EveryLoadEmptiesTheSpriteCacheAndTheMenuTakesTheStoredMusicVolume) {
+    auto* audio = harness->Scene().AddChild<AudioManager>(&device);
+    auto* images = harness->Scene().AddChild<ImageLoder>();
+    harness->Step();
+    const float stored = Option::Instance().bgmVolume;
+    Option::Instance().bgmVolume = 0.25f;
+    images->cacheList.Add(std::make_shared<ImageLoder::Cache>());
+    Main::LoadMahjong();
+    EXPECT_EQ(images->cacheList.Count(), 0u);
+    EXPECT_NE(audio->BGMVolume, 0.25f);
+    images->cacheList.Add(std::make_shared<ImageLoder::Cache>());
+    Main::LoadMenu();
+    EXPECT_EQ(images->cacheList.Count(), 0u);
+    EXPECT_EQ(audio->BGMVolume, 0.25f);
+    Option::Instance().bgmVolume = stored;
+}
+
 TEST_F(MainTest, SingleBeginPreparesTheMatchAndLoadsItsScene) {
+    // The scene loads behind the closing transition, which runs on frame time.
+    harness->GetClock().SetFramesPerSecond(1000);
     LogIn();
     server->On("beginSingleGame", [](const nlohmann::json&) { return Seats(); });
     Main::StartSingleMahjong();

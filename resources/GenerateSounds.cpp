@@ -206,5 +206,8 @@ int main(int argc, char** argv) {
             out.Write("VoiceBundles/voice_zep_" + id + "_o/zep_" + id + "_" + Digits(line, 5) + ".ogg",
                       Chime(member, line));
     }
+    // The title calls of the members the title screen picks from.
+    for (int member = 1; member <= 8; ++member)
+        out.Write("title_voice/zep_" + Digits(member, 3) + "_00003.ogg", Chime(member, 3));
     return out.Ok() ? 0 : 1;
 }

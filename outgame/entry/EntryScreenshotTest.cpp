@@ -15,8 +15,12 @@
 #include "outgame/entry/Terms.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/sdl/SdlPictures.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -127,10 +131,20 @@ TEST_F(EntryScreenshot, Home) {
     game.userId = 901;
     game.token = "token";
     game.selectScene = TitleScene::HOME;
+    // The packaged card placeholder, and the advert button counting down.
+    platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    LocalContent::Install(&resources, platform::DecodePicture);
+    h.Scene().AddChild<ImageLoder>();
+    game.needDispButton = true;
+    game._userData->heart = 3;
+    game._userData->remainSecW = 754;
     Menu();
+    h.Step();
     ASSERT_EQ(TitleScene::Instance()->scene, TitleScene::HOME);
     Expect(ZEP52_SCREENSHOT_DIR, "home");
-    GameData::Instance().token.clear();
+    LocalContent::Install(nullptr, nullptr);
+    game.needDispButton = false;
+    game.token.clear();
 }
 
 TEST_F(EntryScreenshot, ModeSelect) {

@@ -17,12 +17,20 @@
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
 #include "outgame/entry/UseHeartItemConfirm.h"
+#include "platform/anim/Tween.h"
+#include "platform/net/Reachability.h"
+#include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/content/ImageLoder.h"
 #include "ui/popup/DialogHeartNothing.h"
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/services/AdsManager.h"
 #include "ui/services/LocalNotification.h"
+#include "ui/widgets/AdArea.h"
+#include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Indicator.h"
+#include "ui/widgets/btn_adv.h"
 
 namespace morvane {
 namespace {
@@ -148,13 +156,114 @@ const std::array<Notice, 11> kNotices = {{
 void Home::Show(bool active) {
     AudioManager* audio = AudioManager::Instance();
     if (active) {
+        if (ImageLoder* images = ImageLoder::Instance()) images->UnloadChache();
         if (audio) audio->PlayBGM(kHomeMusic);
+        tapAction = TapAction();
         UpdateNotification();
+        LoadMemberImage();
         UpdateInviteFriend();
     } else if (audio) {
         audio->StopMemberVoice();
     }
     SetActive(active);
+    if (adArea) adArea->Show(active);
+}
+
+void Home::ResetBanner() {
+    if (adArea) adArea->isSet = false;
+}
+
+void Home::LoadMemberImage() {
+    if (!common_card) return;
+    const GameData& game = GameData::Instance();
+    if (!game.enableDownloadBundle) {
+        if (homeCardId != 0) {
+            homeCardId = 0;
+            common_card->LoadDefaultImage();
+        }
+        return;
+    }
+    const userData* data = game._userData.get();
+    if (!data) return;
+    const int wanted = data->oshiIdolCardHome && data->oshiIdolCardHome->cardId > 0
+                           ? data->oshiIdolCardHome->cardId
+                           : (data->oshiCard ? data->oshiCard->cardId : 0);
+    if (wanted == homeCardId) return;
+    homeCardId = wanted;
+    const auto& cards = MasterData::Instance().mstIdolCardList;
+    const MstIdolCard* card = cards ? cards->FindByCardId(wanted) : nullptr;
+    if (!card || (common_card->mst() && common_card->mst()->cardId == card->cardId)) return;
+    common_card->SetCardData(
+        card, platform::Guard(RefAs<Home>(), [](Home& self, const MstIdolCard*) { self.OnTapMember(); }),
+        nullptr, nullptr, false);
+}
+
+void Home::OnTapMember() {
+    if (tapAction.isAction || !common_card) return;
+    platform::Random& random = GetRuntime()->GetRandom();
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayMemberVoice(kTapVoice + random.Range(0, kTapVoices));
+    tapAction.isAction = true;
+    tapAction.type = random.Range(0, 100) % 10 == 0 ? Tap_ShakePosition : Tap_PunchScale;
+    platform::Tween* tween =
+        tapAction.type == Tap_PunchScale
+            ? platform::Tween::PunchScale(*common_card, {punchScale.x, punchScale.y, 0}, punchScale.time)
+                  ->SetDelay(punchScale.delay)
+            : platform::Tween::ShakePosition(*common_card, shakePosition.time,
+                                             {shakePosition.x, shakePosition.y, 0});
+    tween->OnComplete(platform::Guard(RefAs<Home>(), [](Home& self) { self.OnCompletedTapAction(); }));
+}
+
+void Home::OnCompletedTapAction() {
+    // The picture's resting pose on this screen.
+    if (tapAction.type == Tap_PunchScale && common_card) common_card->SetLocalScale({1.28f, 1.28f, 1});
+    if (tapAction.type == Tap_ShakePosition && common_card) common_card->SetLocalPosition({0, -50, 0});
+    tapAction.isAction = false;
+}
+
+void Home::OnWatchMovie() {
+    MenuPopup* popup = MenuPopup::Instance();
+    if (!platform::Reachability::IsReachable()) {
+        if (popup) popup->ShowDialogOK("", kNoNetworkMsg, nullptr, false);
+        return;
+    }
+    AudioManager::PlayButtonSE();
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardedAd(
+        kAdTimeOut, platform::Guard(RefAs<Home>(), [](Home& self, AdsManager::AdsResult result) {
+            switch (result) {
+                case AdsManager::AdsResult::Finished:
+                    self.OnWatchedVideo(kVideoWatched);
+                    break;
+                case AdsManager::AdsResult::Skipped:
+                    self.Invoke(platform::Guard(self.RefAs<Home>(),
+                                                [](Home&) {
+                                                    if (AudioManager* audio = AudioManager::Instance())
+                                                        audio->PlayBGM(kHomeMusic);
+                                                }),
+                                0.5f);
+                    break;
+                case AdsManager::AdsResult::Failed:
+                    if (AdsManager* service = AdsManager::Instance())
+                        service->ShowRewarded_Quick(
+                            quickMsg, platform::Guard(self.RefAs<Home>(),
+                                                      [](Home& home) { home.OnWatchedVideo(kVideoQuick); }));
+                    break;
+                case AdsManager::AdsResult::None:
+                    break;
+            }
+        }));
+}
+
+void Home::OnWatchedVideo(int type) {
+    Client* client = Client::Instance();
+    if (!client) return;
+    Request([client, type](ClientBase::OnResultDelegate done) { return client->PlayVideo(type, done); },
+            platform::Guard(RefAs<Home>(), [](Home& self, const std::shared_ptr<Protocol>&) {
+                if (AudioManager* audio = AudioManager::Instance()) audio->PlayBGM(kHomeMusic);
+                self.UpdateNotification();
+            }));
 }
 
 void Home::UpdateNotification() {
@@ -181,6 +290,7 @@ void Home::OnFrame() {
     UpdateBadges();
     UpdateEventButtons();
     DispDialog();
+    LoadMemberImage();
 }
 
 void Home::UpdateBadges() {
@@ -235,11 +345,16 @@ void Home::UpdateAds(double now, double lastDate) {
     btn_adv->SetActive(true);
     const int elapsed = static_cast<int>(now - lastDate);
     if (data->heart >= kFullHearts) {
-        adsMode = ADS_DISABLE;
+        if (btn_adv->mode != morvane::btn_adv::DISABLE) btn_adv->SetMode(morvane::btn_adv::DISABLE);
         return;
     }
-    adsWaitSeconds = std::max(data->remainSecW - elapsed, 0);
-    adsMode = adsWaitSeconds >= 1 ? ADS_WAIT : ADS_ENABLE;
+    const int wait = std::max(data->remainSecW - elapsed, 0);
+    if (wait >= 1) {
+        if (btn_adv->mode != morvane::btn_adv::WAIT) btn_adv->SetMode(morvane::btn_adv::WAIT);
+        if (btn_adv->waitSecond != wait) btn_adv->SetWaitTime(wait);
+    } else if (btn_adv->mode != morvane::btn_adv::ENABLE) {
+        btn_adv->SetMode(morvane::btn_adv::ENABLE);
+    }
 }
 
 void Home::UpdateInviteFriend() {

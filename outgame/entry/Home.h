@@ -8,8 +8,12 @@
 
 namespace morvane {
 
+class AdArea;
+class Common_Card;
 class GameData;
 class MenuPopup;
+class MstIdolCard;
+class btn_adv;
 class userData;
 
 // The home screen of the "menu" scene: the favourite card, the badges of presents, missions and
@@ -19,8 +23,18 @@ class userData;
 // popup to the start of a match.
 class Home : public platform::SceneObject {
 public:
-    // The advert heart button's modes.
-    enum AdsMode : int { ADS_ENABLE = 0, ADS_DISABLE = 1, ADS_WAIT = 2 };
+    enum TapActionType : int { Tap_None = -1, Tap_ShakePosition = 0, Tap_PunchScale = 1, Tap_ScaleFrom = 2 };
+    // The member tap's animation, made anew whenever the screen is shown.
+    struct TapAction {
+        bool isAction = false;
+        TapActionType type = Tap_None;
+    };
+    struct TweenPunchScale {
+        float x = 0, y = 0, delay = 0, time = 0;
+    };
+    struct TweenShakePosition {
+        float x = 0, y = 0, time = 0;
+    };
     struct HomeEvent {
         platform::SceneObject* btn = nullptr;
         platform::SceneObject* newIcon = nullptr;
@@ -28,12 +42,23 @@ public:
 
     static constexpr float kBusyDelay = 1.0f;
     static constexpr int kFullHearts = 5;
+    // The member voice lines of a tap on the card: kTapVoice and the five after it.
+    static constexpr int kTapVoice = 178;
+    static constexpr int kTapVoices = 6;
+    static constexpr float kAdTimeOut = 5.0f;
+    // playVideo types: a watched advert, and the quick recovery after a failed one.
+    static constexpr int kVideoWatched = 20;
+    static constexpr int kVideoQuick = 10;
+    static constexpr const char* quickMsg =
+        "クイックハート回復！\nハートを2回復しました。\n\n<size=20>※ハートは５以上増えません。</size>";
+    static constexpr const char* kNoNetworkMsg = "ネットワークが利用できません。";
 
     using SceneObject::SceneObject;
     // The home screen as the "menu" scene holds it, with the templates of its popups.
     static Home* Build(platform::SceneObject& parent);
 
     // Scene data.
+    Common_Card* common_card = nullptr;
     platform::SceneObject* imgNewPresentIcon = nullptr;
     platform::SceneObject* imgNewMissionIcon = nullptr;
     platform::SceneObject* imgNewFriendIcon = nullptr;
@@ -42,7 +67,10 @@ public:
     HomeEvent eventBingo;
     HomeEvent eventJigsaw;
     HomeEvent eventRoulette;
-    platform::SceneObject* btn_adv = nullptr;
+    morvane::btn_adv* btn_adv = nullptr;
+    AdArea* adArea = nullptr;
+    TweenPunchScale punchScale;
+    TweenShakePosition shakePosition;
     platform::Template tutorial;
     platform::Template modeSelectMahjong;
     platform::Template modeSelectBabanuki;
@@ -52,14 +80,15 @@ public:
     platform::Template itemSelectGBTBabanuki;
     platform::Template useHeartItemConfirm;
 
-    // The advert button as UpdateAds set it, with the countdown of the WAIT mode.
-    AdsMode adsMode = ADS_DISABLE;
-    int adsWaitSeconds = 0;
+    // The card bound to the picture: -1 none yet, 0 the placeholder.
+    int homeCardId = -1;
+    TapAction tapAction;
 
     void Show(bool active);
     // now and lastDate are monotonic seconds; the countdown subtracts the whole seconds between them.
     void UpdateAds(double now, double lastDate);
-    void ResetBanner() {}
+    // The banners are built anew the next time the screen shows.
+    void ResetBanner();
     // 1 mahjong, 2 Old Maid.
     void OnGameStart(int gameType);
 
@@ -76,6 +105,10 @@ public:
     void OnBingo();
     void OnRoulette();
     void OnJigsaw();
+    // The advert heart button: a rewarded video, or the quick recovery when none could be shown.
+    void OnWatchMovie();
+    // The tap on the favourite card: a member voice line and a short animation.
+    void OnTapMember();
 
     // The start-up notice step: raises at most one pending notice while the latch is free.
     void DispDialog();
@@ -85,6 +118,11 @@ protected:
 
 private:
     void UpdateBadges();
+    // Binds the card picture to the home card (else the favourite card), or the placeholder while
+    // downloads are off.
+    void LoadMemberImage();
+    void OnWatchedVideo(int type);
+    void OnCompletedTapAction();
     void UpdateEventButtons();
     void UpdateInviteFriend();
     // Reschedules the four reminders from the last reply's remaining seconds.

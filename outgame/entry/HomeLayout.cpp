@@ -1,5 +1,5 @@
 // The home screen: the favourite card, the shortcut buttons with their badges, the event buttons, the
-// advert heart button and the two game starts.
+// banners, the advert heart button and the two game starts.
 #include "outgame/entry/EntryLayout.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
@@ -7,6 +7,9 @@
 #include "outgame/entry/ModeSelect.h"
 #include "outgame/entry/Tutorial.h"
 #include "outgame/entry/UseHeartItemConfirm.h"
+#include "ui/widgets/AdArea.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/btn_adv.h"
 
 namespace morvane {
 namespace {
@@ -51,9 +54,20 @@ Home* Home::Build(platform::SceneObject& parent) {
     Kit::Node<platform::Image>(*home, "Background", Kit::Fill())->SetColor(Theme::kScreen);
     platform::SceneObject* body = Kit::Slots(*home).body;
 
-    // The favourite card: a framed picture until the card pictures come from content.
-    auto* card = Kit::Panel(*body, "common_card", Kit::Anchored({0.5f, 1}, {0, -270}, {640, 820}));
-    Kit::Label(*card, "Name", "推しメン", Kit::Fill(), {Theme::kFontLarge, Theme::kInkMuted});
+    // The favourite card, scaled up from its slot and lowered a little: the pose the tap animations
+    // return to.
+    auto* slot = Kit::Node(*body, "CardSlot", Kit::Anchored({0.5f, 1}, {0, -300}, {420, 560}));
+    slot->Rect().pivot = {0.5f, 1};
+    home->common_card =
+        platform::Instantiate<Common_Card>(Common_Card::Standard(Common_Card::card_large), slot);
+    home->common_card->SetLocalScale({1.28f, 1.28f, 1});
+    home->common_card->SetLocalPosition({0, -50, 0});
+    home->punchScale = {0.08f, 0.08f, 0, 0.35f};
+    home->shakePosition = {18, 10, 0.4f};
+
+    // The banners under the card.
+    home->adArea = platform::Instantiate<AdArea>(AdArea::Standard({860, 160}), body);
+    home->adArea->Rect() = Kit::Anchored({0.5f, 0}, {0, 380}, {860, 220});
 
     for (size_t i = 0; i < std::size(kShortcuts); ++i) {
         const Shortcut& s = kShortcuts[i];
@@ -84,10 +98,23 @@ Home* Home::Build(platform::SceneObject& parent) {
         button->SetActive(false);
     }
 
-    home->btn_adv =
-        Kit::LabelledButton(*body, "btn_adv", "動画でハート回復",
-                            Kit::Anchored({0.5f, 0}, {0, 290}, {460, 100}), Kit::ButtonStyle::Secondary);
-    home->btn_adv->SetActive(false);
+    // The advert heart button: ready, or its waiting frame with the countdown balloon.
+    auto* adv = Kit::Node<morvane::btn_adv>(*body, "btn_adv", Kit::Anchored({0, 1}, {20, -700}, {210, 120}));
+    home->btn_adv = adv;
+    adv->frame_active = Kit::LabelledButton(*adv, "frame_active", "動画で\nハート回復", Kit::Fill());
+    Kit::OnClick(*static_cast<platform::Button*>(adv->frame_active), *home, &Home::OnWatchMovie);
+    adv->obj_efx = Kit::Badge(*adv, "obj_efx", "♥", Kit::Anchored({1, 1}, {-8, -8}, Theme::kBadgeSize)).badge;
+    adv->frame_wait = Kit::LabelledButton(*adv, "frame_wait", "動画で\nハート回復", Kit::Fill(),
+                                          Kit::ButtonStyle::Secondary);
+    Kit::OnClick(*static_cast<platform::Button*>(adv->frame_wait), *home, &Home::OnWatchMovie);
+    adv->fukidashi = Kit::Panel(*adv, "fukidashi", Kit::Anchored({0.5f, 1}, {0, 50}, {200, 64}));
+    adv->text_time = Kit::Label(*adv->fukidashi, "text_time", "00:00", Kit::Fill(), Theme::Small());
+    for (platform::SceneObject* frame : {adv->frame_active, adv->frame_wait}) {
+        if (auto* label = dynamic_cast<platform::Text*>(frame->Find("Label")))
+            label->fontSize = Theme::kFontSmall;
+    }
+    adv->SetMode(morvane::btn_adv::DISABLE);
+    adv->SetActive(false);
 
     auto* mahjong =
         Kit::LabelledButton(*body, "StartMahjong", "麻雀", Kit::Anchored({0.5f, 0}, {-260, 60}, {480, 200}));

@@ -1,6 +1,7 @@
 // The login road of the title screen against the stand-in game server, branch by branch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -317,6 +318,34 @@ TEST_F(LoginRoadTest, ThreeMasterDataGroupsAreFetchedOneAfterAnother) {
             groups.push_back(nlohmann::json::parse(request.text).value("groupId", 0));
     }
     EXPECT_EQ(groups, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(LoginRoadTest, TheTitleCallIsTheHomeCardsMemberElseTheFavouriteElseAnotherListedMember) {
+    struct Case {
+        int homeCardMember;
+        int memberId;
+        int called;  // 0: any listed member but the first
+    };
+    const Case cases[] = {{0, 3, 3}, {5, 3, 5}, {0, 42, 0}, {0, 0, 0}, {42, 2, 0}};
+    userData& data = *GameData::Instance()._userData;
+    const std::vector<int>& listed = title->defaultTitleCall;
+    for (const Case& c : cases) {
+        data.memberId = c.memberId;
+        data.oshiIdolCardHome.reset();
+        if (c.homeCardMember) {
+            data.oshiIdolCardHome = std::make_shared<userIdolCard>();
+            data.oshiIdolCardHome->memberId = c.homeCardMember;
+        }
+        for (int shown = 0; shown < 20; ++shown) {
+            title->Show(true, false);
+            if (c.called) {
+                EXPECT_EQ(title->titleCallMemberId, c.called);
+            } else {
+                EXPECT_NE(std::find(listed.begin() + 1, listed.end(), title->titleCallMemberId), listed.end())
+                    << c.memberId << " called " << title->titleCallMemberId;
+            }
+        }
+    }
 }
 
 TEST_F(LoginRoadTest, TheContentCheckDownloadsWhatIsMissingAfterAsking) {

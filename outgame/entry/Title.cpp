@@ -1,6 +1,7 @@
 #include "outgame/entry/Title.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/Client.h"
 #include "core/GameData.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/content/DownLoadBundleManager.h"
+#include "ui/content/LocalContent.h"
 #include "ui/popup/DialogMaintenance.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
@@ -107,6 +109,11 @@ void Title::PlayTitleCall() {
         memberId = defaultTitleCall[static_cast<size_t>(index)];
     }
     titleCallMemberId = memberId;
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio || memberId < 1) return;
+    char path[48];
+    std::snprintf(path, sizeof path, "title_voice/zep_%03d_00003", memberId);
+    if (auto clip = LocalContent::LoadClip(path)) audio->PlayVoice(clip, false, 1, 0);
 }
 
 void Title::OnFrame() {
