@@ -468,5 +468,20 @@ TEST_F(MahjongMatch, TheCommandInputShowsTheRiichiChoiceTheWaitsAndTheChiChoice)
     Expect("mahjong_chi_choice");
 }
 
+// At a hand's end every hand lies face up and the end is announced across the table.
+TEST_F(MahjongMatch, TheHandsOpenAtTheHandsEnd) {
+    Start(3);
+    for (int frame = 0; frame < 60 * 600 && scene->banner.empty(); ++frame) {
+        if (const mahjong::TurnOffer* offer = scene->offer();
+            offer && offer->automatic == mahjong::TurnOffer::Auto::NONE) {
+            Answer(*offer);
+        }
+        h.Step();
+    }
+    ASSERT_FALSE(scene->banner.empty());
+    h.Step(20);
+    Expect("mahjong_hand_end");
+}
+
 }  // namespace
 }  // namespace morvane

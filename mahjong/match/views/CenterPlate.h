@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace morvane::mahjong {
@@ -27,6 +28,8 @@ public:
     platform::Text* textReach = nullptr;
     platform::Text* textScores[4] = {nullptr, nullptr, nullptr, nullptr};
     platform::Text* textBanner = nullptr;
+    platform::Image* bannerBand = nullptr;
+    platform::Image* plate = nullptr;
 };
 
 }  // namespace morvane::mahjong

@@ -1,3 +1,4 @@
+// Partial: the ron effect and the call mark on the last discard are not built yet.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Partial: the win and call effects on the hand (tsumo, robbed kan, the call mark) are not built yet.
 #pragma once
 
 #include <array>
