@@ -197,6 +197,35 @@ int main(int argc, char** argv) {
     out.Write("Sound/se_error.ogg", Render(0.35, {{0, 0.15, 220, 0.6}, {0.17, 0.15, 207.65, 0.6}}));
     out.Write("Sound/se_tsumo.ogg", Render(0.15, {{0, 0.12, 987.77, 0.4}}));
     out.Write("Sound/se_dahai.ogg", Render(0.1, {{0, 0.08, 392, 0.6}}));
+    // The Old Maid table: a card dealt and a pair thrown, a seat's finish and loss, the joker taken and
+    // given, the joker glasses, the shuffle item and the roulette's hit and miss.
+    out.Write("Sound/se_card_deal.ogg", Render(0.08, {{0, 0.06, 1174.66, 0.3}}));
+    out.Write("Sound/se_card_drop.ogg", Render(0.18, {{0, 0.07, 698.46, 0.4}, {0.08, 0.09, 523.25, 0.4}}));
+    out.Write("Sound/se_oldmaid_agari.ogg",
+              Render(0.8, {{0, 0.15, 523.25, 0.5}, {0.15, 0.15, 659.25, 0.5}, {0.3, 0.45, 1046.5, 0.5}}));
+    out.Write("Sound/se_oldmaid_lose.ogg", Render(0.9, {{0, 0.3, 392, 0.5}, {0.3, 0.55, 277.18, 0.5}}));
+    out.Write("Sound/se_oldmaid_take_joker.ogg",
+              Render(0.5, {{0, 0.12, 311.13, 0.6}, {0.12, 0.12, 293.66, 0.6}, {0.24, 0.24, 233.08, 0.6}}));
+    out.Write("Sound/se_oldmaid_give_joker.ogg",
+              Render(0.45, {{0, 0.12, 587.33, 0.5}, {0.12, 0.12, 698.46, 0.5}, {0.24, 0.2, 880, 0.5}}));
+    out.Write("Sound/se_oldmaid_joker_glasses.ogg",
+              Render(0.5, {{0, 0.25, 1318.5, 0.35}, {0.1, 0.35, 1760, 0.3}}));
+    out.Write(
+        "Sound/se_oldmaid_shuffle.ogg",
+        Render(0.5, Arpeggio(0.5, 0.05, {440, Semitone(440, 2), Semitone(440, 4), Semitone(440, 7)}, 0.3)));
+    out.Write("Sound/se_shuffle_hit.ogg", Render(0.6, {{0, 0.2, 783.99, 0.5}, {0.18, 0.4, 1046.5, 0.5}}));
+    out.Write("Sound/se_shuffle_miss.ogg", Render(0.6, {{0, 0.25, 349.23, 0.5}, {0.25, 0.35, 329.63, 0.5}}));
+    // The first result screen: the cheer, a panel sliding in, a bonus mark, the count-up tick (played in a
+    // loop while the bar fills) and a rank-up.
+    out.Write("Sound/se_result_cheer.ogg",
+              Render(1.0, {{0, 0.9, 523.25, 0.3}, {0, 0.9, 659.25, 0.3}, {0, 0.9, 783.99, 0.3}}));
+    out.Write("Sound/se_result_panel.ogg", Render(0.12, {{0, 0.1, 987.77, 0.35}}));
+    out.Write("Sound/se_result_bonus.ogg", Render(0.25, {{0, 0.1, 1318.5, 0.4}, {0.1, 0.14, 1567.98, 0.4}}));
+    out.Write("Sound/se_result_countup.ogg", Render(0.1, {{0, 0.04, 1760, 0.25}, {0.05, 0.04, 1760, 0.25}}));
+    out.Write("Sound/se_result_levelup.ogg", Render(1.0, {{0, 0.15, 659.25, 0.5},
+                                                          {0.15, 0.15, 783.99, 0.5},
+                                                          {0.3, 0.15, 987.77, 0.5},
+                                                          {0.45, 0.5, 1318.5, 0.5}}));
     // Member voices: the packaged entrance line of members 1 to 3, and their out-game lines as the
     // folders of the voice bundles "voice_zep_{member}_o".
     for (int member = 1; member <= 3; ++member) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "babanuki/model/Game.h"
 #include "babanuki/model/LocalServer.h"
@@ -34,6 +35,7 @@
 #include "match/net/ByteBuffer.h"
 #include "match/result/Result1Item.h"
 #include "match/result/Result2.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
@@ -47,6 +49,7 @@
 #include "standin/MatchServer.h"
 #include "standin/MatchServerBabanuki.h"
 #include "standin/TestFolder.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
@@ -120,6 +123,7 @@ protected:
         GameData::Instance().enableDownloadBundle = false;
         LocalContent::Install(&Resources(), platform::DecodePicture);
         h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
+        h.GetRuntime().PersistentRoot().AddChild<AudioManager>(&device_);
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, &layer_);
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
     }
@@ -175,6 +179,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             if (done()) return true;
             h.Step();
+            Listen();
         }
         return done();
     }
@@ -196,7 +201,20 @@ protected:
                       0.01);
     }
 
+    // The sounds started so far, by clip name (the device mixes, and so starts, at each step's end).
+    std::set<std::string> Sounds() {
+        Listen();
+        return heard_;
+    }
+    void Listen() {
+        device_.FrameStep(h.GetRuntime().TimeD() + 0.01);
+        for (const auto& start : device_.Starts()) heard_.insert(start.clip);
+        device_.ClearStarts();
+    }
+
     testing::ScratchDataFolder data;
+    platform::NullAudioDevice device_;
+    std::set<std::string> heard_;
     platform::testing::UiHarness h;
     platform::testing::SoftwareFrame frame_{h.GetRuntime()};
     BabanukiScene* scene = nullptr;
@@ -327,6 +345,14 @@ TEST_F(BabanukiMatch, AWholeMatchEndsOnTheResultScreensAndReturnsHome) {
     EXPECT_EQ(result->number_rank->GetText(), "ランク 4");  // the rank-up
     EXPECT_EQ(result->text_exp_bar->GetText(), "70 / 300");
     Expect("babanuki_final_result_single");
+    // The table's sounds and the result's, each from its packaged placeholder.
+    const std::set<std::string> played = Sounds();
+    for (const char* sound :
+         {"Sound/se_card_deal", "Sound/se_card_drop", "Sound/se_oldmaid_agari", "Sound/se_oldmaid_lose",
+          "Sound/se_result_cheer", "Sound/se_result_panel", "Sound/se_result_bonus",
+          "Sound/se_result_countup", "Sound/se_result_levelup"}) {
+        EXPECT_EQ(played.count(sound), 1u) << sound;
+    }
 
     const Result1_member* friendly = nullptr;
     for (const Result1_member* member : result->members) {
@@ -615,6 +641,10 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
     ASSERT_TRUE(StepUntil(
         [&] { return scene->shuffleView->ActiveSelf() && scene->shuffleView->wheel().time > 1.2f; }, 10));
     Expect("babanuki_shuffle_roulette");
+    ASSERT_TRUE(StepUntil([&] { return !scene->shuffleView->ActiveSelf(); }, 10));
+    const std::set<std::string> played = Sounds();
+    EXPECT_EQ(played.count("Sound/se_oldmaid_shuffle"), 1u);
+    EXPECT_EQ(played.count("Sound/se_shuffle_hit") + played.count("Sound/se_shuffle_miss"), 1u);
 }
 
 using S = standin::MatchStep;

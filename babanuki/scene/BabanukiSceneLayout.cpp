@@ -101,6 +101,25 @@ struct HandPlace {
     float scale;
     float angle;
 };
+// The packaged sounds of the table.
+struct TableSound {
+    SoundClip IngameSound::*field;
+    const char* clip;
+    float volume;
+};
+constexpr TableSound kTableSounds[] = {
+    {&IngameSound::se_dealcard, "Sound/se_card_deal", 0.8f},
+    {&IngameSound::se_dropcard, "Sound/se_card_drop", 1.0f},
+    {&IngameSound::se_fx_agari, "Sound/se_oldmaid_agari", 1.0f},
+    {&IngameSound::se_fx_lose, "Sound/se_oldmaid_lose", 1.0f},
+    {&IngameSound::se_fx_take_joker, "Sound/se_oldmaid_take_joker", 1.0f},
+    {&IngameSound::se_fx_give_joker, "Sound/se_oldmaid_give_joker", 1.0f},
+    {&IngameSound::se_fx_jokerGlasses, "Sound/se_oldmaid_joker_glasses", 1.0f},
+    {&IngameSound::se_fx_shuffle, "Sound/se_oldmaid_shuffle", 1.0f},
+    {&IngameSound::se_shuffle_hit, "Sound/se_shuffle_hit", 1.0f},
+    {&IngameSound::se_shuffle_miss, "Sound/se_shuffle_miss", 1.0f},
+};
+
 // Position 0 is the local seat at the bottom; the following seats sit right, across and left.
 constexpr HandPlace kHands[4] = {
     {{0, -0.23f, 0}, 0, 0.7f, 2.5f},
@@ -341,14 +360,13 @@ BabanukiScene* BuildBabanukiScene(platform::SceneObject& root,
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
     auto* sound = root.AddChild<IngameSound>("IngameSound");
-    if (const AudioManager* audio = AudioManager::Instance()) {
-        sound->bgm1 = audio->FindBGM("bgm_babanuki");
-        // The packaged effects have no card sounds of their own; a dealt card and a thrown pair use the
-        // light tap of a discarded tile.
-        if (const auto tap = audio->FindSEClip("se_dahai")) {
-            sound->se_dealcard = sound->se_dropcard = SoundClip{tap->audioClip, tap->volume, false};
-        }
-    }
+    if (const AudioManager* audio = AudioManager::Instance()) sound->bgm1 = audio->FindBGM("bgm_babanuki");
+    for (const TableSound& s : kTableSounds)
+        sound->*s.field = {LocalContent::LoadClip(s.clip), s.volume, false};
+    // The count-up plays in a loop until the bar stops.
+    sound->seCountUp = {LocalContent::LoadClip("Sound/se_result_countup"), 0.8f, true};
+    sound->seLevelUp = {LocalContent::LoadClip("Sound/se_result_levelup"), 1.0f, false};
+    sound->se_bonus = {LocalContent::LoadClip("Sound/se_result_bonus"), 1.0f, false};
     auto* assets = root.AddChild<IngameAssets>("IngameAssets");
     assets->spriteIconFaceDefault = LocalContent::LoadSprite("defalut/icon_dummy");
     assets->spriteShutampDefault = LocalContent::LoadSprite("defalut/icon_shutamp_dummy");

@@ -1,5 +1,7 @@
 #include "babanuki/scene/IngameAssets.h"
 
+#include <algorithm>
+
 #include "babanuki/model/Game.h"
 #include "babanuki/model/Player.h"
 #include "core/GameData.h"
@@ -30,7 +32,12 @@ void IngameAssets::Init() {
     }
     LoadMemberAsset(game.guideMemberId);
     LoadGuideAsset(game.guideMemberId);
-    if (!game.stampList.empty()) LoadStamp(game.stampList);
+    // The match's stamps, and the local player's own for the panel (online the server lists the table's).
+    std::vector<int> stamps(game.stampList.begin(), game.stampList.end());
+    for (const int32_t id : GameData::Instance().shutampDeck) {
+        if (id != 0 && std::find(stamps.begin(), stamps.end(), id) == stamps.end()) stamps.push_back(id);
+    }
+    if (!stamps.empty()) LoadStamp(stamps);
 }
 
 void IngameAssets::LoadStamp(const std::vector<int>& stampIds) {

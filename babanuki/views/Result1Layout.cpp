@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/Common_Card.h"
 
@@ -136,6 +137,8 @@ platform::Template Result1::Standard() {
             Hearts(*screen->node_icon_result_item, "icon_result_item_heart_", 380);
         screen->templateItem = ItemRow();
 
+        screen->se_kansei = {LocalContent::LoadClip("Sound/se_result_cheer"), 1.0f, false};
+        screen->se_panel = {LocalContent::LoadClip("Sound/se_result_panel"), 1.0f, false};
         screen->btn_next =
             Kit::LabelledButton(*screen, "btn_next", "次へ", Kit::Centered(0, -820, Theme::kButtonSize));
         Kit::OnClick(*screen->btn_next, *screen, &Result1::OnNext);
