@@ -40,6 +40,8 @@ public:
 // The popup in which a player without a favourite member ("oshimen") chooses one among the current
 // members. A tap on a tile shows that member's profile and greets with the member's voice; the confirm
 // button hands the choice to the caller, which sends it.
+class Common_MemberInfo;
+
 class OshimenSelect : public AbstractPopup {
 public:
     using OnFinish = std::function<void(int memberId)>;
@@ -56,12 +58,15 @@ public:
     static platform::Template Layout();
 
     // Scene data: the parent of the tiles, the tile template, the confirm button, the prompt and the
-    // profile texts.
+    // profile panel's template and place.
     platform::SceneObject* content = nullptr;
     platform::Template itemTemplate;
     platform::Button* btnSelect = nullptr;
     platform::SceneObject* msg = nullptr;
-    platform::Text* txtProfile = nullptr;
+    platform::Template memberInfoTemplate;
+    platform::SceneObject* nodeMemberInfo = nullptr;
+    // The profile panel made from the template.
+    Common_MemberInfo* commonMemberInfo = nullptr;
 
     std::vector<OshimenItem*> oshimenItems;
     // The member now chosen.
@@ -72,10 +77,14 @@ public:
 
     void Show(OnFinish finish);
     void OnSelectMember(const MstIdolMember& member);
+    // The tap on the profile photo: one of the member's voiceIds.
+    void OnTapMember();
     void OnOK();
 
 private:
     void Initialize();
+    // Plays the greeting once the member's voice set holds it.
+    platform::Routine Greet();
 };
 
 }  // namespace morvane

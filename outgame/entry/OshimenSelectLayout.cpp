@@ -2,6 +2,7 @@
 #include "outgame/entry/EntryLayout.h"
 #include "outgame/entry/OshimenSelect.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "ui/widgets/Common_MemberInfo.h"
 
 namespace morvane {
 namespace {
@@ -24,6 +25,42 @@ platform::Template Tile() {
     });
 }
 
+// The chosen member's profile: the photo (a tap plays a voice) beside the name and the facts.
+platform::Template MemberInfo() {
+    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+        auto* info = Kit::Node<Common_MemberInfo>(parent, "Common_MemberInfo", Kit::Fill());
+        const platform::RectData photoRect = Kit::Anchored({0, 0.5f}, {160, 0}, {240, 290});
+        auto* frame = Kit::Panel(*info, "PhotoFrame", photoRect, ThemePicture::Slot);
+        frame->raycastTarget = false;
+        frame->SetColor({0.96f, 0.86f, 0.9f, 1});
+        auto* photo = Kit::Node<platform::Button>(*info, "imgMemberPhot", photoRect);
+        Kit::OnClick(*photo, *info, &Common_MemberInfo::OnMemberTap);
+        info->imgMemberPhot = photo;
+        constexpr float kLeft = 320;
+        info->txtName = Kit::Label(*info, "txtName", "", Kit::Anchored({0, 1}, {kLeft + 280, -55}, {560, 70}),
+                                   {Theme::kFontTitle, Theme::kInk, platform::TextAnchor::MiddleLeft});
+        struct Fact {
+            const char* name;
+            const char* label;
+            platform::Text* Common_MemberInfo::*text;
+        };
+        const Fact facts[] = {{"txtNickName", "ニックネーム", &Common_MemberInfo::txtNickName},
+                              {"txtBirthDay", "誕生日", &Common_MemberInfo::txtBirthDay},
+                              {"txtBloodType", "血液型", &Common_MemberInfo::txtBloodType},
+                              {"txtBirthPlace", "出身地", &Common_MemberInfo::txtBirthPlace}};
+        const TextStyle caption{Theme::kFontCaption, Theme::kInkMuted, platform::TextAnchor::MiddleLeft};
+        const TextStyle value{Theme::kFontSmall, Theme::kInk, platform::TextAnchor::MiddleLeft};
+        for (size_t i = 0; i < std::size(facts); ++i) {
+            const float y = -125 - static_cast<float>(i) * 50;
+            Kit::Label(*info, std::string(facts[i].name) + "Label", facts[i].label,
+                       Kit::Anchored({0, 1}, {kLeft + 110, y}, {220, 46}), caption);
+            info->*facts[i].text = Kit::Label(*info, facts[i].name, "",
+                                              Kit::Anchored({0, 1}, {kLeft + 400, y}, {340, 46}), value);
+        }
+        return info;
+    });
+}
+
 }  // namespace
 
 platform::Template OshimenSelect::Layout() {
@@ -32,7 +69,8 @@ platform::Template OshimenSelect::Layout() {
         auto* popup =
             entry::Dialog<OshimenSelect>(parent, "OshimenSelect", "推しメン選択", {1000, 1700}, body);
         auto* profile = Kit::Panel(*body, "MemberInfo", Kit::Top(340), ThemePicture::Slot);
-        popup->txtProfile = Kit::Label(*profile, "Profile", "", Kit::Inset(Theme::kPad, 20, Theme::kPad, 20));
+        popup->nodeMemberInfo = profile;
+        popup->memberInfoTemplate = MemberInfo();
         popup->msg = Kit::Label(*profile, "msg", "あなたの推しメンを\n選んでください", Kit::Fill(),
                                 {Theme::kFontTitle, Theme::kAccent});
         auto list = Kit::List(*body, "Members", Kit::Inset(0, Theme::kButtonSize.y + Theme::kGap, 0, 370));
