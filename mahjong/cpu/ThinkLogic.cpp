@@ -88,10 +88,9 @@ int ThinkLogic::CountHand(const TehaiArray& tehaiList) {
         const int c = ++count[kind];
         kinds += c == 1;
         pairs += c == 2;
-        if ((kOrphans >> kind & 1) != 0) {
-            orphanKinds += c == 1;
-            orphanPairs += c == 2;
-        }
+        const int orphan = static_cast<int>(kOrphans >> kind & 1);
+        orphanKinds += orphan & (c == 1);
+        orphanPairs += orphan & (c == 2);
         overfull |= c > 4;
         ++rest;
         held |= uint64_t{1} << kind;

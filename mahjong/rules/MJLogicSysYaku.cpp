@@ -392,15 +392,15 @@ int MJLogicSys::yaku_main_7toi(const MJLogicYaku& d, const TehaiArray& IN_array_
     int g = 0;
     auto enter = [&](int id) { g += entry_yaku(d, list, id, false); };
 
-    // Every test below reads only how many copies of each kind the hand holds.
+    // Every test below reads only how many copies of each kind the hand holds; a kind counts as a pair
+    // once, when its second copy is met.
     int8_t counts[64] = {};
-    for (int t : hand)
-        if (t != 0) ++counts[Kind(t)];
-    // Kinds held twice or more, each once.
     int pairs = 0, honourPairs = 0, simplePairs = 0;
     int bySuit[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 64; ++k) {
-        if (counts[k] < 2) continue;
+    for (int t : hand) {
+        if (t == 0) continue;
+        const int k = Kind(t);
+        if (++counts[k] != 2) continue;
         ++pairs;
         ++bySuit[Suit(k)];
         if (Suit(k) == 3)
