@@ -8,26 +8,33 @@
 #include "core/Main.h"
 #include "mahjong/cpu/CpuRandom.h"
 #include "mahjong/match/input/StartTable.h"
+#include "mahjong/match/scene/IngameAssets.h"
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/GameResult.h"
 #include "mahjong/match/state/MahjongSocket.h"
 #include "mahjong/match/state/MatchNotices.h"
 #include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/InfoView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
+#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Yama.h"
+#include "match/ingame/ShutampSelect.h"
 #include "match/result/Result2.h"
 #include "match/result/Result_gp.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/Option.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/services/VibrationManager.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 
@@ -63,6 +70,11 @@ void MahjongScene::OnFirstFrame() {
     }
     gameController.Init(this);
     game_->isInplay = true;
+    if (mahjong::IngameAssets* assets = mahjong::IngameAssets::Instance()) assets->Init();
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) sound->Init();
+    if (infoView) infoView->Init();
+    if (seatEffects) seatEffects->Clear();
+    InitShutampSelect();
     if (timerView) {
         // The guide hurries a player who takes long.
         const auto guide = navigationView ? navigationView->RefAs<mahjong::NavigationView>()
@@ -164,8 +176,12 @@ std::deque<std::shared_ptr<mahjong::Command>>& MahjongScene::NoticeQueue() {
 
 void MahjongScene::UpdateNetworkCommands() {
     while (auto talk = GetCommand<mahjong::NoticeTalk>()) OnRecieveShutamp(talk->who, talk->shutampId);
-    // The table shows no glow sticks yet, and the seat lists are not used.
-    while (GetCommand<mahjong::NoticeShakeCyalume>() || GetCommand<mahjong::NoticePlayerList>()) {
+    // The local seat's own waves were shown when it made them.
+    while (auto shake = GetCommand<mahjong::NoticeShakeCyalume>()) {
+        if (shake->who != Me()) ShakeCyalume(shake->who, shake->cyalumeIds);
+    }
+    // The seats' connection states are not shown.
+    while (GetCommand<mahjong::NoticePlayerList>()) {
     }
     std::deque<std::shared_ptr<mahjong::Command>>& queue = NoticeQueue();
     if (waitEffect || !eventQueue.empty() || queue.empty()) return;
@@ -176,8 +192,81 @@ void MahjongScene::UpdateNetworkCommands() {
 }
 
 void MahjongScene::OnRecieveShutamp(int who, int shutampId) {
-    if (!game_->showShutamp || who < 0 || who > 3) return;
-    shownShutamp[who] = shutampId;
+    if (!game_->showShutamp || who < 0 || who > 3 || !seatEffects) return;
+    const IngameAssetsBase* assets = IngameAssetsBase::Instance();
+    if (assets) seatEffects->ShowShutamp(Relative(who), assets->GetShutamp(shutampId));
+}
+
+void MahjongScene::ShakeCyalume(int who, const std::vector<int>& cyalumeIds) {
+    if (seatEffects && who >= 0 && who < 4) seatEffects->ShakeCyalume(Relative(who), cyalumeIds);
+}
+
+int MahjongScene::Relative(int seat) const {
+    return (seat - Me() + 4) % 4;
+}
+
+void MahjongScene::InitShutampSelect() {
+    if (!shutampSelectView) return;
+    const auto& deck = GameData::Instance().shutampDeck;
+    const auto self = RefAs<MahjongScene>();
+    shutampSelectView->Init(
+        std::vector<int>(deck.begin(), deck.end()), game_->cyalumeDeck,
+        [self](int shutampId) {
+            if (MahjongScene* scene = self.Get()) scene->OnSelectShutamp(shutampId);
+        },
+        [self](int index, bool on) {
+            if (MahjongScene* scene = self.Get()) scene->OnSwitchCyalume(index, on);
+        },
+        [self] {
+            if (MahjongScene* scene = self.Get()) scene->OnShakeCyalume();
+        },
+        !online_);
+}
+
+void MahjongScene::OnSelectShutamp(int shutampId) {
+    if (!game_) return;
+    if (!online_) {
+        OnRecieveShutamp(Me(), shutampId);
+        return;
+    }
+    if (MahjongSocket* socket = MahjongSocket::Instance()) socket->SendTalk(shutampId);
+}
+
+void MahjongScene::OnShakeCyalume() {
+    if (!game_) return;
+    if (online_) {
+        if (MahjongSocket* socket = MahjongSocket::Instance()) socket->SendShakeCyalume();
+    }
+    std::vector<int> ids;
+    for (int32_t index : game_->cyalumeActive) {
+        if (index >= 0 && index < static_cast<int32_t>(game_->cyalumeDeck.size()))
+            ids.push_back(game_->cyalumeDeck[static_cast<size_t>(index)].cyalumeId);
+    }
+    ShakeCyalume(Me(), ids);
+}
+
+void MahjongScene::OnSwitchCyalume(int index, bool on) {
+    if (!game_ || index < 0 || index >= static_cast<int>(game_->cyalumeDeck.size())) return;
+    std::vector<CyalumeInfo>& deck = game_->cyalumeDeck;
+    CyalumeInfo& entry = deck[static_cast<size_t>(index)];
+    if (entry.cyalumeId == 0) return;
+    if (entry.state == 0) {
+        // The first use in a match: online one owned stick of the colour goes, from every entry of it.
+        if (online_) {
+            for (CyalumeInfo& same : deck) {
+                if (same.cyalumeId == entry.cyalumeId && same.cyalumeCnt > 0) --same.cyalumeCnt;
+            }
+        }
+        if (shutampSelectView) shutampSelectView->OnUpdateInfo(deck);
+        if (Option::Instance().vibe_active) VibrationManager::Vibrate(VibrationManager::Type::Middle);
+    }
+    std::vector<int32_t>& active = game_->cyalumeActive;
+    active.erase(std::remove(active.begin(), active.end(), index), active.end());
+    entry.state = on ? 1 : 2;
+    if (on) active.push_back(index);
+    if (online_) {
+        if (MahjongSocket* socket = MahjongSocket::Instance()) socket->SendSwitchCyalume(index, on);
+    }
 }
 
 void MahjongScene::SetupNetworkGame() {
@@ -236,6 +325,7 @@ void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
         ShowWaitStart(false);
         CloseOffering();
     }
+    PlayEventSounds(ev);
     const mahjong::EventStep step = mahjong::EventStep::After(ev, gameController);
     switch (step.kind) {
         case Kind::SEAT_TURN:
@@ -279,6 +369,29 @@ void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
 }
 
 // Every option switch of the hand returns to its start value: calls offered, no automatic discard or win.
+void MahjongScene::PlayEventSounds(const mahjong::ControllerEvent& ev) {
+    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
+    switch (ev.type) {
+        case C::EVENT_SUTEHAI:
+        case C::EVENT_REACH_SUTEHAI:
+            if (sound) sound->PlayDahai();
+            return;
+        case C::EVENT_TSUMOHAI:
+        case C::EVENT_RINSYANTSUMO:
+        case C::EVENT_NUKI_RINSYANTSUMOHAI:
+            // A kan may have revealed an indicator.
+            if (infoView) infoView->RefreshDora();
+            if (sound) sound->PlayTsumohai(1, 0);
+            return;
+        case C::EVENT_REACH_SUCCESS:
+            if (sound) sound->PlayBgmReach();
+            if (infoView) infoView->RefreshTenbo();
+            return;
+        default:
+            return;
+    }
+}
+
 void MahjongScene::RefreshView() {
     mahjong::FieldData& field = game_->Table();
     field.lastOya = S::OYA;
@@ -287,11 +400,17 @@ void MahjongScene::RefreshView() {
     game_->nakiAri = true;
     game_->tsumogiri = false;
     game_->agariAuto = false;
+    if (infoView) infoView->RefreshAll();
 }
 
 platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
     waitEffect = true;
     phase = PHASE::HAIPAI;
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) {
+        sound->PlayBgmNormal();
+        sound->PlayTaikyuoku();
+    }
+    if (seatEffects) seatEffects->Clear();
     if (deal) mahjong::EventStep::Deal(gameController, first);
     RefreshView();
     ++handCount;
@@ -341,6 +460,7 @@ platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
     mahjong::Player* me = LocalPlayer();
     if (!me) co_return;
     me->time_short = 5.0f;
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) sound->PlayTeban();
     const mahjong::TurnOffer offer =
         mahjong::TurnOffer::ForTeban(gameController, *me, sutehaiOnly, Switches());
     if (offer.tsumo && game_->agariAuto) {
@@ -648,6 +768,7 @@ void MahjongScene::SendEndMahjong(int32_t retryCount) {
 void MahjongScene::ShowResultScreens(std::shared_ptr<const mahjong::GameResult> result) {
     CloseHandResult();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopSE();
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) sound->PlayBgmResult();
     auto* screen =
         node_popup ? platform::Instantiate<mahjong::Result1>(templateResult1View, node_popup) : nullptr;
     if (!screen) {

@@ -26,9 +26,13 @@ namespace mahjong {
 class Command;
 class Game;
 class GameResult;
+class InfoView;
 class NavigationView;
+class SeatEffects;
 class TimerView;
 }  // namespace mahjong
+
+class ShutampSelect;
 
 // The driver of the "mahjong" scene: one match of the local player, either single play against three
 // computer seats or online on the match server's notices, or an interrupted online match resumed (the
@@ -69,6 +73,13 @@ public:
     // Passes on a discard or kan; on the own turn it only closes the buttons and keeps the hand open, and
     // while a riichi discard is chosen it goes back to an ordinary discard with the buttons as they were.
     bool OnButtonPass();
+
+    // The stamp and glow-stick panel's choices: a stamp (online it goes to the server, whose notice then
+    // shows it at every seat), a stick switched on or off (its first use in an online match takes one of
+    // the owned sticks of its colour), a wave of the lit sticks.
+    void OnSelectShutamp(int shutampId);
+    void OnSwitchCyalume(int index, bool on);
+    void OnShakeCyalume();
 
     // What the local seat is offered now, or null.
     const mahjong::TurnOffer* offer() const { return offering_ ? &offer_ : nullptr; }
@@ -116,8 +127,11 @@ public:
     mahjong::TimerView* timerView = nullptr;
     // The guide member's speech window.
     mahjong::NavigationView* navigationView = nullptr;
-    // The last stamp shown at each seat (0 none).
-    int shownShutamp[4] = {0, 0, 0, 0};
+    // The prevailing wind, the sticks and the dora indicators.
+    mahjong::InfoView* infoView = nullptr;
+    // The stamps and glow sticks of the seats, and the local player's panel that sends them.
+    mahjong::SeatEffects* seatEffects = nullptr;
+    ShutampSelect* shutampSelectView = nullptr;
     // The hand's result view while it is shown, or null.
     mahjong::HandResultView* handResult() const { return handResult_.Get(); }
     // What a hand's end shows over the table while it is shown ("ツモ", "ロン", "流局"); empty in play.
@@ -142,6 +156,12 @@ private:
     // Executes at most one ordinary notice of the match server; stamps, shakes and seat lists every frame.
     void UpdateNetworkCommands();
     void OnRecieveShutamp(int who, int shutampId);
+    void ShakeCyalume(int who, const std::vector<int>& cyalumeIds);
+    // The seat as the views place it: 0 the local seat, 1 right, 2 across, 3 left.
+    int Relative(int seat) const;
+    void InitShutampSelect();
+    // The table's sounds of an event: the discard, the draw, the riichi music.
+    void PlayEventSounds(const mahjong::ControllerEvent& ev);
     // After an online deal: the dealer's first turn once the hand is shown.
     void SetupNetworkGame();
     void ShowWaitStart(bool shown);

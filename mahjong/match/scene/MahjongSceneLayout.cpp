@@ -1,20 +1,28 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 
+#include "mahjong/match/scene/IngameAssets.h"
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/InfoView.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
+#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/match/views/TimerView.h"
+#include "mahjong/rules/MahjongConst.h"
+#include "match/ingame/ShutampSelect.h"
 #include "match/result/Result2.h"
 #include "match/result/Result_gp.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
@@ -28,6 +36,33 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     camera->orthographicSize = 0.5f;
     if (platform::UiSystem* ui = platform::UiSystem::Of(root.GetRuntime()))
         ui->mainCamera = camera->RefAs<platform::Camera>();
+    // The packaged music and effects: the table has one piece (for the riichi too) and two effects.
+    auto* sound = root.AddChild<mahjong::IngameSound>("IngameSound");
+    if (const AudioManager* audio = AudioManager::Instance()) {
+        sound->bgmNormal = sound->bgmReach = audio->FindBGM("bgm_mahjong");
+        const auto effect = [audio](const char* name) {
+            const auto entry = audio->FindSEClip(name);
+            return entry ? SoundClip{entry->audioClip, entry->volume, false} : SoundClip{};
+        };
+        sound->seDahai = effect("se_dahai");
+        sound->seTsumohai = effect("se_tsumo");
+    }
+    auto* assets = root.AddChild<mahjong::IngameAssets>("IngameAssets");
+    assets->spriteIconFaceDefault = LocalContent::LoadSprite("defalut/icon_dummy");
+    assets->spriteShutampDefault = LocalContent::LoadSprite("defalut/icon_shutamp_dummy");
+    // The flat tiles are the table's tile pictures; the sideways ones are the same pictures.
+    assets->pai2d[0] = assets->pai2d_yoko[0] = pictures.Back();
+    for (const int suit : {0x00, 0x10, 0x20, 0x30}) {
+        for (int n = 1; n <= (suit == 0x30 ? 7 : 9); ++n) {
+            const int code = suit + n;
+            const auto index = static_cast<size_t>(mahjong::IngameAssets::Pai2DIndex(code));
+            assets->pai2d[index] = assets->pai2d_yoko[index] = pictures.Face(code);
+        }
+        if (suit == 0x30) continue;
+        const int red = suit + 5 + mahjong::MahjongConst::AKAHAI_BIT;
+        const auto index = static_cast<size_t>(mahjong::IngameAssets::Pai2DIndex(red));
+        assets->pai2d[index] = assets->pai2d_yoko[index] = pictures.Face(red);
+    }
     // The 3D table (its cloth and tiles) under the interface.
     auto* world = root.AddChild<platform::SceneObject>("Table");
     auto* canvas = root.AddChild<platform::Canvas>("Canvas");
@@ -44,6 +79,18 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->machihaiView =
         Kit::Node<mahjong::MachihaiView>(*canvas, "MachihaiView", Kit::Centered(-170, -480, 720, 150));
     table->machihaiView->Build(pictures);
+    auto* info =
+        Kit::Node<mahjong::InfoView>(*canvas, "InfoView", Kit::Anchored({0, 1}, {14, -275}, {252, 150}));
+    info->Rect().pivot = {0, 1};
+    info->Build();
+    auto* effects = Kit::Root<mahjong::SeatEffects>(*canvas, "SeatEffects");
+    effects->Build();
+    // The stamp and glow-stick panel, small, in the left corner above the hand.
+    auto* shutamps = platform::Instantiate<ShutampSelect>(ShutampSelect::Standard(), canvas);
+    if (shutamps) {
+        shutamps->Rect().anchoredPosition = {-270, 200};
+        shutamps->LocalTransform().scale = {0.5f, 0.5f, 1};
+    }
     auto* timer = Kit::Node<mahjong::TimerView>(*canvas, "TimerView", Kit::Centered(365, -480, 320, 110));
     // Online, until every player is at the table.
     auto* waitStart = Kit::Root(*canvas, "WaitStartView");
@@ -65,6 +112,9 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->templateResultGP = Result_gp::Standard();
     scene->waitStartView = waitStart;
     scene->timerView = timer;
+    scene->infoView = info;
+    scene->seatEffects = effects;
+    scene->shutampSelectView = shutamps;
     scene->navigationView = table->navigationView;
     table->Init(scene, pictures, *world, camera);
     table->commandInputView->Init(scene, pictures);

@@ -6,25 +6,36 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "core/ClientBase.h"
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/TestSettings.h"
+#include "mahjong/match/scene/IngameAssets.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/MahjongSocket.h"
 #include "mahjong/match/state/MatchNotices.h"
 #include "mahjong/match/state/SuccessOchimodori.h"
+#include "mahjong/match/views/FxCyalume.h"
+#include "mahjong/match/views/FxShutamp.h"
 #include "mahjong/match/views/HandResultView.h"
 #include "mahjong/match/views/Result1.h"
+#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "match/net/SocketDisconnectType.h"
 #include "match/result/Result2.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/ScreenshotCheck.h"
+#include "platform/sdl/SdlPictures.h"
 #include "standin/MahjongReferee.h"
 #include "standin/MatchServer.h"
 #include "ui/popup/PopupTestWorld.h"
@@ -47,6 +58,19 @@ private:
     int& count_;
 };
 
+// A packaged picture, decoded once.
+std::shared_ptr<platform::Sprite> Packaged(const std::string& name) {
+    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
+    auto [it, added] = cache.try_emplace(name);
+    if (added) {
+        const auto bytes = resources.Load("defalut/" + name + ".png");
+        if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
+            it->second = platform::Sprite::Whole(texture, name);
+    }
+    return it->second;
+}
+
 template <class T, class... Args>
 std::shared_ptr<T> Notice(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
@@ -63,9 +87,14 @@ class SceneWorld : public testing::PopupTestWorld {
 protected:
     void SetUp() override {
         PopupTestWorld::SetUp();
-        harness.GetRuntime().RegisterScene(
-            "mahjong", [](platform::SceneObject& root) { BuildMahjongScene(root, mahjong::TilePictures{}); });
+        harness.GetRuntime().RegisterScene("mahjong", [this](platform::SceneObject& root) {
+            mahjong::TilePictures tiles;
+            if (withPictures) tiles.load = Packaged;
+            BuildMahjongScene(root, std::move(tiles));
+        });
         mahjong::Game::Instance().Clear();
+        // The stamp switch lives from match to match.
+        mahjong::Game::Instance().showShutamp = true;
         mahjong::Game::Instance().onRefusal = [this](const std::string& what) { refusals.push_back(what); };
         GameData& data = GameData::Instance();
         data.userId = 77;
@@ -89,11 +118,19 @@ protected:
         return matching;
     }
 
-    // The scene as the match client loads it, at its first frame.
+    // The scene as the match client loads it, at its first frame; a stamp without its own picture shows
+    // the placeholder.
     MahjongScene* Load() {
         Main::LoadMahjong();
         harness.StepUntil([] { return MahjongScene::Instance() != nullptr; }, 10);
+        if (mahjong::IngameAssets* assets = mahjong::IngameAssets::Instance())
+            assets->spriteShutampDefault = std::make_shared<platform::Sprite>();
         return MahjongScene::Instance();
+    }
+
+    // Whether the stamp bubble of the relative seat is up.
+    static bool StampShown(const MahjongScene& scene, int seat) {
+        return scene.seatEffects->shutamps[static_cast<size_t>(seat)]->ActiveSelf();
     }
 
     std::deque<std::shared_ptr<mahjong::Command>>& Queue() {
@@ -101,6 +138,8 @@ protected:
     }
 
     std::vector<std::string> refusals;
+    // The table's packaged tile pictures, for a picture of it.
+    bool withPictures = false;
 };
 
 using MahjongScenePhases = SceneWorld;
@@ -125,7 +164,8 @@ TEST_F(MahjongScenePhases, OnlineWaitsForTheBeginNoticeThenLeavesTheDealToTheSer
     // Not begun: the ordinary notice waits, the stamp is shown.
     EXPECT_EQ(scene->phase, PHASE::WAIT_START);
     EXPECT_EQ(executed, 0);
-    EXPECT_EQ(scene->shownShutamp[2], 31);
+    // Seat 2 sits right of the local seat 1.
+    EXPECT_TRUE(StampShown(*scene, 1));
 
     Queue().push_back(Notice<mahjong::NoticeBeginGame>());
     harness.Step();
@@ -156,7 +196,7 @@ TEST_F(MahjongScenePhases, TheNoticeStepRunsOneOrdinaryNoticePerFrame) {
     Queue().push_back(Notice<mahjong::NoticePlayerList>());
     harness.Step();
     EXPECT_EQ(executed, 0);
-    EXPECT_EQ(scene->shownShutamp[0], 12);
+    EXPECT_TRUE(StampShown(*scene, 3));
     EXPECT_EQ(Queue().size(), 2u);
 
     scene->waitEffect = false;
@@ -175,7 +215,39 @@ TEST_F(MahjongScenePhases, TheNoticeStepRunsOneOrdinaryNoticePerFrame) {
     Queue().push_back(Talk(3, 40));
     harness.Step();
     EXPECT_TRUE(Queue().empty());
-    EXPECT_EQ(scene->shownShutamp[3], 0);
+    EXPECT_FALSE(StampShown(*scene, 2));
+}
+
+// Online, a glow stick's first switch of the match takes one owned stick of its colour (from every entry
+// of it), later switches of it none; a wave holds up the lit sticks at the local seat. A stamp goes to
+// the server and shows only when its notice comes back.
+TEST_F(MahjongScenePhases, GlowSticksAndStampsOfTheLocalPlayer) {
+    mahjong::Game& game = mahjong::Game::Instance();
+    game.InitMultiPlay(Matching());
+    game.cyalumeDeck = {{501, 3, 0}, {0, 0, 0}, {501, 3, 0}, {507, 1, 0}};
+    MahjongScene* scene = Load();
+    harness.Step();
+    scene->OnSwitchCyalume(0, true);
+    scene->OnSwitchCyalume(0, false);
+    scene->OnSwitchCyalume(0, true);
+    scene->OnSwitchCyalume(3, true);
+    scene->OnSwitchCyalume(1, true);  // an empty slot
+    EXPECT_EQ(game.cyalumeDeck[0].cyalumeCnt, 2);
+    EXPECT_EQ(game.cyalumeDeck[2].cyalumeCnt, 2);
+    EXPECT_EQ(game.cyalumeDeck[3].cyalumeCnt, 0);
+    EXPECT_EQ(game.cyalumeDeck[1].state, 0);
+    EXPECT_EQ(game.cyalumeActive, (std::vector<int32_t>{0, 3}));
+    scene->OnShakeCyalume();
+    const auto& sticks = scene->seatEffects->cyalumes[0];
+    EXPECT_EQ(sticks[0]->cyalumeId, 501);
+    EXPECT_EQ(sticks[1]->cyalumeId, 507);
+    EXPECT_FALSE(sticks[2]->ActiveSelf());
+
+    scene->OnSelectShutamp(12);
+    EXPECT_FALSE(StampShown(*scene, 0));
+    Queue().push_back(Talk(1, 12));
+    harness.Step();
+    EXPECT_TRUE(StampShown(*scene, 0));
 }
 
 // A rejoin whose saved notices are empty starts play at once, with nothing replayed or shown.
@@ -366,6 +438,36 @@ TEST_F(MahjongSceneOnline, TheMoveTimerActsForASeatThatDoesNotAnswer) {
     }
     ASSERT_TRUE(Play());
     ExpectTheRefereesEnd(RefereeScores());
+}
+
+// The online table on the local seat's third turn, with its move timer, a stamp it sent and its two lit
+// glow sticks held up.
+TEST_F(MahjongSceneOnline, APictureOfTheOnlineTable) {
+    withPictures = true;
+    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_TRUE(Play([&] {
+        MahjongScene* scene = MahjongScene::Instance();
+        mahjong::Player* me = scene ? scene->LocalPlayer() : nullptr;
+        return me && scene->offer() && scene->offer()->selectDiscard && !scene->offer()->AnyButton() &&
+               me->NextSutehaiIndex() >= 2;
+    }));
+    MahjongScene* scene = MahjongScene::Instance();
+    mahjong::IngameAssets::Instance()->spriteShutampDefault = Packaged("icon_shutamp_dummy");
+    mahjong::Game& game = mahjong::Game::Instance();
+    game.cyalumeDeck = {{503, 1, 0}, {508, 2, 0}};
+    scene->OnSwitchCyalume(0, true);
+    scene->OnSwitchCyalume(1, true);
+    scene->OnShakeCyalume();
+    scene->OnSelectShutamp(12);
+    ASSERT_TRUE(harness.StepUntil([&] { return StampShown(*scene, 0); }, 10));
+    // The timer held at fixed values, and the wave over.
+    scene->timerView->TimerStop();
+    scene->LocalPlayer()->time_short = 3.2f;
+    harness.Step(50);
+    platform::testing::SoftwareFrame frame(harness.GetRuntime());
+    frame.Expect(1080, 1920, std::filesystem::path(ZEP52_SCREENSHOT_DIR) / "mahjong_online_table.png", 0.01);
+    // Played out, so that the referee has nothing pending when it stops.
+    ASSERT_TRUE(Play());
 }
 
 // The connection is lost in the middle of the first hand: the player is told, and on OK the client
