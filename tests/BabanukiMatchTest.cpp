@@ -619,6 +619,46 @@ TEST_F(BabanukiMatch, TheStampAndGlowStickPanel) {
     Expect("babanuki_stamps_and_glow_sticks");
 }
 
+// The plates: a finished seat's place mark made from its template (a second replaces the first, clearing
+// takes it away); another seat's effect, which starts over when shown again and goes by itself; and the
+// favourite card, switched to its large holder and back by taps.
+TEST_F(BabanukiMatch, ThePlatesMarksEffectsAndTheLargeCard) {
+    Start(5);
+    ASSERT_TRUE(StepUntil([&] { return scene->isDuringSelectTake || scene->isDuringSortDeck; }, 60));
+    MemberInfoView* view = scene->memberInfoView;
+    const int32_t other = (Game::Instance().myPlayerIndex + 2) % 4;
+    MemberInfoViewItem* plate = view->Item(other);
+    view->ShowJunni(other, 2);
+    view->ShowJunni(other, 1);
+    view->ShowJunni(other, 5);  // no such place: the mark stays
+    h.Step();
+    ASSERT_EQ(plate->node_fx_junni->ChildCount(), 1u);
+    EXPECT_NE(h.FindText("1位"), nullptr);
+    EXPECT_EQ(h.FindText("2位"), nullptr);
+
+    view->ShowFxAgari(other);
+    h.Advance(1.0);
+    view->ShowFxAgari(other);
+    h.Advance(1.0);
+    EXPECT_TRUE(plate->instance_fx_agari->ActiveSelf());
+    h.Advance(0.7);
+    EXPECT_FALSE(plate->instance_fx_agari->ActiveSelf());
+    EXPECT_EQ(view->Item(Game::Instance().myPlayerIndex)->instance_fx_agari,
+              nullptr);  // the local seat's cut-in
+
+    ASSERT_TRUE(h.Tap(*plate->node_card->FindInChildren<platform::Button>()));
+    EXPECT_TRUE(plate->isLargeCardMode);
+    EXPECT_TRUE(plate->node_card_l->ActiveSelf());
+    EXPECT_FALSE(plate->node_card->ActiveSelf());
+    EXPECT_EQ(plate->instance_card->Parent(), plate->node_card_l);
+    Expect("babanuki_plates");
+    ASSERT_TRUE(h.Tap(*plate->node_card_l->FindInChildren<platform::Button>()));
+    EXPECT_EQ(plate->instance_card->Parent(), plate->node_card);
+    view->ClearFx();
+    h.Step();
+    EXPECT_EQ(plate->node_fx_junni->ChildCount(), 0u);
+}
+
 TEST_F(BabanukiMatch, PicturesOfTheTable) {
     Start(3);
     h.Advance(3.2);  // the introduction has counted the favourite powers up

@@ -197,6 +197,52 @@ void BuildCyalumes(MemberInfoViewItem& item) {
     }
 }
 
+// A plate's one-shot effect: a word that pops up over the plate and goes away after 1.5 s.
+platform::SceneObject* PlateEffect(MemberInfoViewItem& item, const std::string& name,
+                                   const std::string& text) {
+    static const auto clip = [] {
+        auto c = std::make_shared<platform::AnimationClip>("play", 1.5f);
+        c->Scale("", {{0, {0.6f, 0.6f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.3f, {1, 1, 1}}});
+        c->Active("", {{0, true}, {1.5f, false}});
+        return c;
+    }();
+    auto* fx = Label(&item, name, text, {0, 80}, {300, 56}, 40, {1, 0.9f, 0.4f, 1});
+    fx->AddChild<platform::Animator>("Animator")->AddState("play", clip);
+    fx->SetActive(false);
+    return fx;
+}
+
+// The place marks of 1st to 4th, the first two in gold.
+platform::Template PlaceMark(int32_t place) {
+    return platform::Template([place](platform::SceneObject& parent) -> platform::SceneObject* {
+        auto* mark = Panel(&parent, "FxJunni", {0, 0}, {96, 96},
+                           place <= 2 ? Color{1, 0.8f, 0.25f, 0.95f} : Color{0.75f, 0.78f, 0.85f, 0.95f});
+        mark->raycastTarget = false;
+        Label(mark, "Text", std::to_string(place) + "位", {0, 0}, {96, 96}, 44, {0.2f, 0.12f, 0.1f, 1});
+        return mark;
+    });
+}
+
+// The favourite card's two holders; a tap on the card switches between them. The large one opens towards
+// the table's middle.
+void BuildCardHolders(MemberInfoViewItem& item, bool bottom) {
+    item.node_card = Place<platform::SceneObject>(&item, "node_card", {112, 0}, {64, 90});
+    item.node_card_l =
+        Place<platform::SceneObject>(&item, "node_card_l", {60, bottom ? 230.0f : -230.0f}, {64, 90});
+    item.node_card_l->SetLocalScale({2.6f, 2.6f, 1});
+    item.instance_card = platform::Instantiate<Common_Card>(
+        Common_Card::Standard(Common_Card_Base::card_small), item.node_card);
+    const auto self = item.RefAs<MemberInfoViewItem>();
+    for (platform::SceneObject* holder : {item.node_card, item.node_card_l}) {
+        // An invisible surface over the card takes the tap.
+        auto* tap = Place<platform::Button>(holder, "btn_card", {0, 0}, {64, 90});
+        tap->SetColor({1, 1, 1, 0});
+        tap->onClick.AddListener([self] {
+            if (auto* plate = self.Get()) plate->OnClickCardSize();
+        });
+    }
+}
+
 void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
     auto* view = Place<MemberInfoView>(&canvas, "MemberInfoView", {0, 0}, {1080, 1920});
     for (int32_t p = 0; p < 4; ++p) {
@@ -211,15 +257,17 @@ void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
         item->text_cards = Label(item, "Cards", "", {0, -4}, {140, 40}, 26, {0.8f, 0.85f, 0.95f, 1});
         item->image_syogo = Panel(item, "image_syogo", {0, -36}, {140, 28}, kWhite);
         item->image_syogo->raycastTarget = false;
-        item->node_card = Place<platform::SceneObject>(item, "node_card", {112, 0}, {64, 90});
-        item->instance_card = platform::Instantiate<Common_Card>(
-            Common_Card::Standard(Common_Card_Base::card_small), item->node_card);
+        BuildCardHolders(*item, p == 0);
         BuildCyalumes(*item);
-        item->text_junni = Label(item, "Junni", "", {-108, 0}, {110, 90}, 50, {1, 0.85f, 0.3f, 1});
+        item->node_fx_junni = Place<platform::SceneObject>(item, "node_fx_junni", {-108, 0}, {96, 96});
         auto* mark = Panel(item, "ShuffleItem", {-140, 44}, {30, 30}, {0.4f, 0.8f, 1, 1});
         mark->raycastTarget = false;
         item->icon_shuffleItem = mark;
-        item->text_fx = Label(item, "Fx", "", {0, 80}, {300, 56}, 40, {1, 0.9f, 0.4f, 1});
+        if (p != 0) {
+            item->instance_fx_agari = PlateEffect(*item, "instance_fx_agari", "あがり!");
+            item->instance_fx_lose = PlateEffect(*item, "instance_fx_lose", "ババ!");
+            item->instance_fx_shuffle = PlateEffect(*item, "instance_fx_shuffle", "シャッフル!");
+        }
         auto* bubble = Place<FxShutamp>(item, "FxShutamp", {-108, 120}, {120, 120});
         bubble->shutampIcon = Panel(bubble, "shutampIcon", {0, 0}, {110, 110}, kWhite);
         bubble->shutampIcon->raycastTarget = false;
@@ -232,6 +280,7 @@ void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
     marker->raycastTarget = false;
     marker->SetSiblingIndex(0);
     view->movableFxTurn = marker;
+    for (int32_t place = 1; place <= 4; ++place) view->templateFxJunni[place - 1] = PlaceMark(place);
     scene.memberInfoView = view;
 }
 
@@ -247,6 +296,23 @@ void BuildRoulette(RouletteView& view, const std::string labels[4]) {
     auto* holder = Place<platform::SceneObject>(&view, "ArrowHolder", {0, 0}, {0, 0});
     Panel(holder, "Arrow", {0, 90}, {24, 180}, {0.95f, 0.2f, 0.3f, 1})->raycastTarget = false;
     view.arrow = holder;
+    // Closing: a little swell, then the roulette shrinks away and says so at the end.
+    static const auto idle = [] {
+        auto c = std::make_shared<platform::AnimationClip>("Idle", 0.0f);
+        c->Scale("", {{0, {1, 1, 1}}});
+        return c;
+    }();
+    static const auto out = [] {
+        auto c = std::make_shared<platform::AnimationClip>("Out", 0.35f);
+        c->Scale("", {{0, {1, 1, 1}}, {0.1f, {1.08f, 1.08f, 1}}, {0.35f, {0, 0, 1}}});
+        c->AddEvent(0.35f, RouletteView::kEndEvent);
+        return c;
+    }();
+    auto* animator = view.AddChild<platform::Animator>("Animator");
+    animator->AddState("Idle", idle);
+    animator->AddState("Out", out);
+    animator->AddTransition({"", "Out", {{RouletteView::kOutTrigger}}});
+    view.animator = animator;
 }
 
 void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
@@ -346,6 +412,7 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
                 names[(p + 2) % 4] = seat ? seat->playerName : "";
             }
             BuildRoulette(*view, names);
+            view->se_stop = {LocalContent::LoadClip("Sound/se_shuffle_hit"), 1.0f, false};
             return view;
         });
 }

@@ -8,6 +8,7 @@
 #include "babanuki/model/Player.h"
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/NavigationView.h"
+#include "babanuki/views/SeatLooks.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,7 +23,10 @@ void IntroductionViewItem::Init(int32_t /*index*/, std::shared_ptr<Player> playe
         // A player's name is outside text: shown as it stands, never as markup.
         text_name->richText = false;
         text_name->SetText(player_->playerName);
+        text_name->SetColor(
+            SeatLooks::NameColor(*player_, color_name_normal, color_name_honnin, color_name_geinin));
     }
+    SeatLooks::ShowSyougou(instanceSyougou, player_ ? player_->syogoId : 0);
     if (node_icon) node_icon->SetActive(player_ && player_->iconId != 0);
     const bool hasCard = player_ && player_->oshiCardId != 0;
     if (instanceCard) {
@@ -143,7 +147,10 @@ platform::Template IntroductionView::Standard() {
             auto* card = Kit::Node(*item, "node_card", Kit::Centered(180, -40, 70, 100));
             item->instanceCard =
                 platform::Instantiate<Common_Card>(Common_Card::Standard(Common_Card_Base::card_small), card);
-            item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(20, 50, 260, 80));
+            item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(20, 62, 260, 70));
+            item->instanceSyougou =
+                Kit::Picture(*item, "instanceSyougou", nullptr, Kit::Centered(20, 12, 240, 34));
+            item->instanceSyougou->SetActive(false);
             Kit::Label(*item, "label", "推し力", Kit::Centered(-120, -50, 180, 70), Theme::Small());
             item->number_ichioshi = Kit::Label(*item, "number_ichioshi", "", Kit::Centered(40, -50, 160, 80),
                                                {Theme::kFontTitle, Theme::kInk});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/render/Color.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/runtime/Template.h"
@@ -22,8 +23,8 @@ namespace morvane::babanuki {
 
 class Player;
 
-// One seat of the introduction: the name, the player icon, the favourite card and a count-up of the seat's
-// favourite power, gold with a crown from 1525.
+// One seat of the introduction: the name coloured by player kind, the player icon, the favourite card, the
+// title and a count-up of the seat's favourite power, gold with a crown from 1525.
 class IntroductionViewItem : public platform::SceneObject {
 public:
     static constexpr float kCrownPower = 1525;
@@ -31,9 +32,14 @@ public:
     using SceneObject::SceneObject;
 
     platform::Text* text_name = nullptr;
+    platform::Color color_name_normal{0.2f, 0.16f, 0.2f, 1};
+    platform::Color color_name_honnin{0.85f, 0.3f, 0.55f, 1};
+    platform::Color color_name_geinin{0.75f, 0.5f, 0.1f, 1};
     platform::SceneObject* node_icon = nullptr;
     platform::Image* icon_face = nullptr;
     Common_Card* instanceCard = nullptr;
+    // The title's icon; hidden for title 0 and until its picture arrives.
+    platform::Image* instanceSyougou = nullptr;
     platform::Text* number_ichioshi = nullptr;
     platform::SceneObject* icon_crown = nullptr;
 

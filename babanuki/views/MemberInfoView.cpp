@@ -8,11 +8,11 @@
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/CardMath.h"
 #include "babanuki/views/FxCyalume.h"
+#include "babanuki/views/SeatLooks.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/Common_Card.h"
-#include "ui/widgets/SyougouManager.h"
 
 namespace morvane::babanuki {
 
@@ -22,33 +22,23 @@ void MemberInfoViewItem::Init(std::shared_ptr<Player> player) {
         // A player's name is outside text: shown as it stands, never as markup.
         text_name->richText = false;
         text_name->SetText(player_->playerName);
-        const auto type = player_->UserType();
-        text_name->SetColor(type == Player::HONNIN   ? color_name_honnin
-                            : type == Player::GEININ ? color_name_geinin
-                                                     : color_name_normal);
+        text_name->SetColor(
+            SeatLooks::NameColor(*player_, color_name_normal, color_name_honnin, color_name_geinin));
     }
     const bool hasIcon = player_ && player_->iconId != 0;
     if (node_icon) node_icon->SetActive(hasIcon);
     if (hasIcon) SetIconFace();
     const bool hasCard = player_ && player_->oshiCardId != 0;
-    if (node_card) node_card->SetActive(hasCard && instance_card);
+    if (instance_card) instance_card->SetActive(hasCard);
     if (hasCard && instance_card) {
         instance_card->SetCardData(player_->oshiCardId, nullptr, nullptr, nullptr, true);
         instance_card->EnableTap(false);
+        UpdateCardSize();
+    } else {
+        if (node_card) node_card->SetActive(false);
+        if (node_card_l) node_card_l->SetActive(false);
     }
-    if (image_syogo) {
-        image_syogo->SetActive(false);
-        SyougouManager* titles = SyougouManager::Instance();
-        if (player_ && player_->syogoId != 0 && titles) {
-            const auto image = image_syogo->RefAs<platform::Image>();
-            titles->GetSyougouIcon(player_->syogoId, [image](std::shared_ptr<platform::Sprite> sprite) {
-                platform::Image* target = image.Get();
-                if (!target || !sprite) return;
-                target->SetSprite(std::move(sprite));
-                target->SetActive(true);
-            });
-        }
-    }
+    SeatLooks::ShowSyougou(image_syogo, player_ ? player_->syogoId : 0);
     if (instance_shutamp) instance_shutamp->Hide();
     shutampTimer = 0;
     if (node_cyalume) node_cyalume->SetActive(true);
@@ -101,24 +91,48 @@ void FxShutamp::Show(std::shared_ptr<platform::Sprite> sprite) {
     SetActive(true);
 }
 
+void MemberInfoViewItem::UpdateCardSize() {
+    if (!instance_card || !node_card || !node_card_l) return;
+    platform::SceneObject* holder = isLargeCardMode ? node_card_l : node_card;
+    instance_card->SetParent(holder);
+    // Below the holder's tap surface, which then stays on top.
+    instance_card->SetAsFirstSibling();
+    instance_card->Rect().anchoredPosition = {0, 0};
+    instance_card->SetLocalPosition({0, 0, 0});
+    instance_card->SetLocalScale({1, 1, 1});
+    instance_card->MarkRectChanged();
+    node_card->SetActive(!isLargeCardMode);
+    node_card_l->SetActive(isLargeCardMode);
+}
+
+void MemberInfoViewItem::OnClickCardSize() {
+    isLargeCardMode = !isLargeCardMode;
+    UpdateCardSize();
+}
+
+void MemberInfoViewItem::Restart(platform::SceneObject* fx) {
+    if (!fx) return;
+    // Hidden and shown again, so its clip starts over.
+    fx->SetActive(false);
+    fx->SetActive(true);
+}
+
 void MemberInfoViewItem::ClearFx() {
-    if (text_junni) text_junni->SetActive(false);
-    if (text_fx) text_fx->SetActive(false);
-    fxTimer_ = 0;
+    if (platform::SceneObject* mark = instance_fx_junni_.Get()) platform::Destroy(mark);
+    instance_fx_junni_ = {};
+    for (platform::SceneObject* fx : {instance_fx_agari, instance_fx_lose, instance_fx_shuffle}) {
+        if (fx) fx->SetActive(false);
+    }
 }
 
-void MemberInfoViewItem::ShowFx(const std::string& text) {
-    if (!text_fx) return;
-    text_fx->SetText(text);
-    text_fx->SetActive(true);
-    fxTimer_ = 1.5f;
-}
-
-void MemberInfoViewItem::ShowJunni(int32_t ranking) {
-    if (!text_junni || ranking < 1 || ranking > 4) return;
-    static const char* const kPlaces[4] = {"1位", "2位", "3位", "4位"};
-    text_junni->SetText(kPlaces[ranking - 1]);
-    text_junni->SetActive(true);
+void MemberInfoViewItem::ShowJunni(const platform::Template& mark) {
+    if (platform::SceneObject* shown = instance_fx_junni_.Get()) platform::Destroy(shown);
+    instance_fx_junni_ = {};
+    if (!mark.Valid() || !node_fx_junni) return;
+    if (platform::SceneObject* made = platform::Instantiate(mark, node_fx_junni)) {
+        made->SetActive(true);
+        instance_fx_junni_ = made->RefAs<platform::SceneObject>();
+    }
 }
 
 void MemberInfoViewItem::OnFrame() {
@@ -134,10 +148,6 @@ void MemberInfoViewItem::OnFrame() {
     }
     if (text_cards) text_cards->SetText(std::to_string(player_->deck.size()) + "枚");
     if (icon_shuffleItem) icon_shuffleItem->SetActive(!isPlayer && player_->shuffleItemCnt > 0);
-    if (fxTimer_ > 0) {
-        fxTimer_ -= GetRuntime()->DeltaTime();
-        if (fxTimer_ <= 0 && text_fx) text_fx->SetActive(false);
-    }
 }
 
 MemberInfoViewItem* MemberInfoView::Item(int32_t seat) const {
@@ -208,17 +218,19 @@ void MemberInfoView::ClearFx() {
 }
 
 void MemberInfoView::ShowFxAgari(int32_t who) {
-    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("あがり!");
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFxAgari();
 }
 void MemberInfoView::ShowFxLose(int32_t who) {
-    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("ババ!");
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFxLose();
 }
 void MemberInfoView::ShowFxShuffle(int32_t who) {
-    if (MemberInfoViewItem* item = Item(who)) item->ShowFx("シャッフル!");
+    if (MemberInfoViewItem* item = Item(who)) item->ShowFxShuffle();
 }
 
 void MemberInfoView::ShowJunni(int32_t who, int32_t ranking) {
-    if (MemberInfoViewItem* item = Item(who)) item->ShowJunni(ranking);
+    MemberInfoViewItem* item = Item(who);
+    if (item && ranking >= 1 && ranking <= 4)
+        item->ShowJunni(templateFxJunni[static_cast<size_t>(ranking - 1)]);
 }
 
 void MemberInfoView::ShakeCyalume(int32_t who, const std::vector<int32_t>& cyalumeIdList) {

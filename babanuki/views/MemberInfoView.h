@@ -7,6 +7,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/runtime/SceneObject.h"
+#include "platform/runtime/Template.h"
 
 namespace platform {
 class Image;
@@ -34,9 +35,10 @@ public:
     void Hide() { SetActive(false); }
 };
 
-// One seat's plate: the name coloured by player kind, the player icon, the favourite card, the title, the
-// cards in hand, the stamp bubble, up to five glow sticks, the place once finished, the shuffle-item mark
-// for the other seats, and a flash for a finish, a loss or a shuffle.
+// One seat's plate: the name coloured by player kind, the player icon, the favourite card (a tap on it
+// switches between the small and the large holder), the title, the cards in hand, the stamp bubble, up to
+// five glow sticks, the place mark once finished, and for the other seats the shuffle-item mark and a
+// one-shot effect for a finish, a loss or a shuffle.
 class MemberInfoViewItem : public platform::SceneObject {
 public:
     static constexpr float kShutampSeconds = 3;
@@ -54,7 +56,9 @@ public:
     platform::SceneObject* node_icon = nullptr;
     platform::Image* icon_face = nullptr;
     platform::SceneObject* node_card = nullptr;
+    platform::SceneObject* node_card_l = nullptr;
     Common_Card* instance_card = nullptr;
+    bool isLargeCardMode = false;
     // The title's icon; hidden for title 0 and until its picture arrives.
     platform::Image* image_syogo = nullptr;
     FxShutamp* instance_shutamp = nullptr;
@@ -62,18 +66,27 @@ public:
     // Each glow stick hangs under a holder node of its own, which the shake turns.
     std::array<FxCyalume*, kCyalumes> fx_cyalumes{};
     platform::Text* text_cards = nullptr;
-    platform::Text* text_junni = nullptr;
+    platform::SceneObject* node_fx_junni = nullptr;
     platform::SceneObject* icon_shuffleItem = nullptr;
-    platform::Text* text_fx = nullptr;
+    // The one-shot effects restart when shown again; the local seat's plate has none (it has cut-ins).
+    platform::SceneObject* instance_fx_agari = nullptr;
+    platform::SceneObject* instance_fx_lose = nullptr;
+    platform::SceneObject* instance_fx_shuffle = nullptr;
     platform::Color color_name_normal{1, 1, 1, 1};
     platform::Color color_name_honnin{1, 0.55f, 0.75f, 1};
     platform::Color color_name_geinin{1, 0.85f, 0.3f, 1};
     bool isPlayer = false;
 
     void Init(std::shared_ptr<Player> player);
+    // Destroys the place mark and hides the effects.
     void ClearFx();
-    void ShowFx(const std::string& text);
-    void ShowJunni(int32_t ranking);
+    void ShowFxAgari() { Restart(instance_fx_agari); }
+    void ShowFxLose() { Restart(instance_fx_lose); }
+    void ShowFxShuffle() { Restart(instance_fx_shuffle); }
+    // Replaces the place mark with one made from the template.
+    void ShowJunni(const platform::Template& mark);
+    void UpdateCardSize();
+    void OnClickCardSize();
     void ShowShutamp(std::shared_ptr<platform::Sprite> sprite);
     // Holds up the listed glow sticks (at most five are shown) and swings them; the others are hidden.
     void ShakeCyalume(const std::vector<int32_t>& cyalumeIdList);
@@ -85,9 +98,10 @@ protected:
 
 private:
     void SetIconFace();
+    static void Restart(platform::SceneObject* fx);
 
     std::shared_ptr<Player> player_;
-    float fxTimer_ = 0;
+    platform::Ref<platform::SceneObject> instance_fx_junni_;
 };
 
 // The four seat plates around the table (position 0 the local seat, then the following seats in turn
@@ -99,6 +113,8 @@ public:
     std::array<MemberInfoViewItem*, 4> members{};
     platform::SceneObject* movableFxTurn = nullptr;
     platform::Vec3 offset_normal{0, 0, 0};
+    // The place marks of 1st to 4th.
+    std::array<platform::Template, 4> templateFxJunni;
 
     void Init();
     void Refresh();

@@ -8,6 +8,7 @@
 #include "babanuki/model/Player.h"
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
+#include "babanuki/views/SeatLooks.h"
 #include "core/Client.h"
 #include "match/result/Result1Item.h"
 #include "platform/runtime/Runtime.h"
@@ -20,7 +21,6 @@
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/IconManager.h"
 #include "ui/widgets/Indicator.h"
-#include "ui/widgets/SyougouManager.h"
 
 namespace morvane::babanuki {
 
@@ -88,10 +88,8 @@ void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
         // A player's name is outside text: shown as it stands, never as markup.
         text_name->richText = false;
         text_name->SetText(player_->playerName);
-        const auto type = player_->UserType();
-        text_name->SetColor(type == Player::HONNIN   ? color_name_honnin
-                            : type == Player::GEININ ? color_name_geinin
-                                                     : color_name_normal);
+        text_name->SetColor(
+            SeatLooks::NameColor(*player_, color_name_normal, color_name_honnin, color_name_geinin));
     }
     const bool hasIcon = player_->iconId != 0;
     if (node_icon_face) node_icon_face->SetActive(hasIcon);
@@ -115,19 +113,7 @@ void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
             instance_card->EnableTap(false);
         }
     }
-    if (instance_syogo) {
-        instance_syogo->SetActive(false);
-        SyougouManager* titles = SyougouManager::Instance();
-        if (player_->syogoId != 0 && titles) {
-            const auto image = instance_syogo->RefAs<platform::Image>();
-            titles->GetSyougouIcon(player_->syogoId, [image](std::shared_ptr<platform::Sprite> sprite) {
-                platform::Image* target = image.Get();
-                if (!target || !sprite) return;
-                target->SetSprite(std::move(sprite));
-                target->SetActive(true);
-            });
-        }
-    }
+    SeatLooks::ShowSyougou(instance_syogo, player_->syogoId);
 }
 
 void Result1_member::ShowFriendButton(bool canApply) {

@@ -31,6 +31,13 @@ platform::Routine RouletteView::Spin(int32_t targetPlate) {
     if ((sound = IngameSound::Instance())) sound->StopCountUp();
 }
 
+platform::Routine RouletteView::Close() {
+    if (!animator) co_return;
+    finish = false;
+    animator->SetTrigger(kOutTrigger);
+    while (!finish) co_await platform::NextFrame();
+}
+
 void GameStartView::Init() {
     wheel_ = Roulette();
     Draw();
@@ -39,7 +46,9 @@ void GameStartView::Init() {
 platform::Routine GameStartView::Show() {
     const Game& game = Game::Instance();
     co_await Spin(game.SeatIndex(game.currentPlayerIndex));
+    se_stop.Play();
     co_await platform::Wait(1.0f);
+    co_await Close();
     finish = true;
 }
 
@@ -59,6 +68,7 @@ platform::Routine ShuffleView::Show(int32_t target) {
     if (targetPlate >= 1 && targetPlate <= 4) {
         if (NavigationView* nav = NavigationView::Instance()) nav->SetGuide(kHints[targetPlate], 0, true);
     }
+    co_await Close();
     finish = true;
     Hide();
 }

@@ -4,25 +4,39 @@
 #include <cstdint>
 
 #include "babanuki/model/Roulette.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/SceneObject.h"
+#include "ui/audio/SoundClip.h"
 
 namespace morvane::babanuki {
 
 // A roulette of the Old Maid table: an arrow over four plates, spun by the shared roulette motion;
-// plate i is shown while the arrow points into its quarter.
-class RouletteView : public platform::SceneObject {
+// plate i is shown while the arrow points into its quarter. Its closing animation (the animator's trigger
+// "Out") ends with the event "OnEndEvent".
+class RouletteView : public platform::SceneObject, public platform::AnimationEventReceiver {
 public:
+    static constexpr const char* kOutTrigger = "Out";
+    static constexpr const char* kEndEvent = "OnEndEvent";
+
     using SceneObject::SceneObject;
 
     platform::SceneObject* arrow = nullptr;
     std::array<platform::SceneObject*, 4> plate{};
+    platform::Animator* animator = nullptr;
 
     const Roulette& wheel() const { return wheel_; }
     bool finish = false;
 
+    void OnEndEvent() { finish = true; }
+    void OnAnimationEvent(const platform::AnimationEvent& e) override {
+        if (e.function == kEndEvent) OnEndEvent();
+    }
+
 protected:
     void Draw();
+    // Plays the closing animation to its end event; without an animator there is none.
+    platform::Routine Close();
     // Spins to the target plate number and returns when the arrow rests.
     platform::Routine Spin(int32_t targetPlate);
 
@@ -33,6 +47,8 @@ protected:
 class GameStartView : public RouletteView {
 public:
     using RouletteView::RouletteView;
+
+    SoundClip se_stop;
     void Init();
     platform::Routine Show();
 };
