@@ -4,6 +4,7 @@
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
+#include "platform/ui/Camera.h"
 
 namespace morvane::mahjong {
 
@@ -39,10 +40,20 @@ void SutehaiView::Init(const PaiMaterials& materials) {
             pais[i]->Setup(materials);
         }
     }
+    if (!instance_effect_naki) {
+        const platform::Vec2 ring{Pai3d::kWidth + 0.008f, Pai3d::kLength + 0.008f};
+        instance_effect_Ron1 = AddChild<PaiEffect>("instance_effect_Ron1");
+        instance_effect_Ron1->Setup(ring, {0.95f, 0.25f, 0.3f, 0.95f}, false);
+        instance_effect_Ron2 = AddChild<PaiEffect>("instance_effect_Ron2");
+        instance_effect_Ron2->Setup({ring.x + 0.012f, ring.y + 0.012f}, {1, 0.8f, 0.15f, 1}, false);
+        instance_effect_naki = AddChild<PaiEffect>("instance_effect_naki");
+        instance_effect_naki->Setup(ring, {1, 0.9f, 0.2f, 0.9f}, true);
+    }
     Clear();
 }
 
 void SutehaiView::Clear() {
+    ClearEffect();
     reachHaiIndex = -1;
     sutehai = {};
     UpdateView(false);
@@ -86,9 +97,30 @@ void SutehaiView::UpdateView(bool isSutehai) {
     if (isSutehai) last_pai->PlaySutehaiAnim(last_pai->naki);
 }
 
-void SutehaiView::BlinkRonTargetHai(bool b) {
+void SutehaiView::BlinkRonTargetHai(bool b, bool showFx) {
     _blinkHai = b;
     UpdateView(false);
+    if (showFx && last_pai && playerIndex == FieldData::Current().GetLastPlayerIndex()) {
+        ShowOnLast(instance_effect_naki);
+    } else if (instance_effect_naki) {
+        instance_effect_naki->SetActive(false);
+    }
+}
+
+void SutehaiView::ShowRonEffect(bool mangan) {
+    ShowOnLast(mangan ? instance_effect_Ron2 : instance_effect_Ron1);
+}
+
+void SutehaiView::ClearEffect() {
+    for (PaiEffect* effect : {instance_effect_Ron1, instance_effect_Ron2, instance_effect_naki}) {
+        if (effect) effect->SetActive(false);
+    }
+}
+
+void SutehaiView::ShowOnLast(PaiEffect* effect) {
+    if (!effect || !last_pai) return;
+    effect->ShowAt(platform::TransformWorldMatrix(*last_pai).Apply({0, 0, -Pai3d::kThickness / 2}));
+    effect->SetLocalRotation({0, 0, last_pai->naki ? 90.0f : 0.0f});
 }
 
 }  // namespace morvane::mahjong

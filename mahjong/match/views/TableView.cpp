@@ -140,9 +140,6 @@ std::vector<int> TableView::SeatSignature(int rel) const {
     const Player* player = FieldData::Current().player(seat);
     s.push_back(player ? player->reachHaiIndex : -1);
     s.push_back(scene_ && !scene_->banner.empty());
-    const TurnOffer* offer = scene_ ? scene_->offer() : nullptr;
-    // The last discard blinks while the local seat may call it.
-    s.push_back(offer != nullptr && offer->pass && FieldData::Current().GetLastPlayerIndex() == seat);
     return s;
 }
 
@@ -226,13 +223,38 @@ void TableView::OnFrame() {
         if (ended) hand.OpenHai(0);
         hand.UpdatePai(rel == 0 && offer != nullptr && offer->afterFuro, drew);
         SutehaiView& pond = *sutehai_[rel];
-        pond._blinkHai = offer != nullptr && offer->pass;
         pond.RefreshSutehai(*player, discarded);
         // The local hand's tiles were laid anew, so a selection starts again on them.
         if (rel == 0) handOpen_ = false;
     }
     RefreshSelection();
     RefreshGuide();
+    RefreshEffects();
+}
+
+void TableView::RefreshEffects() {
+    const TurnOffer* offer = scene_->offer();
+    const bool call = offer != nullptr && offer->pass;
+    if (call != callOffered_) {
+        callOffered_ = call;
+        for (SutehaiView* pond : sutehai_) pond->BlinkRonTargetHai(call, call);
+        playerTehai_->BlinkRonTargetHai(call);
+    }
+    const bool ended = !scene_->banner.empty();
+    if (ended == announced_) return;
+    announced_ = ended;
+    if (!ended) {
+        for (SutehaiView* pond : sutehai_) pond->ClearEffect();
+        for (TehaiView* hand : tehai_) hand->ClearEffect();
+        return;
+    }
+    // A self-drawn win lights the winner's drawn tile; a ron the discard it was won on.
+    const FieldData& field = FieldData::Current();
+    if (scene_->banner == "ツモ") {
+        tehai_[field.Cha(S::WHO) & 3]->ShowTumoEffect(false);
+    } else if (scene_->banner == "ロン" && field.GetLastPlayerIndex() >= 0) {
+        sutehai_[field.Cha(field.GetLastPlayerIndex()) & 3]->ShowRonEffect(false);
+    }
 }
 
 }  // namespace morvane::mahjong

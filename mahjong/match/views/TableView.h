@@ -63,6 +63,8 @@ private:
     void BindSeats();
     // The guide's hint of a new offering, and the announcement of a new hand.
     void RefreshGuide();
+    // The marks of a call offer and the light of a hand's win.
+    void RefreshEffects();
     // The table's plane (normal, distance) in the world, for the shadows.
     std::array<float, 4> TablePlane() const;
 
@@ -83,6 +85,10 @@ private:
     int selectSerial_ = -1;
     bool selectReach_ = false;
     int guideSerial_ = -1;
+    // The local seat may call the last discard: its tile blinks and is marked.
+    bool callOffered_ = false;
+    // The hand's end was announced, with the win's light.
+    bool announced_ = false;
     int guideHand_ = 0;
 };
 

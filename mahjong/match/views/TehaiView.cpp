@@ -7,6 +7,7 @@
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Camera.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -105,6 +106,35 @@ void TehaiView::Init(Player* p, const PaiMaterials& materials) {
     checkTehaiDora = p && p->index == FieldData::Current().myPlayerIndex;
     if (!node_tehai) node_tehai = AddChild<platform::SceneObject>("node_tehai");
     if (!node_furo) node_furo = AddChild<platform::SceneObject>("node_furo");
+    if (!instance_effect_naki) {
+        const platform::Vec2 ring{Pai3d::kWidth + 0.008f, Pai3d::kLength + 0.008f};
+        const platform::Vec2 large{ring.x + 0.012f, ring.y + 0.012f};
+        const struct {
+            PaiEffect* TehaiView::*field;
+            const char* name;
+            platform::Vec2 size;
+            platform::Color color;
+            bool repeat;
+        } effects[] = {
+            {&TehaiView::instance_effect_tumo1,
+             "instance_effect_tumo1",
+             ring,
+             {1, 0.85f, 0.3f, 0.95f},
+             false},
+            {&TehaiView::instance_effect_tumo2, "instance_effect_tumo2", large, {1, 0.75f, 0.1f, 1}, false},
+            {&TehaiView::instance_effect_Ron1,
+             "instance_effect_Ron1",
+             ring,
+             {0.95f, 0.25f, 0.3f, 0.95f},
+             false},
+            {&TehaiView::instance_effect_Ron2, "instance_effect_Ron2", large, {1, 0.8f, 0.15f, 1}, false},
+            {&TehaiView::instance_effect_naki, "instance_effect_naki", ring, {1, 0.9f, 0.2f, 0.9f}, true},
+        };
+        for (const auto& e : effects) {
+            this->*e.field = node_tehai->AddChild<PaiEffect>(e.name);
+            (this->*e.field)->Setup(e.size, e.color, e.repeat);
+        }
+    }
     for (int i = 0; i < MAX_PAI_COUNT; ++i) {
         if (!pais[i]) {
             pais[i] = node_tehai->AddChild<Pai3d>("pai" + std::to_string(i));
@@ -125,6 +155,48 @@ void TehaiView::Clear() {
     for (Pai3d* pai : pais) {
         if (pai) pai->SetActive(false);
     }
+    ClearEffect();
+}
+
+void TehaiView::ClearEffect() {
+    for (PaiEffect* effect : {instance_effect_tumo1, instance_effect_tumo2, instance_effect_Ron1,
+                              instance_effect_Ron2, instance_effect_naki}) {
+        if (effect) effect->SetActive(false);
+    }
+}
+
+void TehaiView::ShowTumoEffect(bool isMangan) {
+    PaiEffect* effect = isMangan ? instance_effect_tumo2 : instance_effect_tumo1;
+    if (!effect || tehaiCount < 1) return;
+    effect->ShowAt(
+        platform::TransformWorldMatrix(*pais[tehaiCount - 1]).Apply({0, 0, -Pai3d::kThickness / 2}));
+}
+
+void TehaiView::ShowChankanRonEffect(bool isMangan) {
+    ShowOnTarget(isMangan ? instance_effect_Ron2 : instance_effect_Ron1);
+}
+
+void TehaiView::BlinkRonTargetHai(bool b) {
+    if (!b || !ShowOnTarget(instance_effect_naki)) {
+        if (instance_effect_naki) instance_effect_naki->SetActive(false);
+    }
+}
+
+bool TehaiView::ShowOnTarget(PaiEffect* effect) {
+    const int kind = MahjongConst::Kind(FieldData::Current().ronTargetHai);
+    if (!effect || kind == 0) return false;
+    platform::Vec3 sum{};
+    int n = 0;
+    for (const Pai3d* pai : pais) {
+        if (!pai || !pai->ActiveSelf() || MahjongConst::Kind(pai->haiId) != kind) continue;
+        const platform::Vec3 p = platform::TransformWorldMatrix(*pai).Apply({0, 0, -Pai3d::kThickness / 2});
+        sum = {sum.x + p.x, sum.y + p.y, sum.z + p.z};
+        ++n;
+    }
+    if (n == 0) return false;
+    const float k = 1.0f / static_cast<float>(n);
+    effect->ShowAt({sum.x * k, sum.y * k, sum.z * k});
+    return true;
 }
 
 void TehaiView::UpdateAll() {

@@ -1,10 +1,10 @@
-// Partial: the win and call effects on the hand (tsumo, robbed kan, the call mark) are not built yet.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "mahjong/match/views/Pai3d.h"
+#include "mahjong/match/views/PaiEffect.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/SceneObject.h"
 
@@ -76,6 +76,13 @@ public:
     virtual void StartReachSelect(const std::vector<int>& guideHaiList);
     virtual void DisableSelect();
     bool IsBusy() const { return phase != PHASE::NONE; }
+    // The self-drawn win's light on the winning tile (slot 13), the stronger for mangan or more.
+    void ShowTumoEffect(bool isMangan);
+    // The light of a win that robs this seat's added kan, over its tiles of the call target's kind.
+    void ShowChankanRonEffect(bool isMangan);
+    // The mark over the tiles of the call target's kind while b.
+    void BlinkRonTargetHai(bool b);
+    void ClearEffect();
 
     platform::SceneObject* node_tehai = nullptr;
     platform::SceneObject* node_furo = nullptr;
@@ -105,6 +112,11 @@ public:
     std::vector<int> guideHaiList;
     PHASE phase = PHASE::NONE;
     float openSpeed = 0, openTimer = 0;
+    PaiEffect* instance_effect_tumo1 = nullptr;
+    PaiEffect* instance_effect_tumo2 = nullptr;
+    PaiEffect* instance_effect_Ron1 = nullptr;
+    PaiEffect* instance_effect_Ron2 = nullptr;
+    PaiEffect* instance_effect_naki = nullptr;
 
 protected:
     void OnFrame() override;
@@ -113,6 +125,8 @@ protected:
 
 private:
     void SetPose(float closed);
+    // Shows an effect over the mean place of the shown tiles of the call target's kind; false for none.
+    bool ShowOnTarget(PaiEffect* effect);
 };
 
 }  // namespace morvane::mahjong

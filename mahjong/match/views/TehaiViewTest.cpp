@@ -11,11 +11,14 @@
 #include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
+#include "mahjong/match/views/SutehaiView.h"
 #include "mahjong/match/views/TehaiWorld.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "mahjong/rules/Player.h"
 #include "mahjong/testing/OfflineTable.h"
+#include "platform/testing/Harness.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Camera.h"
 #include "ui/widgets/TouchInput.h"
@@ -425,6 +428,59 @@ TEST(TehaiWorld, TheDealArrivesInSixteenStepsAndTheLocalHandIsSortedAfter) {
     EXPECT_TRUE(world->tehaiViews[0]->open);
     h.Step();
     EXPECT_FALSE(world->isBusy());
+}
+
+// The call mark goes over the last discard in the last discarder's pond only, and over the hand's tiles of
+// the call target's kind; the ron light over the discard won on.
+TEST(TableEffects, CallMarksAndTheRonLightFindTheirTiles) {
+    Game::Instance().Init();
+    platform::testing::Harness h;
+    const PaiMaterials materials = PaiMaterials::Make(std::make_shared<platform::Texture>("atlas", 8, 8));
+    FieldData& field = Game::Instance().Table();
+    SutehaiView* ponds[2];
+    for (int seat = 0; seat < 2; ++seat) {
+        ponds[seat] = h.Scene().AddChild<SutehaiView>("pond" + std::to_string(seat));
+        ponds[seat]->Init(materials);
+        ponds[seat]->playerIndex = seat;
+        ponds[seat]->sutehai[0] = 0x11;
+        ponds[seat]->sutehai[1] = 0x23;
+        ponds[seat]->UpdateView(false);
+    }
+    field.SetLastPlayerIndex(1);
+    for (SutehaiView* pond : ponds) pond->BlinkRonTargetHai(true, true);
+    EXPECT_FALSE(ponds[0]->instance_effect_naki->ActiveSelf());
+    ASSERT_TRUE(ponds[1]->instance_effect_naki->ActiveSelf());
+    EXPECT_TRUE(ponds[1]->pais[1]->blink);
+    EXPECT_FALSE(ponds[0]->pais[1]->blink);
+    const platform::Vec3 last = platform::TransformWorldMatrix(*ponds[1]->pais[1]).Apply({0, 0, 0});
+    const platform::Vec3 mark =
+        platform::TransformWorldMatrix(*ponds[1]->instance_effect_naki).Apply({0, 0, 0});
+    EXPECT_NEAR(mark.x, last.x, 1e-5);
+    EXPECT_NEAR(mark.y, last.y, 1e-5);
+    ponds[1]->ShowRonEffect(false);
+    EXPECT_TRUE(ponds[1]->instance_effect_Ron1->ActiveSelf());
+    EXPECT_FALSE(ponds[1]->instance_effect_Ron2->ActiveSelf());
+    for (SutehaiView* pond : ponds) pond->BlinkRonTargetHai(false, false);
+    EXPECT_FALSE(ponds[1]->instance_effect_naki->ActiveSelf());
+    ponds[1]->ClearEffect();
+    EXPECT_FALSE(ponds[1]->instance_effect_Ron1->ActiveSelf());
+
+    auto* hand = h.Scene().AddChild<TehaiView>("hand");
+    hand->Init(nullptr, materials);
+    for (int i = 0; i < 13; ++i) hand->rows.tehai[i] = i < 2 ? 0x23 : 0x31 + i % 7;
+    hand->UpdatePai(false, false);
+    field.ronTargetHai = 0x23;
+    hand->BlinkRonTargetHai(true);
+    ASSERT_TRUE(hand->instance_effect_naki->ActiveSelf());
+    const platform::Vec3 a = platform::TransformWorldMatrix(*hand->pais[0]).Apply({0, 0, 0});
+    const platform::Vec3 b = platform::TransformWorldMatrix(*hand->pais[1]).Apply({0, 0, 0});
+    const platform::Vec3 m = platform::TransformWorldMatrix(*hand->instance_effect_naki).Apply({0, 0, 0});
+    EXPECT_NEAR(m.x, (a.x + b.x) / 2, 1e-5);
+    // No call target: no mark.
+    field.ronTargetHai = 0;
+    hand->BlinkRonTargetHai(true);
+    EXPECT_FALSE(hand->instance_effect_naki->ActiveSelf());
+    Game::Instance().Init();
 }
 
 }  // namespace
