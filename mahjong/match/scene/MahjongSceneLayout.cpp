@@ -70,14 +70,14 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
     table->centerPlate->Init();
     table->commandInputView =
-        Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -610, 1080, 100));
+        Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -575, 1080, 100));
     // The guide's speech window above the table.
     table->navigationView =
         Kit::Node<mahjong::NavigationView>(*canvas, "NavigationView", Kit::Centered(0, 790, 1040, 190));
     table->navigationView->Build();
     // The waits preview of the selected tile, between the local pond and the buttons.
     table->machihaiView =
-        Kit::Node<mahjong::MachihaiView>(*canvas, "MachihaiView", Kit::Centered(-170, -480, 720, 150));
+        Kit::Node<mahjong::MachihaiView>(*canvas, "MachihaiView", Kit::Centered(-110, -445, 720, 150));
     table->machihaiView->Build(pictures);
     auto* info =
         Kit::Node<mahjong::InfoView>(*canvas, "InfoView", Kit::Anchored({0, 1}, {14, -275}, {252, 150}));

@@ -70,7 +70,7 @@ void CommandInputView::Init(MahjongScene* scene, TilePictures pictures) {
     // guide is on (they show only while it is off).
     for (size_t i = 0; i < std::size(kSwitches); ++i) {
         const Switch& s = kSwitches[i];
-        const float x = i % 2 == 0 ? -345.0f : 20.0f, y = i < 2 ? 1445.0f : 1355.0f;
+        const float x = i % 2 == 0 ? -345.0f : 20.0f, y = i < 2 ? 1410.0f : 1320.0f;
         const platform::RectData rect = Kit::Centered(x, y, kSwitch);
         this->*s.on = Kit::LabelledButton(*this, s.onName, s.onLabel, rect);
         Kit::OnClick(*(this->*s.on), *this, s.onHandler);
