@@ -21,6 +21,7 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/HandResultView.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NakiSelectView.h"
@@ -210,6 +211,7 @@ protected:
         for (int frame = 0; frame < 60 * 60 * 90; ++frame) {
             if (menuLoads > 0 || scene->phase == MahjongScene::PHASE::HALT) return true;
             refused = scene->refusedActions;
+            if (onFrame) onFrame();
             if (MenuPopup* popups = MenuPopup::Instance(); popups && !popups->baseLayerItems.empty()) {
                 if (auto* ok = popups->baseLayerItems.back().Get()->FindInChildren<platform::Button>())
                     h.Tap(*ok);
@@ -296,6 +298,7 @@ protected:
     MahjongScene* scene = nullptr;
     Client* client = nullptr;
     std::function<void()> onFinal;
+    std::function<void()> onFrame;
     std::vector<std::string> screens;
     int finals = 0;
     int stagedResults = 0;
@@ -312,6 +315,19 @@ TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     ASSERT_TRUE(StepUntil([&] { return scene->phase == MahjongScene::PHASE::TAIKYOKU; }, 5));
     EXPECT_EQ(scene->handCount, 1);
     onFinal = [&] { Expect("mahjong_final_result"); };
+    // The first announcement of another seat's call or riichi, as the table shows it.
+    bool announced = false;
+    onFrame = [&] {
+        const mahjong::FxView* fx = scene->fxView;
+        if (announced || !fx) return;
+        for (const platform::SceneObject* text : {fx->textPon, fx->textChi, fx->textKan, fx->textReach}) {
+            if (!text->ActiveSelf()) continue;
+            announced = true;
+            h.Step(10);
+            Expect("mahjong_announcement");
+            return;
+        }
+    };
     ASSERT_TRUE(PlayToTheEnd());
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(refused, 0);
@@ -324,6 +340,7 @@ TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     // Every hand's result was shown and closed by the player, then the final placings and the staged
     // result, each once.
     EXPECT_GE(results, record.kyokuCnt - 1);
+    EXPECT_TRUE(announced);
     EXPECT_EQ(finals, 1);
     EXPECT_EQ(stagedResults, 1);
     ASSERT_FALSE(screens.empty());

@@ -16,6 +16,8 @@
 #include "mahjong/match/state/MatchNotices.h"
 #include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/EventPresentation.h"
+#include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/InfoView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
@@ -86,6 +88,8 @@ void MahjongScene::OnFirstFrame() {
     }
     ShowWaitStart(online_);
     timeoutTimer = 0;
+    // The favourite member's cut-in pictures load while the table gets ready.
+    if (fxView && LocalPlayer()) fxView->Init(LocalPlayer()->oshiMemberId);
     phase = PHASE::WAIT_READY;
     waitEffect = true;
 }
@@ -109,6 +113,8 @@ void MahjongScene::PhaseStep() {
         case PHASE::WAIT_READY:
             waitEffect = true;
             timeoutTimer += GetRuntime()->DeltaTime();
+            // The effects wait for their pictures.
+            if (fxView && !fxView->IsReady()) return;
             // The table's views are built with the scene, so it is ready at once.
             isReady = true;
             if (game_->isOchimodori) {
@@ -360,6 +366,12 @@ void MahjongScene::OnUpdate(const mahjong::ControllerEvent& ev) {
             }
             return;
         case Kind::NONE:
+            if (mahjong::EventPresentation::Of(ev.type).effect == mahjong::EventPresentation::Effect::CALL ||
+                ev.type == C::EVENT_REACH) {
+                const int* who = ev.obj.seat();
+                StartRoutine(PresentEffect(ev.type, who != nullptr ? *who : -1));
+                return;
+            }
             if (ev.type == C::EVENT_REACH_SUCCESS) {
                 const int* who = ev.obj.seat();
                 if (who != nullptr && *who == Me()) game_->record.rearchCnt++;
@@ -479,12 +491,69 @@ platform::Routine MahjongScene::LocalTurn(bool sutehaiOnly) {
     }
 }
 
+int MahjongScene::RelativeSeat(int seat) const {
+    return (seat - Me() + 4) % 4;
+}
+
+platform::Routine MahjongScene::PresentEffect(int type, int seat) {
+    waitEffect = true;
+    if (fxView && seat >= 0)
+        mahjong::EventPresentation::ShowAnnouncement(*fxView, type, RelativeSeat(seat), false);
+    co_await platform::Wait(mahjong::EventPresentation::Of(type).hold);
+    if (fxView) fxView->Clear();
+    waitEffect = false;
+}
+
+void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
+    if (!fxView) return;
+    fxView->Clear();
+    if (const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku()) {
+        fxView->ShowRyukyoku(draw->ryukyokuId);
+        return;
+    }
+    std::vector<const mahjong::AgariResult*> wins;
+    if (const std::vector<mahjong::AgariResult>* list = ev.obj.agariList()) {
+        for (const mahjong::AgariResult& win : *list) wins.push_back(&win);
+    } else if (const mahjong::AgariResult* win = ev.obj.agari()) {
+        wins.push_back(win);
+    }
+    for (const mahjong::AgariResult* win : wins) {
+        mahjong::EventPresentation::ShowAnnouncement(*fxView, ev.type, RelativeSeat(win->whoWin),
+                                                     win->manganCount > 0);
+        if (win->whoPao != -1) fxView->ShowTextPao(RelativeSeat(win->whoPao));
+    }
+}
+
+float MahjongScene::ShowDrawMarks(const mahjong::ControllerEvent& ev) {
+    const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
+    if (!draw) return 0;
+    const bool shown = draw->ryukyokuId == C::RYUKYOKU_NORMAL || draw->IsNagashiMangan();
+    const float marks = shown ? mahjong::EventPresentation::kDrawMarks : 0;
+    if (!fxView || marks <= 0) return marks;
+    if (draw->IsNagashiMangan()) {
+        for (const mahjong::AgariResult& win : draw->NagashiManganList())
+            fxView->ShowNagashiMangan(RelativeSeat(win.whoWin));
+        return marks;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        if (draw->isTempai[seat]) {
+            fxView->ShowTenpai(RelativeSeat(seat));
+        } else {
+            fxView->ShowNoten(RelativeSeat(seat));
+        }
+    }
+    return marks;
+}
+
 platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step) {
     waitEffect = true;
     banner = ev.type == C::EVENT_RYUKYOKU ? "流局" : ev.type == C::EVENT_HOURA ? "ツモ" : "ロン";
+    ShowHandEndEffects(ev);
     if (ev.type == C::EVENT_RYUKYOKU) {
         game_->record.ryukokuCnt++;
         co_await platform::Wait(ryukyokuShowTime);
+        // After a wall exhausted or a nagashi mangan, each seat's tenpai or nagashi mark.
+        if (const float marks = ShowDrawMarks(ev); marks > 0) co_await platform::Wait(marks);
     } else {
         const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
         const size_t count = wins != nullptr ? wins->size() : 1;
@@ -492,6 +561,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
         co_await platform::Wait(agariShowTime + 1.0f * static_cast<float>(count - 1));
     }
     banner.clear();
+    if (fxView) fxView->Clear();
     if (!step.tripleRonDraw) {
         // Each win of the hand in turn, or the draw; the next hand waits for the player's "次へ".
         std::vector<const mahjong::AgariResult*> shown;

@@ -24,6 +24,7 @@ namespace morvane {
 
 namespace mahjong {
 class Command;
+class FxView;
 class Game;
 class GameResult;
 class InfoView;
@@ -113,6 +114,8 @@ public:
     float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
+    // The overlay of cut-ins, seat texts, draw banners and tenpai marks, or null.
+    mahjong::FxView* fxView = nullptr;
     // The node the result views open under, and their templates.
     platform::SceneObject* node_popup = nullptr;
     platform::Template templateAgariResultView;
@@ -181,6 +184,13 @@ private:
     platform::Routine AfterSutehai(mahjong::EventStep step, bool kanOnly);
     platform::Routine LocalTurn(bool sutehaiOnly);
     platform::Routine HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step);
+    // A call's or riichi's announcement, holding the event loop for its time.
+    platform::Routine PresentEffect(int type, int seat);
+    // The win announcements (and the liable seat) or the draw banner of a hand's end.
+    void ShowHandEndEffects(const mahjong::ControllerEvent& ev);
+    // The tenpai or nagashi-mangan marks of a draw; the seconds they are shown (0: none).
+    float ShowDrawMarks(const mahjong::ControllerEvent& ev);
+    int RelativeSeat(int seat) const;
     // Opens the result view of a win, or of the draw when win is null; the flag turns true on its "次へ".
     std::shared_ptr<bool> OpenHandResult(const mahjong::AgariResult* win,
                                          const mahjong::RyukyokuResult* draw);

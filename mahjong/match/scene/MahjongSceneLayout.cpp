@@ -6,6 +6,7 @@
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
+#include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/InfoView.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
@@ -98,6 +99,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     Kit::Label(*waitStart, "Text", "他のプレイヤーを待っています", Kit::Centered(0, 0, 900, 120),
                Theme::Title());
     waitStart->SetActive(false);
+    auto* fx = platform::Instantiate<mahjong::FxView>(mahjong::FxView::Standard(), canvas);
     auto* results = Kit::Root(*canvas, "Results");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
@@ -105,6 +107,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
     auto* scene = root.AddChild<MahjongScene>("MahjongScene");
     scene->node_popup = results;
+    scene->fxView = fx;
     scene->templateAgariResultView = mahjong::AgariResultView::Standard(pictures);
     scene->templateRyukyokuResultView = mahjong::RyukyokuResultView::Standard();
     scene->templateResult1View = mahjong::Result1::Standard();
