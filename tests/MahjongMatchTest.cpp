@@ -23,6 +23,7 @@
 #include "mahjong/match/views/CommandInputView.h"
 #include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/HandResultView.h"
+#include "mahjong/match/views/IntroductionView.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NakiSelectView.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
@@ -57,6 +58,9 @@ void FillReply(protocol::beginSingleGame& reply) {
         seat.playerId = i == 0 ? 0 : 10 + i;
         seat.playerName = names[i];
         seat.point = 25000;
+        // Support powers for the introduction's count, and a member account across the table.
+        seat.issuiRyoku = static_cast<float>(400 * i + 700);
+        seat.userType = i == 2 ? 4 : 0;
         reply.seatList.push_back(seat);
     }
 }
@@ -312,7 +316,7 @@ protected:
 
 TEST_F(MahjongMatch, ASinglePlayMatchPlaysToItsEndAndReturnsHome) {
     Start(3);
-    ASSERT_TRUE(StepUntil([&] { return scene->phase == MahjongScene::PHASE::TAIKYOKU; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return scene->phase == MahjongScene::PHASE::TAIKYOKU; }, 15));
     EXPECT_EQ(scene->handCount, 1);
     onFinal = [&] { Expect("mahjong_final_result"); };
     // The first announcement of another seat's call or riichi, as the table shows it.
@@ -370,6 +374,14 @@ TEST_F(MahjongMatch, OneSeedPlaysTheSameMatchTwice) {
 // at the deal and in the middle of a hand.
 TEST_F(MahjongMatch, TheLocalSeatDiscardsByTouchingTwice) {
     Start(3);
+    // The players are introduced first: the panels, then their support powers counted up.
+    ASSERT_TRUE(StepUntil(
+        [&] { return scene->introductionView && scene->introductionView->members[3]->ActiveSelf(); }, 5));
+    EXPECT_EQ(scene->phase, MahjongScene::PHASE::INTRODUCTION);
+    ASSERT_TRUE(StepUntil([&] { return scene->introductionView->members[3]->isBusy; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !scene->introductionView->members[3]->isBusy; }, 5));
+    h.Step(20);
+    Expect("mahjong_introduction");
     ASSERT_TRUE(StepUntil([&] { return scene->offer() && scene->offer()->selectDiscard; }, 10));
     h.Step(20);
     Expect("mahjong_deal");

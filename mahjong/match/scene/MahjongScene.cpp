@@ -19,6 +19,7 @@
 #include "mahjong/match/views/EventPresentation.h"
 #include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/InfoView.h"
+#include "mahjong/match/views/IntroductionView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
@@ -88,8 +89,14 @@ void MahjongScene::OnFirstFrame() {
     }
     ShowWaitStart(online_);
     timeoutTimer = 0;
-    // The favourite member's cut-in pictures load while the table gets ready.
+    // The favourite member's cut-in pictures load while the table gets ready, and the players are
+    // introduced before the first hand.
     if (fxView && LocalPlayer()) fxView->Init(LocalPlayer()->oshiMemberId);
+    if (node_popup && !game_->isOchimodori) {
+        introductionView =
+            platform::Instantiate<mahjong::IntroductionView>(templateIntroductionView, node_popup);
+        if (introductionView) introductionView->Init();
+    }
     phase = PHASE::WAIT_READY;
     waitEffect = true;
 }
@@ -114,7 +121,7 @@ void MahjongScene::PhaseStep() {
             waitEffect = true;
             timeoutTimer += GetRuntime()->DeltaTime();
             // The effects wait for their pictures.
-            if (fxView && !fxView->IsReady()) return;
+            if ((fxView && !fxView->IsReady()) || (introductionView && !introductionView->isReady())) return;
             // The table's views are built with the scene, so it is ready at once.
             isReady = true;
             if (game_->isOchimodori) {
@@ -157,8 +164,13 @@ void MahjongScene::StartOchimodori() {
 void MahjongScene::Introduction() {
     phase = PHASE::INTRODUCTION;
     waitEffect = true;
-    // There is no introduction of the seats yet: the match starts at once.
-    AfterIntroduction();
+    if (!introductionView) {
+        AfterIntroduction();
+        return;
+    }
+    introductionView->Show([self = RefAs<MahjongScene>()] {
+        if (MahjongScene* scene = self.Get()) scene->AfterIntroduction();
+    });
 }
 
 void MahjongScene::AfterIntroduction() {

@@ -28,6 +28,7 @@ class FxView;
 class Game;
 class GameResult;
 class InfoView;
+class IntroductionView;
 class NavigationView;
 class SeatEffects;
 class TimerView;
@@ -116,6 +117,9 @@ public:
     int refusedActions = 0;
     // The overlay of cut-ins, seat texts, draw banners and tenpai marks, or null.
     mahjong::FxView* fxView = nullptr;
+    // The players' introduction before the first hand, made from its template at the match start.
+    platform::Template templateIntroductionView;
+    mahjong::IntroductionView* introductionView = nullptr;
     // The node the result views open under, and their templates.
     platform::SceneObject* node_popup = nullptr;
     platform::Template templateAgariResultView;

@@ -8,6 +8,7 @@
 #include "mahjong/match/views/CommandInputView.h"
 #include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/InfoView.h"
+#include "mahjong/match/views/IntroductionView.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
@@ -108,6 +109,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     auto* scene = root.AddChild<MahjongScene>("MahjongScene");
     scene->node_popup = results;
     scene->fxView = fx;
+    scene->templateIntroductionView = mahjong::IntroductionView::Standard();
     scene->templateAgariResultView = mahjong::AgariResultView::Standard(pictures);
     scene->templateRyukyokuResultView = mahjong::RyukyokuResultView::Standard();
     scene->templateResult1View = mahjong::Result1::Standard();
