@@ -445,6 +445,17 @@ TEST_F(MahjongMatch, TheTableShowsCallsAndRiichi) {
     }
     ASSERT_TRUE(shown());
     h.Step(20);
+    // The table itself: past the announcement of the riichi or call (it holds play for a second).
+    const mahjong::FxView& fx = *scene->fxView;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const platform::SceneObject* cutin : {fx.cutinReach, fx.cutinPon, fx.cutinChi, fx.cutinKan})
+                if (cutin->ActiveSelf()) return false;
+            return true;
+        },
+        3));
+    // Then the riichi discard and the stick on the table.
+    h.Step(20);
     Expect("mahjong_calls_riichi");
 }
 

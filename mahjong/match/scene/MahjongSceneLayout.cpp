@@ -109,7 +109,19 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     auto* scene = root.AddChild<MahjongScene>("MahjongScene");
     scene->node_popup = results;
     scene->fxView = fx;
-    scene->templateIntroductionView = mahjong::IntroductionView::Standard();
+    // The introduction greets through the guide's window.
+    scene->templateIntroductionView =
+        platform::Template([nav = table->navigationView->RefAs<mahjong::NavigationView>()](
+                               platform::SceneObject& parent) -> platform::SceneObject* {
+            auto* view = platform::Instantiate<mahjong::IntroductionView>(
+                mahjong::IntroductionView::Standard(), &parent);
+            if (view) {
+                view->setGuide = [nav](int guideId) {
+                    if (mahjong::NavigationView* shown = nav.Get()) shown->SetGuide(guideId);
+                };
+            }
+            return view;
+        });
     scene->templateAgariResultView = mahjong::AgariResultView::Standard(pictures);
     scene->templateRyukyokuResultView = mahjong::RyukyokuResultView::Standard();
     scene->templateResult1View = mahjong::Result1::Standard();
