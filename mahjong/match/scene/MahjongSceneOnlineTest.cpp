@@ -169,10 +169,15 @@ TEST_F(MahjongScenePhases, OnlineWaitsForTheBeginNoticeThenLeavesTheDealToTheSer
 
     Queue().push_back(Notice<mahjong::NoticeBeginGame>());
     harness.Step();
+    // The players are introduced first, the notices waiting meanwhile.
+    EXPECT_EQ(scene->phase, PHASE::INTRODUCTION);
+    EXPECT_EQ(executed, 0);
+    for (int frame = 0; frame < 60 * 20 && scene->phase == PHASE::INTRODUCTION; ++frame) harness.Step();
     EXPECT_EQ(scene->phase, PHASE::TAIKYOKU);
     EXPECT_FALSE(scene->waitEffect);
     EXPECT_FALSE(scene->waitStartView->ActiveSelf());
     // The begin notice was taken from behind the other; the other runs in play.
+    harness.Step();
     EXPECT_EQ(executed, 1);
     EXPECT_TRUE(Queue().empty());
     EXPECT_EQ(scene->handCount, 0);
@@ -185,6 +190,8 @@ TEST_F(MahjongScenePhases, TheNoticeStepRunsOneOrdinaryNoticePerFrame) {
     MahjongScene* scene = Load();
     Queue().push_back(Notice<mahjong::NoticeBeginGame>());
     harness.Step(2);
+    // Past the players' introduction.
+    for (int frame = 0; frame < 60 * 20 && scene->phase == PHASE::INTRODUCTION; ++frame) harness.Step();
     ASSERT_EQ(scene->phase, PHASE::TAIKYOKU);
 
     int executed = 0;
