@@ -446,14 +446,7 @@ TEST_F(MahjongMatch, TheTableShowsCallsAndRiichi) {
     ASSERT_TRUE(shown());
     h.Step(20);
     // The table itself: past the announcement of the riichi or call (it holds play for a second).
-    const mahjong::FxView& fx = *scene->fxView;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            for (const platform::SceneObject* cutin : {fx.cutinReach, fx.cutinPon, fx.cutinChi, fx.cutinKan})
-                if (cutin->ActiveSelf()) return false;
-            return true;
-        },
-        3));
+    ASSERT_TRUE(StepUntil([&] { return !scene->fxView->AnyCutinShown(); }, 3));
     // Then the riichi discard and the stick on the table.
     h.Step(20);
     Expect("mahjong_calls_riichi");
@@ -520,6 +513,8 @@ TEST_F(MahjongMatch, TheHandsOpenAtTheHandsEnd) {
     }
     ASSERT_FALSE(scene->banner.empty());
     h.Step(20);
+    // The winner's cut-in gives way to the opened hands.
+    ASSERT_TRUE(StepUntil([&] { return !scene->fxView->AnyCutinShown(); }, 2));
     Expect("mahjong_hand_end");
 }
 

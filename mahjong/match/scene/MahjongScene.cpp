@@ -48,6 +48,8 @@ using mahjong::MahjongConst;
 using S = mahjong::MJLogicSys;
 using C = MahjongConst;
 using Kind = mahjong::EventStep::Kind;
+// A win's cut-in shows until the winner's hand opens.
+constexpr float kCutinTime = 0.5f;
 
 }  // namespace
 
@@ -569,8 +571,11 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     } else {
         const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
         const size_t count = wins != nullptr ? wins->size() : 1;
-        // Each win of a double or triple ron is shown in turn, a second apart.
-        co_await platform::Wait(agariShowTime + 1.0f * static_cast<float>(count - 1));
+        // The winner's cut-in, then the opened hands; each win of a double or triple ron is shown in
+        // turn, a second apart.
+        co_await platform::Wait(kCutinTime);
+        if (fxView) fxView->HideCutins();
+        co_await platform::Wait(agariShowTime - kCutinTime + 1.0f * static_cast<float>(count - 1));
     }
     banner.clear();
     if (fxView) fxView->Clear();

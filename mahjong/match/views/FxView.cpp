@@ -93,6 +93,23 @@ std::vector<platform::SceneObject*> FxView::All() const {
     return all;
 }
 
+std::array<FxCutinItem*, 8> FxView::Cutins() const {
+    return {cutinPon, cutinChi, cutinKan, cutinReach, cutinRon1, cutinRon2, cutinHoora1, cutinHoora2};
+}
+
+void FxView::HideCutins() {
+    for (FxCutinItem* cutin : Cutins()) {
+        if (cutin) cutin->Hide();
+    }
+}
+
+bool FxView::AnyCutinShown() const {
+    for (const FxCutinItem* cutin : Cutins()) {
+        if (cutin && cutin->ActiveSelf()) return true;
+    }
+    return false;
+}
+
 void FxView::Clear() {
     for (platform::SceneObject* node : All()) {
         if (node) node->SetActive(false);

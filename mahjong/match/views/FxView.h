@@ -71,6 +71,9 @@ public:
     void ShowNoten(int idx) { ShowSeat(seatFxNoten, idx); }
     void ShowNagashiMangan(int idx) { ShowSeat(seatFxNagashiMangan, idx); }
 
+    // Hides the cut-ins only: a win's cut-in gives way to the opened hands, its seat texts stay.
+    void HideCutins();
+    bool AnyCutinShown() const;
     // The banner shown for a draw kind, or null.
     platform::SceneObject* RyukyokuBanner(int ryukyokuId) const;
 
@@ -99,6 +102,7 @@ private:
     void ShowText(platform::SceneObject* text, int cha);
     static void ShowSeat(const std::array<platform::SceneObject*, 4>& marks, int idx);
     std::vector<platform::SceneObject*> All() const;
+    std::array<FxCutinItem*, 8> Cutins() const;
     bool bundleHeld_ = false;
 };
 

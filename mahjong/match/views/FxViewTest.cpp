@@ -114,6 +114,12 @@ TEST_F(Effects, TextMarksMoveToTheirSeatAndRestart) {
     EXPECT_EQ(view->textPon->Parent(), view->nodeEffect[3]);
     EXPECT_EQ(view->textPon->Rect().anchoredPosition.x, 0);
     EXPECT_TRUE(view->textPon->ActiveSelf());
+    // A win's cut-in gives way to the opened hands; the seats' texts stay.
+    view->ShowCutinRon(false);
+    EXPECT_TRUE(view->AnyCutinShown());
+    view->HideCutins();
+    EXPECT_FALSE(view->AnyCutinShown());
+    EXPECT_TRUE(view->textPon->ActiveSelf());
     view->ShowTextPao(0);
     view->ShowTenpai(2);
     view->ShowNagashiMangan(0);
