@@ -57,21 +57,28 @@ bool ReadHex4(const char* p, const char* end, uint32_t& value) {
 
 template <class Out>
 void AppendUtf8(uint32_t cp, Out& out) {
+    char bytes[4];
+    size_t size;
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        bytes[0] = static_cast<char>(cp);
+        size = 1;
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xC0 | cp >> 6);
+        bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        size = 2;
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xE0 | cp >> 12);
+        bytes[1] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        size = 3;
     } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xF0 | cp >> 18);
+        bytes[1] = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        size = 4;
     }
+    out.append(bytes, size);
 }
 
 enum class NumberRead { OK, NOT_A_NUMBER, OUT_OF_RANGE };
@@ -142,6 +149,26 @@ constexpr auto kStringStop = [] {
     return table;
 }();
 
+// The first double quote or backslash in [p, end), or end; eight bytes at a time where it can.
+const char* FindStringStop(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"');
+            const uint64_t slash = word ^ (kOnes * '\\');
+            // The lowest byte flagged is the first equal one (a borrow only flags bytes above it).
+            const uint64_t hit = (((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash)) & kHighs;
+            if (hit) return p + std::countr_zero(hit) / 8;
+            p += 8;
+        }
+    }
+    while (p < end && !kStringStop[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
 // Decodes a quoted text's inside from p: up to its closing quote when kToQuote (reading a document,
 // where a backslash steps over the next character), else up to end (a piece read on its own, where a
 // double quote is a plain character). Returns where it stopped: the closing quote, or end. ok turns
@@ -151,7 +178,7 @@ const char* DecodeString(const char* p, const char* end, Out& out, bool& ok) {
     while (p < end) {
         const char* run = p;
         if constexpr (kToQuote) {
-            while (run < end && !kStringStop[static_cast<unsigned char>(*run)]) ++run;
+            run = FindStringStop(p, end);
         } else {
             run = static_cast<const char*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
             if (!run) run = end;
@@ -225,12 +252,53 @@ const char* DecodeString(const char* p, const char* end, Out& out, bool& ok) {
 // Steps to a quoted text's closing quote without decoding it.
 const char* SkipString(const char* p, const char* end) {
     while (p < end) {
-        while (p < end && !kStringStop[static_cast<unsigned char>(*p)]) ++p;
-        if (p == end || *p == '"') return p;
+        p = FindStringStop(p, end);
+        if (p == end || *p == '"' || end - p < 2) return p == end || *p == '"' ? p : end;
         p += 2;
     }
     return end;
 }
+
+// A number's value, read before its node exists.
+struct PlainNumber {
+    JSONObject::Type type = JSONObject::Type::NULL_;
+    int64_t n = 0;
+    float f = 0;
+};
+
+// The common numbers, read directly: a decimal integer of up to 18 digits, which cannot overflow; and
+// a decimal with a point and up to 7 digits, where one float division is exact to the last bit. False
+// for anything else, which the general reading takes.
+bool ReadPlainNumber(std::string_view text, PlainNumber& number) {
+    const size_t sign = text[0] == '-' ? 1 : 0;
+    if (text.size() <= sign || text.size() - sign > 18) return false;
+    int64_t n = 0;
+    size_t k = sign;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
+    if (k == text.size()) {
+        number.type = JSONObject::Type::NUMBER;
+        number.n = sign ? -n : n;
+        number.f = static_cast<float>(number.n);
+        return true;
+    }
+    if (text[k] != '.' || k == sign || text.size() - sign > 8) return false;
+    const size_t point = k++;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
+    if (k != text.size() || k == point + 1) return false;
+    static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const float f = static_cast<float>(n) / kTens[k - point - 1];
+    number.type = JSONObject::Type::FLOAT_NUMBER;
+    number.f = sign ? -f : f;
+    number.n = static_cast<int64_t>(number.f);  // below 1e7, so the truncation of the value itself
+    return true;
+}
+
+// Where a number read ahead ends: white space or a character the scan acts on.
+constexpr auto kNumberEnd = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view("\\\":[]{}, \r\n\t")) table[c] = true;
+    return table;
+}();
 
 // The characters the scan acts on outside quotes while no level has been closed past its end
 // (white space and every other character change nothing then).
@@ -324,6 +392,7 @@ private:
                         if (top.isObject) {
                             top.start = i + 1;
                             top.inValue = true;
+                            i = ReadNumberAhead(i + 1) - 1;
                         }
                         break;
                     case '[':
@@ -393,11 +462,31 @@ private:
         return close >= end ? length_ : static_cast<size_t>(close - s_);
     }
 
-    // Decodes the quoted text opening at i into scratch_, in case it is a whole piece of its own.
+    // Reads a plain number starting at the first character from `at` that is not white space, in case
+    // it is a whole piece of its own; returns where the scan goes on (after the number, or at).
+    size_t ReadNumberAhead(size_t at) {
+        size_t k = at;
+        while (k < length_ && IsWhitespace(s_[k])) ++k;
+        if (k >= length_ || !(s_[k] == '-' || (s_[k] >= '0' && s_[k] <= '9'))) return at;
+        size_t end = k;
+        while (end < length_ && !kNumberEnd[static_cast<unsigned char>(s_[end])]) ++end;
+        if (!ReadPlainNumber({s_ + k, end - k}, number_)) return at;
+        numberStart_ = k;
+        numberEnd_ = end;
+        return end;
+    }
+
+    // Decodes the quoted text opening at i, in case it is a whole piece of its own: a text without
+    // escapes is its own decoding, anything else goes to scratch_.
     const char* Decode(size_t i) {
-        scratch_.clear();
+        const char* end = s_ + length_;
+        const char* close = FindStringStop(s_ + i + 1, end);
         stringOk_ = true;
-        const char* close = DecodeString<true>(s_ + i + 1, s_ + length_, scratch_, stringOk_);
+        decodedRaw_ = close < end && *close == '"';
+        if (!decodedRaw_) {
+            scratch_.assign(s_ + i + 1, close);
+            close = DecodeString<true>(close, end, scratch_, stringOk_);
+        }
         decodedOpen_ = i;
         decodedClose_ = static_cast<size_t>(close - s_);
         return close;
@@ -502,9 +591,17 @@ private:
         const std::string_view piece(s_ + from, to - from);
         JSONObject* child = arena_->NewValue();
         bool ok = true;
-        if (from == decodedOpen_ && to == decodedClose_ + 1 && !IsNumberWord(piece)) {
+        if (from == numberStart_ && to == numberEnd_) {
+            child->type = number_.type;
+            child->n = number_.n;
+            child->f = number_.f;
+        } else if (from == decodedOpen_ && to == decodedClose_ + 1 && !IsNumberWord(piece)) {
             child->type = JSONObject::Type::STRING;
-            child->str.assign(scratch_);
+            if (decodedRaw_) {
+                child->str.assign(piece.data() + 1, piece.size() - 2);
+            } else {
+                child->str.assign(scratch_);
+            }
             ok = stringOk_;
         } else {
             ReadScalar(piece, *child, ok);
@@ -570,14 +667,20 @@ private:
         std::string_view stored;
     };
 
-    static NameWords Words(std::string_view name) {
+    // Loads whole words: a name of the text is followed by its closing quote and more, so a short one
+    // is read with the bytes after it, which are then cleared.
+    NameWords Words(std::string_view name) const {
         NameWords words;
         words.size = name.size();
         if (words.size >= 8) {
             std::memcpy(&words.head, name.data(), 8);
             std::memcpy(&words.tail, name.data() + words.size - 8, 8);
+        } else if (std::endian::native == std::endian::little && name.data() + 8 <= s_ + length_) {
+            std::memcpy(&words.head, name.data(), 8);
+            words.head &= ~0ull >> (64 - 8 * words.size);
         } else {
-            std::memcpy(&words.head, name.data(), words.size);
+            for (size_t k = 0; k < words.size; ++k)
+                words.head |= uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
         }
         return words;
     }
@@ -642,36 +745,22 @@ private:
     size_t decodedOpen_ = std::string_view::npos;
     size_t decodedClose_ = 0;
     bool stringOk_ = true;
+    bool decodedRaw_ = false;
+    // The number read ahead last: its extent and value.
+    size_t numberStart_ = std::string_view::npos;
+    size_t numberEnd_ = 0;
+    PlainNumber number_;
 };
 
 // A piece that is not a container, trimmed and not empty.
 void JSONParser::ReadScalar(std::string_view text, JSONObject& value, bool& ok) {
     using Type = JSONObject::Type;
-    // The common cases first: a decimal integer of up to 18 digits, which cannot overflow; and a
-    // decimal with a point and up to 7 digits, where one float division is exact to the last bit.
-    const size_t sign = text[0] == '-' ? 1 : 0;
-    if (text.size() > sign && text.size() - sign <= 18) {
-        int64_t n = 0;
-        size_t k = sign;
-        while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
-        if (k == text.size()) {
-            value.type = Type::NUMBER;
-            value.n = sign ? -n : n;
-            value.f = static_cast<float>(value.n);
-            return;
-        }
-        if (text[k] == '.' && k > sign && text.size() - sign <= 8) {
-            const size_t point = k++;
-            while (k < text.size() && text[k] >= '0' && text[k] <= '9') n = n * 10 + (text[k++] - '0');
-            if (k == text.size() && k > point + 1) {
-                static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-                const float f = static_cast<float>(n) / kTens[k - point - 1];
-                value.type = Type::FLOAT_NUMBER;
-                value.f = sign ? -f : f;
-                value.n = JSONObject::FloatToLong(value.f);
-                return;
-            }
-        }
+    PlainNumber number;
+    if (ReadPlainNumber(text, number)) {
+        value.type = number.type;
+        value.n = number.n;
+        value.f = number.f;
+        return;
     }
     if (text.size() <= 5) {
         if (EqualsLower(text, "true") || EqualsLower(text, "false")) {
