@@ -9,6 +9,7 @@
 
 #include "core/JSONObject.h"
 #include "core/JSONObjectArena.h"
+#include "platform/storage/JsonEscape.h"
 
 // Reading JSON text into a value.
 namespace morvane {
@@ -192,58 +193,35 @@ const char* DecodeString(const char* p, const char* end, Out& out, bool& ok) {
         }
         const char e = p[1];
         p += 2;
-        switch (e) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '/':
-                out += '/';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                uint32_t unit;
-                if (!ReadHex4(p, end, unit)) {
-                    ok = false;
-                    break;
-                }
-                p += 4;
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    uint32_t low;
-                    if (end - p >= 2 && p[0] == '\\' && p[1] == 'u' && ReadHex4(p + 2, end, low) &&
-                        low >= 0xDC00 && low <= 0xDFFF) {
-                        p += 6;
-                        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
-                    } else {
-                        AppendUtf8(JSONObject::REPLACEMENT, out);
-                    }
-                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    AppendUtf8(JSONObject::REPLACEMENT, out);
-                } else {
-                    AppendUtf8(unit, out);
-                }
-                break;
-            }
-            default:
+        if (e != 'u') {
+            if (const char decoded = platform::UnescapeShort(e)) {
+                out += decoded;
+            } else {
+                // Any other letter or digit cannot be decoded; any other character stands for itself.
                 if ((e >= '0' && e <= '9') || (e >= 'a' && e <= 'z') || (e >= 'A' && e <= 'Z')) ok = false;
                 out += e;
-                break;
+            }
+            continue;
+        }
+        uint32_t unit;
+        if (!ReadHex4(p, end, unit)) {
+            ok = false;
+            continue;
+        }
+        p += 4;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            uint32_t low;
+            if (end - p >= 2 && p[0] == '\\' && p[1] == 'u' && ReadHex4(p + 2, end, low) && low >= 0xDC00 &&
+                low <= 0xDFFF) {
+                p += 6;
+                AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+            } else {
+                AppendUtf8(JSONObject::REPLACEMENT, out);
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            AppendUtf8(JSONObject::REPLACEMENT, out);
+        } else {
+            AppendUtf8(unit, out);
         }
     }
     return p;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/JSONObject.h"
+#include "platform/storage/JsonEscape.h"
 
 // Writing a value as JSON text.
 namespace morvane {
@@ -132,37 +133,10 @@ void JSONObject::EncodeJsString(std::string_view text, std::string& out) {
             if (i >= length) break;
         }
         const unsigned char c = s[i];
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                ++i;
-                continue;
-            case '"':
-                out += "\\\"";
-                ++i;
-                continue;
-            case '\b':
-                out += "\\b";
-                ++i;
-                continue;
-            case '\t':
-                out += "\\t";
-                ++i;
-                continue;
-            case '\n':
-                out += "\\n";
-                ++i;
-                continue;
-            case '\f':
-                out += "\\f";
-                ++i;
-                continue;
-            case '\r':
-                out += "\\r";
-                ++i;
-                continue;
-            default:
-                break;
+        if (const std::string_view escape = platform::EscapeShort(static_cast<char>(c)); !escape.empty()) {
+            out += escape;
+            ++i;
+            continue;
         }
         if (c < 0x80) {
             appendUnit(c);

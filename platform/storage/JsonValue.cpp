@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/storage/JsonEscape.h"
 #include "platform/text/Utf8.h"
 
 namespace platform {
@@ -202,36 +203,13 @@ private:
                 continue;
             }
             if (pos_ >= text_.size()) return false;
-            switch (text_[pos_++]) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case 'u':
-                    if (!Escape(out)) return false;
-                    break;
-                default:
-                    return false;
+            const char letter = text_[pos_++];
+            if (letter == 'u') {
+                if (!Escape(out)) return false;
+            } else if (const char decoded = UnescapeShort(letter)) {
+                out += decoded;
+            } else {
+                return false;
             }
         }
         return false;
@@ -289,36 +267,14 @@ void PrintString(std::string& out, const std::string& s) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     for (const char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += hex[(c >> 4) & 0xF];
-                    out += hex[c & 0xF];
-                } else {
-                    out += c;
-                }
+        if (const std::string_view escape = EscapeShort(c); !escape.empty()) {
+            out += escape;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+        } else {
+            out += c;
         }
     }
     out += '"';
