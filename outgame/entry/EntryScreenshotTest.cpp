@@ -23,6 +23,7 @@
 #include "ui/content/LocalContent.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/ModeSelectAdArea.h"
 
 namespace morvane {
 namespace {
@@ -153,6 +154,14 @@ TEST_F(EntryScreenshot, ModeSelect) {
     mode->Initialize();
     mode->MultiEnable("オンライン対戦開催中！");
     mode->pnael_multi_gbt->SetActive(false);
+    // Two banners whose pictures have not arrived: their frames and page dots.
+    auto banners = std::make_shared<MstBannerModeSelectList>();
+    for (int id : {4, 5}) {
+        MstBannerModeSelect banner;
+        banner.bannerId = id;
+        banners->push_back(banner);
+    }
+    mode->modeSelectAdArea->Show(true, banners);
     Expect(ZEP52_SCREENSHOT_DIR, "mode_select");
 }
 

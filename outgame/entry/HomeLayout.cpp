@@ -7,6 +7,7 @@
 #include "outgame/entry/ModeSelect.h"
 #include "outgame/entry/Tutorial.h"
 #include "outgame/entry/UseHeartItemConfirm.h"
+#include "platform/ui/Mask.h"
 #include "ui/widgets/AdArea.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/btn_adv.h"
@@ -66,8 +67,11 @@ Home* Home::Build(platform::SceneObject& parent) {
     home->shakePosition = {18, 10, 0.4f};
 
     // The banners under the card.
-    home->adArea = platform::Instantiate<AdArea>(AdArea::Standard({860, 160}), body);
-    home->adArea->Rect() = Kit::Anchored({0.5f, 0}, {0, 380}, {860, 220});
+    // The banner strip wraps round: its neighbouring pages are clipped to the carousel's width.
+    auto* clip =
+        Kit::Node<platform::Mask>(*body, "BannerClip", Kit::Anchored({0.5f, 0}, {0, 380}, {860, 220}));
+    clip->showMaskGraphic = false;
+    home->adArea = platform::Instantiate<AdArea>(AdArea::Standard({860, 160}), clip);
 
     for (size_t i = 0; i < std::size(kShortcuts); ++i) {
         const Shortcut& s = kShortcuts[i];

@@ -15,6 +15,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
+#include "ui/widgets/ModeSelectAdArea.h"
 
 namespace morvane {
 namespace {
@@ -118,13 +119,14 @@ void ModeSelect::OnOpenInfo(ClientBase::RESULTTYPE result, const std::shared_ptr
     const std::string description = info.description;
     const int betCnt = info.heartBetCnt;
     const int eventType = info.openEventType;
+    const std::shared_ptr<MstBannerModeSelectList> banners = info.mstBannerModeSelectList;
     if (info.isCheckUseGbtItem && popup) {
         popup->ShowDialogYesNo(
             "", kUseGbtQuestion,
             platform::Guard(RefAs<ModeSelect>(),
-                            [isOpen, description, betCnt, eventType](ModeSelect& self, bool yes) {
+                            [isOpen, description, betCnt, eventType, banners](ModeSelect& self, bool yes) {
                                 if (!yes) {
-                                    self.CheckDeckThenBuild(isOpen, description, betCnt, eventType);
+                                    self.CheckDeckThenBuild(isOpen, description, betCnt, eventType, banners);
                                     return;
                                 }
                                 Client* client = Client::Instance();
@@ -141,7 +143,7 @@ void ModeSelect::OnOpenInfo(ClientBase::RESULTTYPE result, const std::shared_ptr
             false);
         return;
     }
-    CheckDeckThenBuild(isOpen, description, betCnt, eventType);
+    CheckDeckThenBuild(isOpen, description, betCnt, eventType, banners);
 }
 
 void ModeSelect::OnUseGbtItem(ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& protocol) {
@@ -151,11 +153,12 @@ void ModeSelect::OnUseGbtItem(ClientBase::RESULTTYPE result, const std::shared_p
         return;
     }
     const auto& reply = static_cast<const protocol::useGbtItem&>(*protocol);
-    CheckDeckThenBuild(reply.isOpen, reply.description, reply.heartBetCnt, reply.openEventType);
+    CheckDeckThenBuild(reply.isOpen, reply.description, reply.heartBetCnt, reply.openEventType,
+                       reply.mstBannerModeSelectList);
 }
 
 void ModeSelect::CheckDeckThenBuild(bool isOpen, const std::string& description, int betCnt,
-                                    int openEventType) {
+                                    int openEventType, std::shared_ptr<MstBannerModeSelectList> banners) {
     const GameData& game = GameData::Instance();
     const DeckWarning warning =
         game._userData && game._userInfo ? CheckDeck(*game._userData, *game._userInfo) : DECK_NO_GBT;
@@ -165,7 +168,7 @@ void ModeSelect::CheckDeckThenBuild(bool isOpen, const std::string& description,
         warning == DECK_NO_GBT ? popup->ShowNoGbt(exit) : popup->ShowOutOfTerm(exit);
         return;
     }
-    BuildPanel(isOpen, description, betCnt, openEventType);
+    BuildPanel(isOpen, description, betCnt, openEventType, banners);
 }
 
 void ModeSelect::DeckExit() {
@@ -173,7 +176,8 @@ void ModeSelect::DeckExit() {
     if (TitleScene* scene = TitleScene::Instance()) scene->ShowCollection();
 }
 
-void ModeSelect::BuildPanel(bool isOpen, const std::string& description, int betCnt, int openEventType) {
+void ModeSelect::BuildPanel(bool isOpen, const std::string& description, int betCnt, int openEventType,
+                            const std::shared_ptr<MstBannerModeSelectList>& banners) {
     const userData* data = GameData::Instance()._userData.get();
     AudioManager* audio = AudioManager::Instance();
     if (data && data->isBonusTime && audio) audio->PlayMemberVoice(kBonusTimeVoice);
@@ -197,6 +201,7 @@ void ModeSelect::BuildPanel(bool isOpen, const std::string& description, int bet
         if (slot.panel) slot.panel->SetActive(!gbtShown);
     }
     SetActive(true);
+    if (modeSelectAdArea) modeSelectAdArea->Show(true, banners);
 }
 
 void ModeSelect::OnFrame() {
@@ -244,6 +249,7 @@ void ModeSelect::OnCancel() {
 
 void ModeSelect::OnActivate(bool active) {
     AbstractPopup::OnActivate(active);
+    if (modeSelectAdArea) modeSelectAdArea->SetActive(active);
     isFinish = false;
 }
 

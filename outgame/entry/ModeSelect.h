@@ -19,6 +19,7 @@ class Text;
 namespace morvane {
 
 class MstBannerModeSelectList;
+class ModeSelectAdArea;
 class userData;
 class userInfo;
 
@@ -65,6 +66,7 @@ public:
     std::array<std::shared_ptr<platform::Sprite>, 5> spEvents;
     MultiMode multiEnable;
     MultiMode multiDisable;
+    ModeSelectAdArea* modeSelectAdArea = nullptr;
 
     // Monotonic seconds when the golden-bet-time seconds were last taken from userData.
     double lastDate = 0;
@@ -94,8 +96,10 @@ private:
     void OnOpenInfo(ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& protocol);
     void OnUseGbtItem(ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& protocol);
     // The deck check, then the panel.
-    void CheckDeckThenBuild(bool isOpen, const std::string& description, int betCnt, int openEventType);
-    void BuildPanel(bool isOpen, const std::string& description, int betCnt, int openEventType);
+    void CheckDeckThenBuild(bool isOpen, const std::string& description, int betCnt, int openEventType,
+                            std::shared_ptr<MstBannerModeSelectList> banners);
+    void BuildPanel(bool isOpen, const std::string& description, int betCnt, int openEventType,
+                    const std::shared_ptr<MstBannerModeSelectList>& banners);
     void DeckExit();
     void FailToTitle(ClientBase::RESULTTYPE result, Protocol& protocol);
     double Now() const;

@@ -1,7 +1,9 @@
 // Mode select of both games: single play, the online modes (open or closed), the golden-bet-time
-// panel and the running event.
+// panel, the running event and the banners.
 #include "outgame/entry/EntryLayout.h"
 #include "outgame/entry/ModeSelect.h"
+#include "platform/ui/Mask.h"
+#include "ui/widgets/ModeSelectAdArea.h"
 
 namespace morvane {
 namespace {
@@ -16,7 +18,7 @@ template <class T>
 platform::Template Layout(const char* name, const char* title, std::vector<OnlineMode> modes) {
     return platform::Template([=](platform::SceneObject& parent) -> platform::SceneObject* {
         platform::SceneObject* body = nullptr;
-        auto* popup = entry::Dialog<T>(parent, name, title, {920, 1400}, body);
+        auto* popup = entry::Dialog<T>(parent, name, title, {920, 1620}, body);
         entry::Action(*body, "Single", "ひとりで遊ぶ", Kit::Top(170, 40), *popup, &ModeSelect::OnPlay_Single);
         float y = 260;
         for (const OnlineMode& mode : modes) {
@@ -52,6 +54,14 @@ platform::Template Layout(const char* name, const char* title, std::vector<Onlin
             Kit::Picture(*event, "imgEvent", nullptr, Kit::Inset(Theme::kGap, 10, Theme::kGap, 10));
         popup->gameEvents.push_back({event, picture});
         event->SetActive(false);
+        // The banner strip wraps round: its neighbouring pages are clipped to the carousel's width.
+        platform::RectData strip = Kit::Top(210, y + 360);
+        strip.anchorMin.x = strip.anchorMax.x = 0.5f;
+        strip.sizeDelta.x = 800;
+        auto* clip = Kit::Node<platform::Mask>(*body, "BannerClip", strip);
+        clip->showMaskGraphic = false;
+        popup->modeSelectAdArea = platform::Instantiate<ModeSelectAdArea>(
+            AdAreaBase::StandardOf<ModeSelectAdArea>({800, 150}), clip);
         entry::Action(*body, "Cancel", "もどる", entry::BottomButton(0), *popup, &ModeSelect::OnCancel,
                       Kit::ButtonStyle::Secondary);
         return popup;

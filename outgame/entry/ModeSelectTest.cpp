@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/popup/DialogWarningFavoriteDeck.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/ModeSelectAdArea.h"
 
 namespace morvane {
 namespace {
@@ -203,6 +204,23 @@ TEST_F(ModeSelectTest, TheGoldenBetTimeCountsDownAndEndsItsPanel) {
     harness->Advance(60.5);
     EXPECT_FALSE(mode->pnael_multi_gbt->ActiveSelf());
     EXPECT_EQ(GameData::Instance()._userData->remainSecGT, 0);
+}
+
+TEST_F(ModeSelectTest, ItsBannersComeFromTheReplyAndATapPerformsTheBanner) {
+    // A shop banner without a picture address, so nothing is fetched.
+    Answer({{"isOpen", true},
+            {"mstBannerModeSelectList",
+             {{{"bannerId", 4}, {"bannerType", 3}}, {{"bannerId", 5}, {"bannerType", 4}}}}});
+    Open();
+    ASSERT_TRUE(mode->ActiveSelf());
+    ASSERT_NE(mode->modeSelectAdArea, nullptr);
+    EXPECT_TRUE(mode->modeSelectAdArea->ActiveInHierarchy());
+    ASSERT_EQ(mode->modeSelectAdArea->adItems.size(), 2u);
+    EXPECT_EQ(mode->modeSelectAdArea->adItems[0]->banner().bannerId, 4);
+    mode->modeSelectAdArea->OnTap({0, 0});
+    harness->Step(2);
+    EXPECT_EQ(TitleScene::Instance()->scene, TitleScene::SHOP);
+    EXPECT_TRUE(popups->baseLayerItems.empty());  // the banner's screen closes every popup
 }
 
 TEST_F(ModeSelectTest, WithoutALoginItClosesAsACancel) {

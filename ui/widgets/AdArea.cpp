@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "platform/ui/LayoutGroup.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/ModeSelectAdArea.h"
 #include "ui/widgets/OutgameScreens.h"
 
 namespace morvane {
@@ -38,9 +39,10 @@ void AdArea::OpenBanner(const AdItemData& banner) {
     if (OutgameScreens* screens = OutgameScreens::Current()) screens->OpenAdBunner(banner);
 }
 
-platform::Template AdArea::Standard(platform::Vec2 pageSize) {
+template <class T>
+platform::Template AdAreaBase::StandardOf(platform::Vec2 pageSize) {
     return platform::Template([pageSize](platform::SceneObject& parent) -> platform::SceneObject* {
-        auto* area = Kit::Node<AdArea>(parent, "AdArea", Kit::Centered(0, 0, pageSize.x, pageSize.y + 60));
+        auto* area = Kit::Node<T>(parent, "AdArea", Kit::Centered(0, 0, pageSize.x, pageSize.y + 60));
         area->AD_WIDTH = pageSize.x;
         area->touchInput = Kit::Node<TouchInput>(*area, "Touch", Kit::Fill());
         area->itemTemplate =
@@ -68,5 +70,7 @@ platform::Template AdArea::Standard(platform::Vec2 pageSize) {
         return area;
     });
 }
+template platform::Template AdAreaBase::StandardOf<AdArea>(platform::Vec2 pageSize);
+template platform::Template AdAreaBase::StandardOf<ModeSelectAdArea>(platform::Vec2 pageSize);
 
 }  // namespace morvane

@@ -15,7 +15,7 @@ public:
     void UpdateItems();
 
     // A carousel of the given page size with its touch area and page dots, from the screen kit.
-    static platform::Template Standard(platform::Vec2 pageSize);
+    static platform::Template Standard(platform::Vec2 pageSize) { return StandardOf<AdArea>(pageSize); }
 
 protected:
     void OpenBanner(const AdItemData& banner) override;

@@ -36,6 +36,10 @@ public:
     using PictureGet = std::function<std::shared_ptr<PictureRequest>(const std::string& url)>;
     // Installs the picture source of every carousel (tests); null restores the HTTP GET.
     static void SetPictureGet(PictureGet get);
+    // A carousel of class T of the given page size with its touch area and page dots, from the screen
+    // kit (made for AdArea and ModeSelectAdArea).
+    template <class T>
+    static platform::Template StandardOf(platform::Vec2 pageSize);
 
     using SceneObject::SceneObject;
 
