@@ -26,6 +26,14 @@ namespace standin {
 class Fixture;
 class GameServer;
 
+// A player who asked the game server for a match server.
+struct OnlineEntry {
+    int64_t userId = 0;
+    int gameType = 1;
+    std::string encryptUserId;
+    std::string playerName;
+};
+
 class GameWorld {
 public:
     struct Options {
@@ -38,8 +46,8 @@ public:
         int matchPort = 0;
         // It hosts online Old Maid too.
         bool oldMaidOnline = false;
-        // Told of each player who asks for a match server: the user id, the game and the public id.
-        std::function<void(int64_t userId, int gameType, const std::string& encryptUserId)> onOnlineEntry;
+        // Told of each player who asks for a match server.
+        std::function<void(const OnlineEntry& entry)> onOnlineEntry;
     };
 
     // Result codes of its own (result type 1) besides the system's 302.

@@ -69,7 +69,7 @@ struct GameWorld::Impl {
     std::string matchHost;
     int matchPort = 0;
     bool oldMaidOnline = false;
-    std::function<void(int64_t userId, int gameType, const std::string& encryptUserId)> onOnlineEntry;
+    std::function<void(const OnlineEntry& entry)> onOnlineEntry;
     std::mt19937_64 random;
 
     static const std::map<std::string, Command>& Table();

@@ -237,7 +237,10 @@ json GameWorld::Impl::getMultiServerInfo(Call& call) {
     if (gameType != GAME_MAHJONG && gameType != GAME_OLDMAID) throw Refusal{BAD_REQUEST, "gameType"};
     if (matchPort == 0 || (gameType == GAME_OLDMAID && !oldMaidOnline))
         throw Refusal{NOT_FOUND, "このオンライン対戦はローカルの世界では開いていません。"};
-    if (onOnlineEntry) onOnlineEntry(call.userId, gameType, TextColumn(call.userId, "encryptUserId"));
+    if (onOnlineEntry) {
+        onOnlineEntry({call.userId, gameType, TextColumn(call.userId, "encryptUserId"),
+                       TextColumn(call.userId, "playerName")});
+    }
     const int authKey = 1 + static_cast<int>(random() % 0x7ffffffe);
     return {{"serverIp", matchHost},
             {"serverPortNo", matchPort},

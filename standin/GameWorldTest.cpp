@@ -247,7 +247,7 @@ TEST_F(GameWorldTest, OnlineGamesAreOpenOnlyWhereAMatchServerHostsThem) {
 
     // Where it hosts Old Maid too, the match server is told who asked for which game.
     std::vector<std::pair<int64_t, int>> entries;
-    std::string publicId;
+    std::string publicId, name;
     world.reset();
     world = GameWorld::Open({.fixture = fixture,
                              .databaseFile = folder.File("world.sqlite"),
@@ -256,13 +256,15 @@ TEST_F(GameWorldTest, OnlineGamesAreOpenOnlyWhereAMatchServerHostsThem) {
                              .matchPort = 7001,
                              .oldMaidOnline = true,
                              .onOnlineEntry =
-                                 [&](int64_t user, int game, const std::string& id) {
-                                     entries.emplace_back(user, game);
-                                     publicId = id;
+                                 [&](const OnlineEntry& entry) {
+                                     entries.emplace_back(entry.userId, entry.gameType);
+                                     publicId = entry.encryptUserId;
+                                     name = entry.playerName;
                                  }});
     EXPECT_EQ(Ask("getMultiServerInfo", {{"gameType", 2}, {"matchingType", 1}}).at("serverPortNo"), 7001);
     EXPECT_EQ(entries, (std::vector<std::pair<int64_t, int>>{{userId, 2}}));
     EXPECT_FALSE(publicId.empty());
+    EXPECT_EQ(name, Data().at("playerName"));
 }
 
 TEST_F(GameWorldTest, StateLastsAcrossARestart) {

@@ -2,15 +2,21 @@
 
 namespace standin {
 
-void OnlineEntries::Enter(int64_t userId, int gameType, const std::string& encryptUserId) {
+void OnlineEntries::Enter(const OnlineEntry& entry) {
     std::lock_guard lock(mutex_);
-    entries_[userId] = {gameType, encryptUserId};
+    entries_[entry.userId] = entry;
 }
 
 int OnlineEntries::GameOf(int64_t userId) const {
     std::lock_guard lock(mutex_);
     const auto it = entries_.find(userId);
     return it == entries_.end() ? kMahjong : it->second.gameType;
+}
+
+std::string OnlineEntries::PlayerName(int64_t userId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = entries_.find(userId);
+    return it == entries_.end() ? std::string() : it->second.playerName;
 }
 
 std::string OnlineEntries::EncryptUserId(int64_t userId) const {

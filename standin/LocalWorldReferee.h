@@ -3,8 +3,7 @@
 // player asked the game server for (getMultiServerInfo), mahjong unless it asked for Old Maid.
 //
 //   auto entries = std::make_shared<standin::OnlineEntries>();
-//   world options: .onOnlineEntry = [entries](int64_t user, int game, const std::string& id) {
-//       entries->Enter(user, game, id); }
+//   world options: .onOnlineEntry = [entries](const standin::OnlineEntry& e) { entries->Enter(e); }
 //   server.SetConnectionReferee([entries](standin::RefereeHost& host) {
 //       return std::make_unique<standin::LocalWorldReferee>(entries, MakeMahjong(host), MakeOldMaid());
 //   });
@@ -14,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "standin/GameWorld.h"
 #include "standin/MatchReferee.h"
 
 namespace standin {
@@ -24,19 +24,17 @@ public:
     static constexpr int kMahjong = 1;
     static constexpr int kOldMaid = 2;
 
-    void Enter(int64_t userId, int gameType, const std::string& encryptUserId);
+    void Enter(const OnlineEntry& entry);
     // kMahjong for a player who never asked.
     int GameOf(int64_t userId) const;
     // The player's public id as the game server gave it; the decimal id for a player who never asked.
     std::string EncryptUserId(int64_t userId) const;
+    // Empty for a player who never asked.
+    std::string PlayerName(int64_t userId) const;
 
 private:
-    struct Entry {
-        int gameType = kMahjong;
-        std::string encryptUserId;
-    };
     mutable std::mutex mutex_;
-    std::map<int64_t, Entry> entries_;
+    std::map<int64_t, OnlineEntry> entries_;
 };
 
 class LocalWorldReferee : public ConnectionReferee {

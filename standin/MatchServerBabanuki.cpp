@@ -79,7 +79,8 @@ std::vector<MatchReferee::Reply> BabanukiReferee::OnMessage(const MatchMessage& 
         const char* names[4] = {"", "あおい", "ひなた", "そら"};
         for (int32_t i = 0; i < 4; ++i) {
             const std::string id = i == 0 ? options_.userId : "cpu" + std::to_string(i);
-            w.Raw(Member(id, i == 0 ? options_.userId : names[i], i == 0 ? options_.shuffleItems : 0,
+            const std::string& me = options_.playerName.empty() ? options_.userId : options_.playerName;
+            w.Raw(Member(id, i == 0 ? me : names[i], i == 0 ? options_.shuffleItems : 0,
                          i == 0 ? options_.jokerGlasses : 0)
                       .Data());
         }
@@ -224,6 +225,7 @@ void BabanukiConnectionReferee::OnMessage(RefereeLink& link, const std::string& 
     if (!table) {
         table = std::make_unique<BabanukiReferee>(BabanukiReferee::Options{
             .userId = options_.encryptUserId(link.userId),
+            .playerName = options_.playerName ? options_.playerName(link.userId) : std::string(),
             .passPhrase = options_.resultPassPhrase,
             .iv = options_.resultIv,
             .seed = options_.seed + tablesMade_,
@@ -246,6 +248,7 @@ HostedRefereeFactory LocalWorldOldMaid() {
     return [](HostedRefereeSettings settings) -> std::unique_ptr<ConnectionReferee> {
         return std::make_unique<BabanukiConnectionReferee>(
             BabanukiHostedOptions{.encryptUserId = std::move(settings.encryptUserId),
+                                  .playerName = std::move(settings.playerName),
                                   .resultPassPhrase = std::move(settings.resultPassPhrase),
                                   .resultIv = std::move(settings.resultIv)});
     };

@@ -37,6 +37,8 @@ public:
     struct Options {
         // The client's enciphered user id: the seat it is matched to.
         std::string userId;
+        // The name its seat shows; empty: the user id.
+        std::string playerName;
         // The game server's text cipher for the end-of-match result; empty: a result the client cannot read.
         std::string passPhrase;
         std::string iv;
@@ -79,6 +81,8 @@ private:
 struct BabanukiHostedOptions {
     // The encrypted user id of a player, as the game server gives it to the client.
     std::function<std::string(int32_t userId)> encryptUserId = [](int32_t id) { return std::to_string(id); };
+    // A player's name as the game server knows it; empty: the seat shows the public id.
+    std::function<std::string(int32_t userId)> playerName;
     std::string resultPassPhrase;
     std::string resultIv;
     // Every table after the first takes the next seed.

@@ -117,6 +117,7 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
         // players, with computer players in the seats nobody takes; its results are enciphered as the game
         // server enciphers replies.
         HostedRefereeSettings hosted{[entries](int32_t userId) { return entries->EncryptUserId(userId); },
+                                     [entries](int32_t userId) { return entries->PlayerName(userId); },
                                      st.serverPassPhrase, st.cipherIV};
         MahjongRefereeOptions mahjong;
         mahjong.resultPassPhrase = hosted.resultPassPhrase;
@@ -144,15 +145,13 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
         if (!fixture) return nullptr;
         // The client finds the content server through the URL table.
         fixture->SetUrl(100, st.contentBase);
-        s->world_ =
-            GameWorld::Open({.fixture = fixture,
-                             .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
-                             .matchHost = st.matchHost,
-                             .matchPort = st.matchPort,
-                             .oldMaidOnline = static_cast<bool>(options.oldMaidReferee),
-                             .onOnlineEntry = [entries](int64_t user, int game, const std::string& id) {
-                                 entries->Enter(user, game, id);
-                             }});
+        s->world_ = GameWorld::Open(
+            {.fixture = fixture,
+             .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
+             .matchHost = st.matchHost,
+             .matchPort = st.matchPort,
+             .oldMaidOnline = static_cast<bool>(options.oldMaidReferee),
+             .onOnlineEntry = [entries](const OnlineEntry& entry) { entries->Enter(entry); }});
         if (!s->world_) return nullptr;
         s->world_->Attach(*s->game_);
     }

@@ -27,10 +27,11 @@
 
 namespace standin {
 
-// What a hosted referee of the local world needs: the players' public ids and the game server's cipher
-// for the end-of-match result.
+// What a hosted referee of the local world needs: the players' public ids and names, and the game server's
+// cipher for the end-of-match result.
 struct HostedRefereeSettings {
     std::function<std::string(int32_t userId)> encryptUserId;
+    std::function<std::string(int32_t userId)> playerName;
     std::string resultPassPhrase;
     std::string resultIv;
 };

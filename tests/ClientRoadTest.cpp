@@ -332,6 +332,7 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
         << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
     EXPECT_TRUE(babanuki::Game::Instance().isOnlineMulti);
     EXPECT_EQ(babanuki::Game::Instance().myPlayerIndex, 0);  // the referee named the local seat
+    EXPECT_EQ(babanuki::Game::Instance().MyPlayer()->playerName, "はじめて");
     BabanukiScene::Instance()->OnToggleAuto(true);
     babanuki::Result1* result = nullptr;
     ASSERT_TRUE(harness->StepUntil(
