@@ -513,18 +513,32 @@ platform::Routine MahjongScene::PresentEffect(int type, int seat) {
     waitEffect = true;
     if (fxView && seat >= 0)
         mahjong::EventPresentation::ShowAnnouncement(*fxView, type, RelativeSeat(seat), false);
-    co_await platform::Wait(mahjong::EventPresentation::Of(type).hold);
+    const mahjong::EventPresentation p = mahjong::EventPresentation::Of(type);
+    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
+    if (sound && seat >= 0) sound->PlayVoice(seat, p.voice);
+    if (p.effect == mahjong::EventPresentation::Effect::CALL) {
+        // The meld goes down half-way.
+        co_await platform::Wait(p.hold / 2);
+        if (mahjong::IngameSound* furo = mahjong::IngameSound::Instance()) furo->PlayFuro();
+        co_await platform::Wait(p.hold / 2);
+    } else {
+        co_await platform::Wait(p.hold);
+    }
     if (fxView) fxView->Clear();
     waitEffect = false;
 }
 
 void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
-    if (!fxView) return;
-    fxView->Clear();
+    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
     if (const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku()) {
+        if (sound) sound->PlayVoice(Me(), mahjong::EventPresentation::RyukyokuVoice(draw->ryukyokuId));
+        if (!fxView) return;
+        fxView->Clear();
         fxView->ShowRyukyoku(draw->ryukyokuId);
         return;
     }
+    if (!fxView) return;
+    fxView->Clear();
     std::vector<const mahjong::AgariResult*> wins;
     if (const std::vector<mahjong::AgariResult>* list = ev.obj.agariList()) {
         for (const mahjong::AgariResult& win : *list) wins.push_back(&win);
@@ -534,6 +548,15 @@ void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
     for (const mahjong::AgariResult* win : wins) {
         mahjong::EventPresentation::ShowAnnouncement(*fxView, ev.type, RelativeSeat(win->whoWin),
                                                      win->manganCount > 0);
+        const bool big = win->manganCount > 0;
+        if (sound) {
+            sound->PlayVoice(win->whoWin, mahjong::EventPresentation::Of(ev.type, 1, big).voice);
+            if (ev.type == C::EVENT_HOURA) {
+                big ? sound->PlayEffectTsumo1() : sound->PlayEffectTsumo0();
+            } else {
+                big ? sound->PlayEffectRon1() : sound->PlayEffectRon0();
+            }
+        }
         if (win->whoPao != -1) fxView->ShowTextPao(RelativeSeat(win->whoPao));
     }
 }
@@ -544,11 +567,17 @@ float MahjongScene::ShowDrawMarks(const mahjong::ControllerEvent& ev) {
     const bool shown = draw->ryukyokuId == C::RYUKYOKU_NORMAL || draw->IsNagashiMangan();
     const float marks = shown ? mahjong::EventPresentation::kDrawMarks : 0;
     if (!fxView || marks <= 0) return marks;
+    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
     if (draw->IsNagashiMangan()) {
+        if (sound) {
+            sound->PlayVoice(Me(), 52);
+            sound->PlayEffectTsumo1();
+        }
         for (const mahjong::AgariResult& win : draw->NagashiManganList())
             fxView->ShowNagashiMangan(RelativeSeat(win.whoWin));
         return marks;
     }
+    if (sound && Me() >= 0) sound->PlayVoice(Me(), draw->isTempai[Me()] ? 16 : 17);
     for (int seat = 0; seat < 4; ++seat) {
         if (draw->isTempai[seat]) {
             fxView->ShowTenpai(RelativeSeat(seat));

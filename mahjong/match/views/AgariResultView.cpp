@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -162,6 +163,11 @@ void AgariResultView::Show(const AgariResult& r, std::function<void()> finish) {
     result = r;
     Begin(std::move(finish));
     Game& game = Game::Instance();
+    // The local seat's favourite member names the yaku.
+    if (IngameSound* sound = IngameSound::Instance(); sound && !voiceSet && game.takuFieldData) {
+        const int me = game.Table().myPlayerIndex;
+        if (me >= 0 && me < 4) voiceSet = sound->voiceSet[static_cast<size_t>(me)];
+    }
     SetKyoku(r.ba, r.kyoku, r.honba);
     if (group_ammount) group_ammount->SetActive(false);
     if (text_amount_num) text_amount_num->SetText(std::to_string(r.RealGainPoints()) + "点");

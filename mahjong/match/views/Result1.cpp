@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Client.h"
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/Player.h"
@@ -221,7 +222,11 @@ platform::Routine Result1::TaskShow() {
     co_await platform::Wait(0.5f);
     se_kansei.Play();
     const Player* me = Game::Instance().Table().MyPlayer();
-    if (voiceSet && me) voiceSet->Play(80 + me->ranking() + 1);
+    if (voiceSet && me) {
+        voiceSet->Play(80 + me->ranking() + 1);
+    } else if (IngameSound* sound = IngameSound::Instance(); sound && me) {
+        sound->PlayVoice(me->index, 80 + me->ranking() + 1);
+    }
     for (int i = 0; i < 4; ++i) {
         se_panel.Play();
         co_await platform::Wait(0.3f);
