@@ -1,5 +1,5 @@
 #pragma once
-// Partial: pages itself until the shared paged picture carousel exists to derive from.
+// Partial: pages its own text panels until the prologue pictures are packaged for the paged picture popup.
 
 #include <functional>
 #include <vector>
