@@ -201,12 +201,15 @@ void Pai3d::UpdateUV() {
 }
 
 void Pai3d::UpdateMaterial() {
+    ApplyMaterial(0);
+}
+
+void Pai3d::ApplyMaterial(float elapsed) {
     const auto& base = dora ? material_dora : material_normal;
     const auto& darkened = dora ? material_dora_dark : material_dark;
     bool isDark = dark;
     if (blink) {
-        const platform::Runtime* runtime = GetRuntime();
-        blinkTimer += runtime ? runtime->DeltaTime() : 0;
+        blinkTimer += elapsed;
         if (blinkTimer > 5) blinkTimer -= 5;
         // Every half second the tile swaps between its own state and the opposite.
         isDark = dark != (static_cast<int>(std::floor(2 * blinkTimer)) % 2 == 1);
@@ -246,7 +249,8 @@ void Pai3d::ApplyAnim() {
 }
 
 void Pai3d::OnFrame() {
-    UpdateMaterial();
+    // Only the frame step moves the blink, however often the views apply the state within a frame.
+    ApplyMaterial(GetRuntime() ? GetRuntime()->DeltaTime() : 0);
     if (anim_.empty()) return;
     const Clip* clip = FindClip(anim_);
     animTime_ += GetRuntime() ? GetRuntime()->DeltaTime() : 0;

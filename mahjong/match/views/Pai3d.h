@@ -92,6 +92,8 @@ protected:
 
 private:
     void Play(const std::string& name);
+    // The material, shadow and mark of the state, the blink moved on by elapsed seconds.
+    void ApplyMaterial(float elapsed);
     // Where the body stands in the tile while an animation moves it.
     void ApplyAnim();
 

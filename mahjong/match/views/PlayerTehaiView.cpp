@@ -55,10 +55,6 @@ void PlayerTehaiView::Init(Player* p, const PaiMaterials& materials, TouchInput*
     }
 }
 
-void PlayerTehaiView::UpdatePai(bool afterFuro, bool isTsumo) {
-    TehaiView::UpdatePai(afterFuro, isTsumo);
-}
-
 bool PlayerTehaiView::ScreenToLocal(platform::Vec2 screen, platform::Vec2& local) const {
     const platform::Camera* cam = camera.Get();
     const platform::UiSystem* ui = platform::UiSystem::Of(GetRuntime());

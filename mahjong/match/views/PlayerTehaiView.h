@@ -32,7 +32,6 @@ public:
 
     // Hooks the touch surface's callbacks and creates the guide marks.
     void Init(Player* player, const PaiMaterials& materials, TouchInput* touch, platform::Camera* cam);
-    void UpdatePai(bool afterFuro, bool isTsumo) override;
     // A screen point (pixels, origin bottom-left) of a touch-down (tap), a drag begin (neither) or a drag
     // move or end (drag).
     void SelectHai(platform::Vec2 pos, bool tap, bool drag);
