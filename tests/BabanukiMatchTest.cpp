@@ -573,6 +573,7 @@ TEST_F(BabanukiMatch, TheStampAndGlowStickPanel) {
     ASSERT_TRUE(h.Tap(*panel->ShutampSelectItems[0]->button));
     ASSERT_TRUE(mine->instance_shutamp->ActiveSelf());
     EXPECT_NE(mine->instance_shutamp->shutampIcon->GetSprite(), nullptr);  // the packaged placeholder
+    Expect("babanuki_stamp_panel");
 
     h.Tap(*h.Find<platform::Button>("Canvas/ShutampSelect/btn_mode"));
     h.Advance(0.4);

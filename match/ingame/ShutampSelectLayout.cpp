@@ -30,7 +30,9 @@ ShutampSelectItem* AddStamp(platform::SceneObject& strip, int i) {
     item->SetLocalPosition({SlotX(i), 0, 0});
     item->bg = Kit::Picture(*item, "bg", Theme::Picture(ThemePicture::Slot), Kit::Fill(), false);
     item->shutamp = Kit::Picture(*item, "shutamp", nullptr, Kit::Inset(16, 16, 16, 16));
+    // The button is only the tap surface: drawn, it would hide the stamp.
     item->button = Kit::Node<platform::Button>(*item, "button", Kit::Fill());
+    item->button->SetColor({1, 1, 1, 0});
     Kit::OnClick(*item->button, *item, &ShutampSelectItem::OnTap);
     return item;
 }
