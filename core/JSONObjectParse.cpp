@@ -296,7 +296,9 @@ constexpr auto kScanSpecial = [] {
 // the enclosing frame goes on counting brackets; the enclosing frame ends the piece at its next
 // top-level comma or closing bracket, or drops it when the piece restarts (a name, a colon), and the
 // inner frame's container becomes the enclosing one's child. Only the top two frames can act on a
-// character (those whose count is zero or below), so the work per character is constant.
+// character (those whose count is zero or below), so the work per character is constant. The roads
+// that a well-formed text rarely takes are kept out of line, so that the common one stays compact
+// when the whole program is optimised at once.
 class JSONParser {
 public:
     explicit JSONParser(std::string_view text) : text_(text) {}
@@ -483,7 +485,7 @@ private:
         return lowest ? static_cast<int>(lowest - frames_.data()) : -1;
     }
 
-    void Colon(size_t i) {
+    [[gnu::noinline]] void Colon(size_t i) {
         const int k = LowestObjectAtZero();
         if (k < 0) return;
         PopAbove(static_cast<size_t>(k));
@@ -492,7 +494,7 @@ private:
     }
 
     // A quoted text opening at i; returns the position of its closing quote (or the end).
-    size_t QuotedText(size_t i) {
+    [[gnu::noinline]] size_t QuotedText(size_t i) {
         const int k = LowestObjectAtZero();
         if (k >= 0) {
             PopAbove(static_cast<size_t>(k));
@@ -528,7 +530,7 @@ private:
 
     // Ends the current piece of the lowest frame that does so at this character: at a top-level comma,
     // or at any character once a frame's count is below zero. Frames above it end with it.
-    void Emit(size_t i, char c) {
+    [[gnu::noinline]] void Emit(size_t i, char c) {
         const Frame* emitter = nullptr;
         for (const Frame* frame = &frames_.back();; --frame) {
             const int64_t d = Depth(*frame);
@@ -686,7 +688,7 @@ private:
         }
     }
 
-    void GrowNames() {
+    [[gnu::noinline]] void GrowNames() {
         std::vector<NameSlot> old(std::max<size_t>(64, names_.size() * 2));
         old.swap(names_);
         nameShift_ = 64 - static_cast<int>(std::countr_zero(names_.size()));
