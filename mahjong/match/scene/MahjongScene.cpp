@@ -594,7 +594,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     ShowHandEndEffects(ev);
     if (ev.type == C::EVENT_RYUKYOKU) {
         game_->record.ryukokuCnt++;
-        co_await platform::Wait(ryukyokuShowTime);
+        co_await platform::Wait(mahjong::EventPresentation::kDrawBanner);
         // After a wall exhausted or a nagashi mangan, each seat's tenpai or nagashi mark.
         if (const float marks = ShowDrawMarks(ev); marks > 0) co_await platform::Wait(marks);
     } else {
@@ -602,9 +602,10 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
         const size_t count = wins != nullptr ? wins->size() : 1;
         // The winner's cut-in, then the opened hands; each win of a double or triple ron is shown in
         // turn, a second apart.
+        const float hold = mahjong::EventPresentation::Of(ev.type, static_cast<int>(count)).hold;
         co_await platform::Wait(kCutinTime);
         if (fxView) fxView->HideCutins();
-        co_await platform::Wait(agariShowTime - kCutinTime + 1.0f * static_cast<float>(count - 1));
+        co_await platform::Wait(hold - kCutinTime);
     }
     banner.clear();
     if (fxView) fxView->Clear();

@@ -107,12 +107,10 @@ public:
     // Time spent waiting for the table to be ready.
     float timeoutTimer = 0;
     float cpuThinkDelay = 0.3f;
-    // How long the deal and a hand's end are shown before play goes on.
+    // How long the deal is shown before play goes on (a hand's end: EventPresentation).
     float haipaiTime = 1.0f;
-    float agariShowTime = 1.5f;
     // Holds the first turn of a hand while the table still shows its deal; none waits for nothing.
     std::function<bool()> tableBusy;
-    float ryukyokuShowTime = 2.0f;
     // Every action the table refused; the scene keeps playing (the offering stays open).
     int refusedActions = 0;
     // The overlay of cut-ins, seat texts, draw banners and tenpai marks, or null.
