@@ -1,5 +1,6 @@
 #include "mahjong/match/views/CommandInputView.h"
 
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/TurnOffer.h"
 #include "mahjong/match/state/Game.h"
@@ -88,6 +89,9 @@ void CommandInputView::Init(MahjongScene* scene, TilePictures pictures) {
 
 void CommandInputView::Show(const TurnOffer* offer) {
     const int serial = scene_ ? scene_->offerSerial() : -1;
+    // A new offering of a button pops up with its sound.
+    if (offer && offer->AnyButton() && serial != shownSerial_) PlayPopup();
+    shownSerial_ = offer ? serial : -1;
     if (nakiSelectView->ActiveSelf() && (offer == nullptr || serial != choiceSerial_)) nakiSelectView->Hide();
     // While a choice is open the buttons wait under it.
     const bool choosing = nakiSelectView->ActiveSelf();
@@ -136,6 +140,7 @@ void CommandInputView::OnChi() {
         return;
     }
     me->GuideChiPatterns(target, patterns);
+    PlayPopup();
     ShowChiChoice(patterns, &S::TEHAI[me->index][0]);
 }
 
@@ -161,6 +166,7 @@ void CommandInputView::OnKan() {
         return;
     }
     choiceSerial_ = scene_->offerSerial();
+    PlayPopup();
     const Player* seat = me;
     nakiSelectView->SetKanPattern(patterns, &S::TEHAI[me->index][0], &S::FURO_HAI[me->index][0],
                                   [seat](int haiId) { return seat->HaiCount(haiId); });
@@ -173,6 +179,10 @@ void CommandInputView::OnChoice(int id, int type) {
     } else {
         scene_->OnButtonKan(nakiSelectView->patterns[static_cast<size_t>(id)].haiId);
     }
+}
+
+void CommandInputView::PlayPopup() {
+    if (const IngameSound* sound = IngameSound::Instance()) sound->PlayPopup();
 }
 
 void CommandInputView::OnReach() {

@@ -78,11 +78,14 @@ protected:
 
 private:
     void OnChoice(int id, int type);
+    static void PlayPopup();
 
     static inline platform::Ref<CommandInputView> instance_;
     MahjongScene* scene_ = nullptr;
     // The offering the choice view was opened for.
     int choiceSerial_ = -1;
+    // The offering whose buttons are shown, -1 for none.
+    int shownSerial_ = -1;
 };
 
 }  // namespace morvane::mahjong

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
 #include "match/ingame/IngameAssetsBase.h"
 #include "platform/runtime/Runtime.h"
@@ -46,7 +47,13 @@ void NavigationView::SetGuide(int image, const std::string& text, int voiceId, i
         image_guide->SetActive(picture != nullptr);
         image_guide->SetSprite(std::move(picture));
     }
-    if (voiceId != 0 && (always || Game::Instance().guideActive) && playVoice) playVoice(voiceId);
+    if (voiceId != 0 && (always || Game::Instance().guideActive)) {
+        if (playVoice) {
+            playVoice(voiceId);
+        } else if (IngameSound* sound = IngameSound::Instance()) {
+            sound->PlayVoice(Game::Instance().Table().myPlayerIndex, voiceId);
+        }
+    }
     if (!text.empty() && text_guide) text_guide->SetText(text);
 }
 

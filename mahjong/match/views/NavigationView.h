@@ -42,7 +42,7 @@ public:
     int imageId = 0;
     int currentPriority = 10;
     float waitPriority = 0;
-    // Plays the local seat's member voice line of that number.
+    // Receives the voice lines instead of the table's sounds, which play the local seat's member's line.
     std::function<void(int voiceId)> playVoice;
 
 protected:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/CenterPlate.h"
@@ -104,6 +105,9 @@ void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform
     }
     tehaiWorld_ = world.AddChild<TehaiWorld>("TehaiWorld");
     tehaiWorld_->tehaiViews = tehai_;
+    tehaiWorld_->playHaipai = [] {
+        if (const IngameSound* sound = IngameSound::Instance()) sound->PlayHaipai(1, 0);
+    };
     for (auto& s : shown_) s.clear();
 }
 

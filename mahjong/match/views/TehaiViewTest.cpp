@@ -397,6 +397,8 @@ TEST(TehaiWorld, TheDealArrivesInSixteenStepsAndTheLocalHandIsSortedAfter) {
         return n;
     };
     const int dealer = S::OYA;
+    int sounds = 0;
+    world->playHaipai = [&sounds] { ++sounds; };
     world->Haipai();
     EXPECT_TRUE(world->isBusy());
     std::vector<std::array<int, 4>> counts;
@@ -428,6 +430,8 @@ TEST(TehaiWorld, TheDealArrivesInSixteenStepsAndTheLocalHandIsSortedAfter) {
     EXPECT_TRUE(world->tehaiViews[0]->open);
     h.Step();
     EXPECT_FALSE(world->isBusy());
+    // Each step of the deal sounds, and so do the turn face down and the sorted hand.
+    EXPECT_EQ(sounds, 18);
 }
 
 // The call mark goes over the last discard in the last discarder's pond only, and over the hand's tiles of
