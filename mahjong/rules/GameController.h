@@ -66,6 +66,10 @@ public:
     [[nodiscard]] bool Nukidora(int who, SeatList canNakiPlayers = std::nullopt);
 
     // --- permissions ---
+    // Test seam: when set, every ron ask that reaches the wait test calls it with the seat and whether the
+    // open tile is one of its waits, while the seat's yaku data holds the ask (RON, CHANKAN). Null in play.
+    using RonAskProbe = void (*)(int who, bool wait);
+    static inline RonAskProbe ronAskProbe = nullptr;
     bool CanRon(int who);
     bool CanTsumo(int who);
     bool CanReach(int who);

@@ -51,6 +51,7 @@ bool GameController::CanRon(int who) {
     if (field->chankanDat == C::CHANKAN_KAKAN) yaku.CHANKAN = true;
     // A tile that is none of the seat's waits completes no hand: the full evaluation is spent on waits.
     const bool wait = seat->isAgarihai(target);
+    if (ronAskProbe != nullptr) ronAskProbe(who, wait);
     // Only thirteen orphans robs a closed kan, so the first-go-around shortcut never applies to one.
     if (!wait || (yaku.ICHIJUN && who != savedOya && field->chankanDat != C::CHANKAN_ANKAN)) {
         S::WHO = savedWho;
