@@ -256,6 +256,10 @@ public:
                               int IN_hai);
     static int16_t dora_count2(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
                                const MentsuArray& IN_array_mentu);
+    // How many of the indicators dora_count reads point at each kind, so a tile's dora are its red flag
+    // plus its kind's entry.
+    static void dora_table(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
+                           MJArray<int8_t, 64>& OUT_table);
 
     // --- the computer players' half: engine routines and tables defined in mahjong/cpu (MJLogicSys*.cpp) ---
 

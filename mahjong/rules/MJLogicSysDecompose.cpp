@@ -43,6 +43,39 @@ bool IsMarked(int t) {
     return (t & kAgariMark) != 0;
 }
 
+// The cuts of the decomposition on a node's tiles left (in order, at most 12): the group's three tiles and
+// the tiles left after it, in order. Each returns how many are left, or -1 when the cut fails. They read
+// as the cuts on a 14-slot array would, with empty slots past the tiles: an empty rest cuts as a triplet
+// of empty slots (the group a called meld then fills).
+int CutTriplet(const int* in, int size, int* out, int* group) {
+    if (size == 0) {
+        group[0] = group[1] = group[2] = 0;
+        return 0;
+    }
+    const int k = Kind(in[0]);
+    if (size < 3 || Kind(in[1]) != k || Kind(in[2]) != k) return -1;
+    for (int p = 0; p < 3; ++p) group[p] = in[p];
+    for (int i = 3; i < size; ++i) out[i - 3] = in[i];
+    return size - 3;
+}
+
+int CutSequence(const int* in, int size, int* out, int* group) {
+    if (size == 0 || (in[0] & 0x30) == 0x30) return -1;
+    const int k = Kind(in[0]);
+    int second = 1;
+    while (second < size && Kind(in[second]) != k + 1) ++second;
+    int third = second + 1;
+    while (third < size && Kind(in[third]) != k + 2) ++third;
+    if (third >= size) return -1;
+    group[0] = in[0];
+    group[1] = in[second];
+    group[2] = in[third];
+    int n = 0;
+    for (int i = 1; i < size; ++i)
+        if (i != second && i != third) out[n++] = in[i];
+    return n;
+}
+
 }  // namespace
 
 void MJLogicSys::mentsu_stack_clear() {
@@ -102,46 +135,57 @@ bool MJLogicSys::getshuntsu2(TehaiArray& IN_tehai, MentsuArray& OUT_mentu) {
 }
 
 void MJLogicSys::all_pattern_get(const TehaiArray& IN_array_tehai, const AtamaArray& IN_array_atama) {
-    // Choice c cuts group n as a triplet when bit n of c is 0 and as a sequence when it is 1. The state
-    // after n cuts depends only on the low n bits, so each prefix is cut once (node 2^n - 1 + bits).
-    enum : uint8_t { kGoOn, kDone, kFailed };
+    // Choice c cuts group n as a triplet when bit n of c is 0 and as a sequence when it is 1; a reading is
+    // pushed for every c, in order of c, whose cuts empty the tiles. The state after n cuts depends only on
+    // the low n bits, so each prefix is cut once (node 2^n - 1 + bits), and only below a cut that left
+    // tiles. A node keeps only the tiles left, in order, so a cut moves just those and needs no packing.
     struct Node {
-        TehaiArray rest;
-        MentsuArray group;
-        uint8_t status;
+        int rest[12];
+        int size;
+        int group[3];
     };
     Node nodes[31];
-    for (int n = 1; n <= 4; ++n) {
-        for (int bits = 0; bits < (1 << n); ++bits) {
-            Node& node = nodes[(1 << n) - 1 + bits];
-            const int parentBits = bits & ((1 << (n - 1)) - 1);
-            if (n > 1) {
-                const Node& parent = nodes[(1 << (n - 1)) - 1 + parentBits];
-                if (parent.status != kGoOn) {
-                    node.status = kFailed;  // never read: the walk below stops at the parent
-                    continue;
+    Node& root = nodes[0];
+    root.size = 0;
+    for (int t : IN_array_tehai.v) {
+        if (t == 0) break;            // packed: the tiles first, then empty slots
+        if (root.size == 12) return;  // a head and four groups leave at most 12
+        root.rest[root.size++] = t;
+    }
+    // The node whose cut emptied the tiles on the way of each c; 0 for none.
+    int doneAt[16] = {};
+    int live[8] = {0};
+    int liveCount = 1;
+    for (int n = 1; n <= 4 && liveCount > 0; ++n) {
+        int next[8];
+        int nextCount = 0;
+        for (int l = 0; l < liveCount; ++l) {
+            const Node& parent = nodes[live[l]];
+            const int parentBits = live[l] - ((1 << (n - 1)) - 1);
+            for (int choice = 0; choice < 2; ++choice) {
+                const int bits = parentBits | choice << (n - 1);
+                const int at = (1 << n) - 1 + bits;
+                Node& node = nodes[at];
+                node.size = choice == 0 ? CutTriplet(parent.rest, parent.size, node.rest, node.group)
+                                        : CutSequence(parent.rest, parent.size, node.rest, node.group);
+                if (node.size == 0) {
+                    for (int c = bits; c < 16; c += 1 << n) doneAt[c] = at;
+                } else if (node.size > 0 && n < 4) {
+                    next[nextCount++] = at;
                 }
-                node.rest = parent.rest;
-            } else {
-                node.rest = IN_array_tehai;
             }
-            node.group = MentsuArray{};
-            const bool cut = (bits >> (n - 1) & 1) == 0 ? getanko2(node.rest, node.group)
-                                                        : getshuntsu2(node.rest, node.group);
-            node.status = !cut ? kFailed : (pack(node.rest) == 0 ? kDone : kGoOn);
         }
+        for (int l = 0; l < nextCount; ++l) live[l] = next[l];
+        liveCount = nextCount;
     }
     for (int c = 0; c < 16; ++c) {
+        if (doneAt[c] == 0) continue;
         MentsuArray groups[4] = {};
-        for (int n = 1; n <= 4; ++n) {
+        for (int n = 1; (1 << n) - 1 <= doneAt[c]; ++n) {
             const Node& node = nodes[(1 << n) - 1 + (c & ((1 << n) - 1))];
-            if (node.status == kFailed) break;
-            groups[n - 1] = node.group;
-            if (node.status == kDone) {
-                mentsu_stack(IN_array_atama, groups[0], groups[1], groups[2], groups[3]);
-                break;
-            }
+            for (int p = 0; p < 3; ++p) groups[n - 1].v[p] = node.group[p];
         }
+        mentsu_stack(IN_array_atama, groups[0], groups[1], groups[2], groups[3]);
     }
 }
 

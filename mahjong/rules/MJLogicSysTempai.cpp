@@ -490,6 +490,20 @@ int16_t MJLogicSys::dora_count(const MJLogicYaku& IN_yaku_data, const WampaiArra
     return static_cast<int16_t>(count);
 }
 
+void MJLogicSys::dora_table(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
+                            MJArray<int8_t, 64>& OUT_table) {
+    OUT_table.Fill(0);
+    const int level = MAH_RULE.RULE_DORA;
+    int drawn = 0;
+    for (int s = 0; s < 4; ++s) drawn += IN_array_wampai.v[s] == 0;
+    const int m = level >= 2 ? drawn : 0;
+    for (int k = 0; k <= m; ++k) ++OUT_table.v[DoraHai(IN_array_wampai.v[4 + 2 * k])];
+    if (IN_yaku_data.REACH != 0 && (level == 1 || level == 3 || level == 4)) {
+        const int uraLast = level == 4 ? m : 0;
+        for (int k = 0; k <= uraLast; ++k) ++OUT_table.v[DoraHai(IN_array_wampai.v[5 + 2 * k])];
+    }
+}
+
 int16_t MJLogicSys::dora_count2(const MJLogicYaku& IN_yaku_data, const WampaiArray& IN_array_wampai,
                                 const MentsuArray& IN_array_mentu) {
     int count = 0;

@@ -200,9 +200,119 @@ int SevenPairsBySort(const MJLogicYaku& d, const TehaiArray& IN_array_tehai,
     return 25 + 256 * g;
 }
 
+// The decomposition's cut tree as it stood, on whole 14-slot arrays packed after every cut: the reference
+// for the cuts on the tiles left.
+void AllPatternGetOnSlots(const TehaiArray& tehai, const AtamaArray& head) {
+    using S = MJLogicSys;
+    struct Node {
+        TehaiArray rest;
+        MentsuArray group;
+        int status;  // 0 go on, 1 done, 2 failed
+    };
+    Node nodes[31];
+    for (int n = 1; n <= 4; ++n) {
+        for (int bits = 0; bits < (1 << n); ++bits) {
+            Node& node = nodes[(1 << n) - 1 + bits];
+            if (n > 1) {
+                const Node& parent = nodes[(1 << (n - 1)) - 1 + (bits & ((1 << (n - 1)) - 1))];
+                if (parent.status != 0) {
+                    node.status = 2;
+                    continue;
+                }
+                node.rest = parent.rest;
+            } else {
+                node.rest = tehai;
+            }
+            node.group = MentsuArray{};
+            const bool cut = (bits >> (n - 1) & 1) == 0 ? S::getanko2(node.rest, node.group)
+                                                        : S::getshuntsu2(node.rest, node.group);
+            node.status = !cut ? 2 : (S::pack(node.rest) == 0 ? 1 : 0);
+        }
+    }
+    for (int c = 0; c < 16; ++c) {
+        MentsuArray groups[4] = {};
+        for (int n = 1; n <= 4; ++n) {
+            const Node& node = nodes[(1 << n) - 1 + (c & ((1 << n) - 1))];
+            if (node.status == 2) break;
+            groups[n - 1] = node.group;
+            if (node.status == 1) {
+                S::mentsu_stack(head, groups[0], groups[1], groups[2], groups[3]);
+                break;
+            }
+        }
+    }
+}
+
+// Rests of up to 12 tiles (runs, triplets and their overlaps, stray tiles, red fives; sorted as the
+// evaluation passes them, or not): the decomposition stacks the readings of the cuts on whole arrays, in
+// their order and with their repeats.
+TEST(MJLogicSys, DecompositionStacksTheReadingsOfTheWholeArrayCuts) {
+    using S = MJLogicSys;
+    std::mt19937 rng(2024);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int kinds[34] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24,
+                           25, 33, 34, 35, 36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55};
+    int readings = 0;
+    for (int round = 0; round < 100000; ++round) {
+        // Kinds near each other in one suit make the overlapping shapes that split more than one way.
+        const int base = pick(4) == 0 ? kinds[pick(34)] : 1 + 16 * pick(3) + pick(3);
+        std::vector<int> tiles;
+        const int groups = pick(5);
+        for (int g = 0; g < groups; ++g) {
+            const int k = pick(2) == 0 ? base + pick(4) : kinds[pick(34)];
+            const bool run = k < 48 && (k & 15) <= 7 && pick(2) == 0;
+            for (int p = 0; p < 3; ++p) tiles.push_back(run ? k + p : k);
+        }
+        if (pick(4) == 0 && !tiles.empty())
+            tiles[static_cast<size_t>(pick(static_cast<int>(tiles.size())))] = base;
+        if (pick(8) == 0) tiles.push_back(kinds[pick(34)]);
+        if (tiles.size() > 12) tiles.resize(12);
+        TehaiArray rest{};
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const int k = tiles[i] & 0x3F;
+            rest[static_cast<int>(i)] = (k & 15) == 5 && k < 48 && pick(3) == 0 ? k | S::AKA_BIT : k;
+        }
+        if (pick(4) != 0) S::sort0(rest, 14);
+        const AtamaArray head{{kinds[pick(34)], 0}};
+        S::mentsu_stack_clear();
+        AllPatternGetOnSlots(rest, head);
+        const int referenceTop = S::MENTSU_SP;
+        const auto reference = S::M_STACK;
+        S::mentsu_stack_clear();
+        S::all_pattern_get(rest, head);
+        ASSERT_EQ(S::MENTSU_SP, referenceTop) << "round " << round;
+        for (int i = 0; i < referenceTop; ++i) ASSERT_EQ(S::M_STACK[i], reference[i]) << "round " << round;
+        readings += referenceTop / S::M_STACK_X;
+    }
+    EXPECT_GT(readings, 100000);
+}
+
+// Indicators of every kind (empty, hidden and kan indicators among them), both riichi states and every dora
+// rule: a tile's dora read from the table are the ones counted tile by tile, for every code.
+TEST(MJLogicSys, DoraTableCountsAsEachTile) {
+    using S = MJLogicSys;
+    std::mt19937 rng(91);
+    for (int round = 0; round < 3000; ++round) {
+        S::ResetAll();
+        S::MAH_RULE.RULE_DORA = static_cast<uint8_t>(round % 5);
+        for (int i = 0; i < 14; ++i) S::WAMPAI[i] = rng() % 4 == 0 ? 0 : static_cast<int>(rng() % 64);
+        MJLogicYaku d;
+        d.REACH = static_cast<uint8_t>(rng() % 3);
+        MJArray<int8_t, 64> table;
+        S::dora_table(d, S::WAMPAI, table);
+        for (int code = 1; code < 64; ++code) {
+            for (int red : {0, S::AKA_BIT}) {
+                ASSERT_EQ((red != 0) + table[code], S::dora_count(d, S::WAMPAI, red | code))
+                    << "round " << round << " code " << code;
+            }
+        }
+    }
+}
+
 // The evaluation as it stood with a second pass: every reading weighed, then the best one evaluated again
-// for its yaku list and fu, and seven pairs read from the sorted hand. The reference for the evaluation
-// that keeps the best reading's list, counts the dora once and reads seven pairs by counts.
+// for its yaku list and fu, seven pairs read from the sorted hand, and the cut tree on whole arrays. The
+// reference for the evaluation that keeps the best reading's list, counts the dora once, reads seven pairs
+// by counts and cuts only the tiles left.
 int GetAgariYakuTwoPass(const MJLogicYaku& d, const TehaiArray& tehai, const FuroHaiArray& furoHai,
                         const FuroTypeArray& furoType, const WampaiArray& wampai, YakuListArray& list,
                         const MJLogicRule& rule) {
@@ -233,7 +343,7 @@ int GetAgariYakuTwoPass(const MJLogicYaku& d, const TehaiArray& tehai, const Fur
         TehaiArray rest = hand;
         rest[i] = rest[i + 1] = 0;
         S::pack(rest);
-        S::all_pattern_get(rest, AtamaArray{{hand[i], hand[i + 1]}});
+        AllPatternGetOnSlots(rest, AtamaArray{{hand[i], hand[i + 1]}});
     }
     int best = 0;
     bool haveBest = false;

@@ -323,8 +323,15 @@ int MJLogicSys::yaku_main(const MJLogicYaku& d, const TehaiArray& IN_array_tehai
     if (g != 0) {
         int dora = HAND_DORA;
         if (dora < 0) {
-            dora = dora_count(d, IN_array_wampai, head.v[0]) + dora_count(d, IN_array_wampai, head.v[1]);
-            for (int i = 0; i < 4; ++i) dora += dora_count2(d, IN_array_wampai, *G[i]);
+            MJArray<int8_t, 64> doraOf;
+            dora_table(d, IN_array_wampai, doraOf);
+            auto count = [&](int t) { return t == 0 ? 0 : ((t & AKA_BIT) != 0) + doraOf.v[Kind(t)]; };
+            dora = count(head.v[0]) + count(head.v[1]);
+            for (int i = 0; i < 4; ++i) {
+                const MentsuArray& m = *G[i];
+                dora += count(m.v[0]) + count(m.v[1]) + count(m.v[2]);
+                if (m.v[4] == 2 || m.v[4] == 3) dora += count(m.v[3]);
+            }
             if (HAND_DORA != kDoraPerReading) HAND_DORA = dora;
         }
         if (dora >= 1) g += entry_dora(d, list, dora);

@@ -10,6 +10,9 @@ class YakuDataList {
 public:
     static constexpr int kCapacity = 24;
 
+    // Only the rows added are written: a result's list is built once per evaluated hand.
+    YakuDataList() {}
+
     // False (nothing added) when the list is full.
     bool Add(const YakuData& yaku) {
         if (count_ >= kCapacity) return false;
@@ -25,7 +28,9 @@ public:
     void Clear() { count_ = 0; }
 
 private:
-    YakuData items_[kCapacity];
+    union {
+        YakuData items_[kCapacity];  // the first count_ hold rows
+    };
     int count_ = 0;
 };
 
