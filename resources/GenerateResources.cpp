@@ -154,6 +154,23 @@ void ContentPlaceholders(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     }
 }
 
+// The prologue's pages: the story's lines on a framed panel.
+void ProloguePages(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    const char* pages[][4] = {
+        {"ようこそ、ZEP52パーティへ！", "", "ここはアイドルたちと", "麻雀やババ抜きで遊べる場所。"},
+        {"対局に勝つとコインや", "カードが手に入ります。", "推しメンのカードを集めて",
+         "デッキを組みましょう。"},
+        {"まずは無料ガチャを", "引いてみましょう！", "", ""},
+    };
+    const Color rim{0.93f, 0.42f, 0.60f, 1}, face{0.99f, 0.95f, 0.97f, 1}, ink{0.25f, 0.2f, 0.3f, 1};
+    for (int page = 0; page < 3; ++page) {
+        Panel(r, 880, 900, rim, face, 8);
+        for (int line = 0; line < 4; ++line)
+            Centered(r, text, pages[page][line], 440, 270.0f + line * 90.0f, 52, ink);
+        out.Save(r, "prologue_" + std::to_string(page + 1));
+    }
+}
+
 // The digit-picture numbers' glyphs in one strip (they draw as one mesh from one texture): 0-9, then
 // the separator, dot, plus, minus, multiplication and percent signs, 48 x 72 each.
 void NumberAtlas(SoftwareRenderer& r, TextPainter& text, Writer& out) {
@@ -203,6 +220,7 @@ int main(int argc, char** argv) {
     Cards(renderer, text, out);
     Digits(renderer, text, out);
     ContentPlaceholders(renderer, text, out);
+    ProloguePages(renderer, text, out);
     NumberAtlas(renderer, text, out);
     const bool kit = ThemePictures(folder);
     return out.Ok() && kit ? 0 : 1;

@@ -274,7 +274,10 @@ void ClientRoad::ToHomeAsANewPlayer() {
     Tap(oshimen, "Panel/Body/btnSelect");
     auto* prologue = WaitForPopup<Prologue>();
     ASSERT_NE(prologue, nullptr);
-    for (Prologue* page = prologue; page; page = Newest<Prologue>()) Tap(page, "Panel/Body/Next");
+    Tap(prologue, "Panel/Body/btn_right");
+    Tap(prologue, "Panel/Body/btn_right");
+    ASSERT_TRUE(harness->StepUntil([&] { return prologue->btn_start->Interactable(); }, 30));
+    Tap(prologue, "Panel/Body/btn_start");
     const bool gachaShown =
         harness->StepUntil([&] { return harness->Find<Gacha>("Canvas/Gacha") != nullptr; }, 30);
     ASSERT_TRUE(gachaShown) << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name()

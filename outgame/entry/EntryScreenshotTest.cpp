@@ -11,6 +11,7 @@
 #include "outgame/entry/ModeSelect.h"
 #include "outgame/entry/OshimenSelect.h"
 #include "outgame/entry/PlayerNameInput.h"
+#include "outgame/entry/Prologue.h"
 #include "outgame/entry/Splash.h"
 #include "outgame/entry/Terms.h"
 #include "outgame/entry/Title.h"
@@ -146,6 +147,17 @@ TEST_F(EntryScreenshot, Home) {
     LocalContent::Install(nullptr, nullptr);
     game.needDispButton = false;
     game.token.clear();
+}
+
+TEST_F(EntryScreenshot, Prologue) {
+    platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    LocalContent::Install(&resources, platform::DecodePicture);
+    h.Scene().AddChild<ImageLoder>();
+    Menu();
+    auto* prologue = Popups().AddChild<Prologue>(Prologue::Layout(), false);
+    prologue->Show(true, nullptr);
+    Expect(ZEP52_SCREENSHOT_DIR, "prologue");
+    LocalContent::Install(nullptr, nullptr);
 }
 
 TEST_F(EntryScreenshot, ModeSelect) {

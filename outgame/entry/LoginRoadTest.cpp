@@ -17,6 +17,7 @@
 #include "outgame/entry/TitleScene.h"
 #include "platform/content/ContentBundle.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "standin/ContentServer.h"
@@ -193,10 +194,11 @@ TEST_F(LoginRoadTest, FirstStartConsentsNamesChoosesAMemberAndDrawsTheFirstGacha
     oshimen->OnOK();
     auto* prologue = WaitFor<Prologue>();
     ASSERT_NE(prologue, nullptr);
-    while (popups->baseLayerItems.size() && popups->baseLayerItems.back().Get() == prologue) {
-        prologue->OnNext();
-        harness->Step();
-    }
+    prologue->OnRight();
+    prologue->OnRight();
+    ASSERT_TRUE(harness->StepUntil([&] { return prologue->btn_start->Interactable(); }));
+    prologue->OnClose();
+    prologue->OnClose();
     ASSERT_TRUE(harness->StepUntil([&] { return gachaLoads == 1; }));
     EXPECT_EQ(CommandsReceived(*server),
               (std::vector<std::string>{"createDeviceKey", "createUser", "login", "getMasterData",

@@ -106,8 +106,10 @@ void IntroductionBase::TapButton(bool isLeft) {
 
 void IntroductionBase::OnClose() {
     AudioManager::PlayButtonSE();
+    // Answers once, also for a second tap in the frame before the popup goes.
+    OnClick click = std::move(onClick);
     Close();
-    if (onClick) onClick();
+    if (click) click();
 }
 
 }  // namespace morvane
