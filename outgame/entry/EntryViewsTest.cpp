@@ -1,9 +1,12 @@
 // The small views of the start: the splash's timing, the title's member slide show, the rules tutorial's
-// pages and the return-to-match notice.
+// pages, the favourite-member choice and the return-to-match notice.
 #include <gtest/gtest.h>
 
+#include "core/GameData.h"
 #include "core/TestSettings.h"
+#include "data/MasterData.h"
 #include "outgame/entry/OchimodoriView.h"
+#include "outgame/entry/OshimenSelect.h"
 #include "outgame/entry/Splash.h"
 #include "outgame/entry/TitleAnimation.h"
 #include "outgame/entry/Tutorial.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_MemberInfo.h"
 
 namespace morvane {
 namespace {
@@ -125,6 +129,40 @@ TEST_F(EntryViewsTest, TheTutorialAdvancesByItselfToItsLastPageWhereItCanBeClose
     tutorial->OnClose();
     tutorial->OnClose();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(EntryViewsTest, TheFavouriteChoiceListsCurrentMembersAndAnswersItsChoiceOnce) {
+    MasterData& master = MasterData::Instance();
+    master.mstIdolMemberList->clear();
+    for (int id : {1, 2, 3, 4}) {
+        MstIdolMember member;
+        member.memberId = id;
+        member.memberName = "メンバー" + std::to_string(id);
+        member.isGraduate = id == 2;
+        master.mstIdolMemberList->push_back(member);
+    }
+    GameData& game = GameData::Instance();
+    game.notDispOshiMemberIdList = {3};
+    game.enableDownloadBundle = false;  // nothing to load: every tap is taken at once
+    auto* select = popups->AddChild<OshimenSelect>(OshimenSelect::Layout(), false);
+    std::vector<int> answers;
+    select->Show([&](int memberId) { answers.push_back(memberId); });
+    std::vector<int> listed;
+    for (const OshimenItem* item : select->oshimenItems) listed.push_back(item->mstIdolMember.memberId);
+    EXPECT_EQ(listed, (std::vector<int>{1, 4}));
+    EXPECT_FALSE(select->btnSelect->Interactable());
+
+    select->oshimenItems[0]->OnTap();
+    select->oshimenItems[1]->OnTap();
+    ASSERT_TRUE(select->mstIdolMember);
+    EXPECT_EQ(select->mstIdolMember->memberId, 4);
+    EXPECT_EQ(select->commonMemberInfo->txtName->GetText(), "メンバー4");
+    EXPECT_FALSE(select->oshimenItems[0]->isSelected);
+    select->OnOK();
+    select->OnOK();
+    EXPECT_EQ(answers, std::vector<int>{4});
+    master.mstIdolMemberList->clear();
+    game.notDispOshiMemberIdList.clear();
 }
 
 TEST_F(EntryViewsTest, TheReturnNoticeSaysWhenTheRejoinTimedOutAndAnswersOnce) {
