@@ -69,13 +69,8 @@ const Player* Seat(int who) {
 AgariResult::AgariResult() = default;
 
 AgariResult::AgariResult(const YakuDataList& yakuList_, int fu_, int han_, int whoWin_, bool isRon_)
-    : ba(MJLogicSys::BA),
-      kyoku(MJLogicSys::KYOKU),
-      whoWin(whoWin_),
-      fu(fu_),
-      han(han_),
-      isRon(isRon_),
-      yakuList(yakuList_) {
+    : ba(MJLogicSys::BA), kyoku(MJLogicSys::KYOKU), whoWin(whoWin_), fu(fu_), han(han_), isRon(isRon_) {
+    for (const YakuData& y : yakuList_) yakuList.Add(y);  // the rows held, not the whole buffer
     FieldData* table = Table();
     whoFurikomi = isRon && table ? table->lastPlayerIndex : -1;
     Calc();

@@ -102,6 +102,12 @@ AgariResult YakuCounter::countWithHai(int ronHaiId, int who, TehaiArray& arrayTe
         MJIndexFault(who, 4);
         return AgariResult();
     }
+    return Evaluate(ronHaiId, who, arrayTehai, arrayFuroHai, arrayFuroType, paramYakuData, preCheck);
+}
+
+AgariResult YakuCounter::Evaluate(int ronHaiId, int who, TehaiArray& arrayTehai, FuroHaiArray& arrayFuroHai,
+                                  FuroTypeArray& arrayFuroType, const MJLogicYaku& paramYakuData,
+                                  bool preCheck) {
     const int savedWho = MJLogicSys::WHO, savedOya = MJLogicSys::OYA;
     const bool savedRonned = MJLogicSys::ronned;
     const uint8_t savedDora = MJLogicSys::MAH_RULE.RULE_DORA;

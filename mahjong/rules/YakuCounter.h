@@ -34,6 +34,10 @@ public:
 
 private:
     YakuCounter();
+    // countWithHai for a seat in range: one return, so the result is built in the caller's place.
+    static AgariResult Evaluate(int ronHaiId, int who, TehaiArray& arrayTehai, FuroHaiArray& arrayFuroHai,
+                                FuroTypeArray& arrayFuroType, const MJLogicYaku& paramYakuData,
+                                bool preCheck);
     // Waits of the hand without its slot 13.
     static int CalcMachiCount(TehaiArray& arrayTehai, const FuroHaiArray& arrayFuroHai);
 
