@@ -70,7 +70,7 @@ void NoticeHaipai::Execute(GameController&) {
             if (t != 0 && t != MahjongConst::UNKNOWN_HAI) S::HAI_COUNT[s][MahjongConst::Kind(t)]--;
         }
         S::YAKU_DATA[s].REST = wall.rest;
-        S::CalcTempai(S::TEHAI[s], S::AGARI_HAI[s], S::FURO_HAI[s], false);
+        S::SeatWaits(s, S::AGARI_HAI[s]);  // kept with the seat, so its first turn searches no more
     }
 }
 
