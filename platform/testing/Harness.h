@@ -25,8 +25,10 @@ public:
     // Steps whole frames until at least `seconds` of frame time have passed.
     void Advance(double seconds);
     // Steps frames until the predicate holds or `realSeconds` of machine time pass (for work on other
-    // threads and sockets); answers whether it held. Never sleeps a fixed time.
-    bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 10.0);
+    // threads and sockets); answers whether it held. Never sleeps a fixed time. The default bound is
+    // only a safety net against a hang: a sanitizer build on a busy machine can take many seconds for
+    // a loopback download, and a passing test returns as soon as the predicate holds.
+    bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 60.0);
 
     // Registers a scene built by `builder` and loads it at the end of the next frame (stepped here).
     void LoadScene(const std::string& name, Runtime::SceneBuilder builder);
