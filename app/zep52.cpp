@@ -207,6 +207,8 @@ int main(int argc, char** argv) {
         },
         [&](bool paused) { runtime.PostAppPause(paused); },
         [&] { running = false; },
+        [&](const std::string& utf8) { ui.PostText(utf8); },
+        [&](platform::UiKey key) { ui.PostKey(key); },
     };
     const auto frameTime = std::chrono::microseconds(16667);
     auto next = std::chrono::steady_clock::now();

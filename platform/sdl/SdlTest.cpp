@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -6,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace platform {
 namespace {
@@ -64,6 +68,30 @@ TEST(SdlAudioDevice, FallsBackToTheNullDeviceWithoutSound) {
     auto device = SdlAudioDevice::Open();
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->IsNull());
+}
+
+TEST(SdlWindow, HandsOnTypedTextAndTheEditingKeysOnly) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = SdlWindow::Open("test", 90, 160);
+    ASSERT_TRUE(window);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "あb", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    for (SDL_Keycode code : {SDLK_a, SDLK_BACKSPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_LEFT}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = code;
+        SDL_PushEvent(&key);
+    }
+    std::string typed;
+    std::vector<UiKey> keys;
+    SdlWindow::Handlers handlers;
+    handlers.text = [&](const std::string& utf8) { typed += utf8; };
+    handlers.key = [&](UiKey key) { keys.push_back(key); };
+    window->PollEvents(handlers);
+    EXPECT_EQ(typed, "あb");
+    EXPECT_EQ(keys, (std::vector<UiKey>{UiKey::Backspace, UiKey::Enter, UiKey::Enter, UiKey::Escape}));
 }
 
 }  // namespace

@@ -7,6 +7,24 @@
 namespace platform {
 namespace {
 
+// The keys a text field reacts to; false for every other key.
+bool EditingKey(SDL_Keycode code, UiKey& key) {
+    switch (code) {
+        case SDLK_BACKSPACE:
+            key = UiKey::Backspace;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = UiKey::Enter;
+            return true;
+        case SDLK_ESCAPE:
+            key = UiKey::Escape;
+            return true;
+        default:
+            return false;
+    }
+}
+
 SDL_Rect Letterbox(int windowW, int windowH, int frameW, int frameH) {
     const float scale = std::min(static_cast<float>(windowW) / frameW, static_cast<float>(windowH) / frameH);
     const int w = static_cast<int>(frameW * scale), h = static_cast<int>(frameH * scale);
@@ -35,6 +53,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int frameWi
     w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
                                     frameWidth, frameHeight);
     if (!w->texture_) return nullptr;
+    // Typed characters arrive as composed text events only while text input is on.
+    SDL_StartTextInput();
     return w;
 }
 
@@ -84,6 +104,14 @@ void SdlWindow::PollEvents(const Handlers& handlers) {
                     if (handlers.pointer) handlers.pointer(PointerAction::Up, x, y);
                 }
                 break;
+            case SDL_TEXTINPUT:
+                if (handlers.text) handlers.text(e.text.text);
+                break;
+            case SDL_KEYDOWN: {
+                UiKey key{};
+                if (handlers.key && EditingKey(e.key.keysym.sym, key)) handlers.key(key);
+                break;
+            }
             default:
                 break;
         }

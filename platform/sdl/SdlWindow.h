@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/Texture.h"
+#include "platform/ui/UiSystem.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -13,7 +14,8 @@ struct SDL_Texture;
 namespace platform {
 
 // The desktop window: portrait, resizable, the frame picture letterboxed into it; the mouse is the single
-// pointer. Points handed on are in frame pixels with the origin at the bottom-left.
+// pointer and the keyboard types into the focused field. Points handed on are in frame pixels with the
+// origin at the bottom-left.
 class SdlWindow {
 public:
     enum class PointerAction { Down, Move, Up };
@@ -21,6 +23,9 @@ public:
         std::function<void(PointerAction, float x, float y)> pointer;
         std::function<void(bool paused)> appPause;
         std::function<void()> quit;
+        // Typed text (UTF-8, as the keyboard layout and input method compose it) and the editing keys.
+        std::function<void(const std::string& utf8)> text;
+        std::function<void(UiKey)> key;
     };
 
     ~SdlWindow();
