@@ -226,11 +226,15 @@ int main(int argc, char** argv) {
                                                           {0.15, 0.15, 783.99, 0.5},
                                                           {0.3, 0.15, 987.77, 0.5},
                                                           {0.45, 0.5, 1318.5, 0.5}}));
-    // Member voices: the packaged entrance line of members 1 to 3, and their out-game lines as the
-    // folders of the voice bundles "voice_zep_{member}_o".
+    // Member voices: the packaged entrance line of members 1 to 3, and the out-game lines of every
+    // member of the local world as the folders of the voice bundles "voice_zep_{member}_o" (the content
+    // check at login fetches the favourite member's bundle, whoever it is).
     for (int member = 1; member <= 3; ++member) {
         const std::string id = Digits(member, 3);
         out.Write("Voice/voice_zep_" + id + "/zep_" + id + "_10001.ogg", Chime(member, 10001));
+    }
+    for (int member = 1; member <= 6; ++member) {
+        const std::string id = Digits(member, 3);
         for (int line : OutGameLines())
             out.Write("VoiceBundles/voice_zep_" + id + "_o/zep_" + id + "_" + Digits(line, 5) + ".ogg",
                       Chime(member, line));

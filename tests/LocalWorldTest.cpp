@@ -2,6 +2,7 @@
 // the client's own records, and a player who is still there when the stand-ins start again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -254,12 +255,22 @@ TEST(LocalWorldContent, TheVersionListNamesEveryBundleAndTheyLoad) {
         ASSERT_NE(bundle, nullptr);
         EXPECT_NE(bundle->LoadAsset(p.asset, platform::AssetType::Sprite), nullptr);
     }
-    // A member's voice bundle, when the build made the sounds: its lines are sounds the client plays.
+    // When the build made the sounds, every member of the world has a voice bundle (the content check
+    // at login fetches the favourite member's), and its lines are sounds the client plays.
     if (std::filesystem::exists(folder / "voice_zep_001_o")) {
-        auto voices = platform::ContentBundle::LoadFromFile(folder / "voice_zep_001_o");
-        ASSERT_NE(voices, nullptr);
-        ASSERT_FALSE(voices->Entries().empty());
-        EXPECT_NE(voices->LoadAsset(voices->Entries().front().name, platform::AssetType::AudioClip), nullptr);
+        std::ifstream fixture(ZEP52_FIXTURE_FILE);
+        const nlohmann::json world = nlohmann::json::parse(fixture, nullptr, false);
+        ASSERT_TRUE(world.contains("members"));
+        for (const auto& member : world.at("members")) {
+            char name[32];
+            std::snprintf(name, sizeof name, "voice_zep_%03d_o", member.at("memberId").get<int>());
+            SCOPED_TRACE(name);
+            auto voices = platform::ContentBundle::LoadFromFile(folder / name);
+            ASSERT_NE(voices, nullptr);
+            ASSERT_FALSE(voices->Entries().empty());
+            EXPECT_NE(voices->LoadAsset(voices->Entries().front().name, platform::AssetType::AudioClip),
+                      nullptr);
+        }
     }
 }
 
