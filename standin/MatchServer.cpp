@@ -180,11 +180,20 @@ struct MatchServer::Impl : RefereeHost {
     explicit Impl(Options o) : options(std::move(o)), acceptor(io) {}
 
     RefereeTimer MakeTimer() override {
-        auto timer = std::make_shared<asio::steady_timer>(io);
+        // A wait that has already expired is queued with success: setting the timer again or destroying it
+        // no longer cancels it. So each wait runs its call only while its timer lives and was not set since.
+        struct Timer {
+            explicit Timer(asio::io_context& io) : wait(io) {}
+            asio::steady_timer wait;
+            uint64_t generation = 0;
+        };
+        auto timer = std::make_shared<Timer>(io);
         return [timer](std::chrono::milliseconds delay, std::function<void()> fn) {
-            timer->expires_after(delay);
-            timer->async_wait([fn = std::move(fn)](const asio::error_code& ec) {
-                if (!ec) fn();
+            timer->wait.expires_after(delay);
+            timer->wait.async_wait([owner = std::weak_ptr<Timer>(timer), generation = ++timer->generation,
+                                    fn = std::move(fn)](const asio::error_code& ec) {
+                const auto live = owner.lock();
+                if (!ec && live && live->generation == generation) fn();
             });
         };
     }

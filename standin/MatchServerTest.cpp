@@ -1,5 +1,7 @@
 #include "standin/MatchServer.h"
 
+#include "standin/MahjongReferee.h"
+
 #include <arpa/inet.h>
 #include <errno.h>
 #include <gtest/gtest.h>
@@ -251,6 +253,41 @@ TEST(MatchServer, StopEndsASendThePeerNeverReads) {
     const auto failures = server->Failures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rfind("session 1 step 1 (send raw bytes): write failed", 0), 0u) << failures[0];
+}
+
+// The computer seats of a hosted table move on zero-delay timers, so when Stop comes a timer's handler is
+// often already queued behind the call that destroys the referee: it must not reach the table.
+TEST(MatchServer, StopsInTheMiddleOfAHostedMatch) {
+    for (int round = 0; round < 20; ++round) {
+        MatchServer server({.keyText = kKeyText, .refereeLevel = ScrambleLevel::None});
+        server.SetConnectionReferee([](RefereeHost& host) {
+            MahjongRefereeOptions options;
+            options.fillAfter = 0ms;
+            options.table.cpuDelay = 0ms;
+            options.table.nextHandTime = 0ms;
+            options.table.moveTime = 0ms;
+            options.table.timeBank = 0ms;
+            options.table.hands = 100;
+            return std::make_unique<MahjongReferee>(host, std::move(options));
+        });
+        ASSERT_TRUE(server.Start());
+        Peer peer(server.Port());
+        ASSERT_TRUE(peer.Connected());
+        const Bytes auth = MatchWriter().Int(7).String8("device").String8("token").String8("1").Int(3).Data();
+        peer.Write(Concat({BuildFrame("authenticate", auth, ScrambleLevel::None, {}),
+                           BuildFrame("matching", {}, ScrambleLevel::None, {})}));
+        bool dealt = false;
+        const auto bound = std::chrono::steady_clock::now() + 5s;
+        while (!dealt && std::chrono::steady_clock::now() < bound) {
+            server.Run([&] {
+                const auto& referee = static_cast<const MahjongReferee&>(*server.Hosted());
+                dealt = referee.TableCount() == 1 &&
+                        referee.Table(0).HandsPlayed() + referee.Table(0).Kyoku() > 0;
+            });
+        }
+        ASSERT_TRUE(dealt);
+        server.Stop();
+    }
 }
 
 }  // namespace
