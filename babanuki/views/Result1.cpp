@@ -9,7 +9,6 @@
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
 #include "babanuki/views/SeatLooks.h"
-#include "core/Client.h"
 #include "match/result/Result1Item.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -17,10 +16,8 @@
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/content/LocalContent.h"
-#include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/IconManager.h"
-#include "ui/widgets/Indicator.h"
 
 namespace morvane::babanuki {
 
@@ -42,24 +39,6 @@ platform::SceneObject* HeartMark(const Result1::HeartMarks& marks, int32_t facto
 void Hide(platform::SceneObject* node) {
     if (!node) return;
     for (size_t i = 0; i < node->ChildCount(); ++i) node->Child(i)->SetActive(false);
-}
-
-// The picture of a basic event's points; none for the events that reward no row here.
-std::shared_ptr<platform::Sprite> EventPointIcon(int32_t basicEventType, bool& rewarded) {
-    rewarded = true;
-    switch (basicEventType) {
-        case 9:
-            return IconManager::GetHighLowChipIcon();
-        case 10:
-            return IconManager::GetBingoBallIcon(1);
-        case 11:
-            return IconManager::GetRouletteChipIcon();
-        case 12:
-            return IconManager::GetJigsawPieceIcon();
-        default:
-            rewarded = false;
-            return nullptr;
-    }
 }
 
 }  // namespace
@@ -103,9 +82,7 @@ void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
                         : ranking <= 0                       ? color_panel_inplay
                                                              : color_panel_normal);
     }
-    if (btn_friend_on) btn_friend_on->SetActive(frienState == kFriendCanApply);
-    if (btn_friend_off) btn_friend_off->SetActive(frienState == kFriendApplied);
-    if (btn_friend_req) btn_friend_req->SetActive(frienState == kFriendRequested);
+    ShowFriendState(frienState);
     if (instance_card) {
         instance_card->SetActive(player_->oshiCardId != 0);
         if (player_->oshiCardId != 0) {
@@ -116,37 +93,8 @@ void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
     SeatLooks::ShowSyougou(instance_syogo, player_->syogoId);
 }
 
-void Result1_member::ShowFriendButton(bool canApply) {
-    if (btn_friend_on) btn_friend_on->SetActive(canApply);
-    if (btn_friend_off) btn_friend_off->SetActive(!canApply);
-}
-
 void Result1_member::OnButtonFriend() {
-    if (isDuringApplyFriend || !player_) return;
-    AudioManager::PlayButtonSE();
-    Client* client = Client::Instance();
-    const auto self = RefAs<Result1_member>();
-    const bool queued =
-        client && client->ApplyFriend(player_->userId, [self](ClientBase::RESULTTYPE result,
-                                                              const std::shared_ptr<Protocol>& command) {
-            if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
-            Result1_member* me = self.Get();
-            if (!me) return;
-            me->isDuringApplyFriend = false;
-            if (result == ClientBase::SUCCESS) return;
-            MenuPopup* popups = MenuPopup::Instance();
-            if (!popups || !command) {
-                me->ShowFriendButton(true);
-                return;
-            }
-            popups->ShowAPIErrorDialog(result, *command, [self](int) {
-                if (Result1_member* again = self.Get()) again->ShowFriendButton(true);
-            });
-        });
-    if (!queued) return;
-    isDuringApplyFriend = true;
-    if (Indicator* indicator = Indicator::Instance()) indicator->Show(1.0f);
-    ShowFriendButton(false);
+    if (player_) ApplyFriend(player_->userId);
 }
 
 void Result1::Show(std::shared_ptr<GameResult> result, std::function<void()> onFinish) {
@@ -215,7 +163,7 @@ void Result1::FillItems() {
     if (result_->isGetRareNpcReward) add(1, IconManager::GetMysteryItemIcon());
     for (const auto& event : result_->BasicEventList) {
         bool rewarded = false;
-        auto picture = EventPointIcon(event.basicEventType, rewarded);
+        auto picture = Result1Item::EventPointIcon(event.basicEventType, &rewarded);
         if (rewarded && event.basicGetEventPoint > 0) add(event.basicGetEventPoint, std::move(picture));
     }
     if (obj_get_item) obj_get_item->SetActive(!instanceItems.empty());

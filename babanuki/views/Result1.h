@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "match/result/Result1MemberBase.h"
 #include "platform/render/Color.h"
 #include "platform/runtime/Template.h"
 #include "ui/audio/SoundClip.h"
@@ -31,14 +32,9 @@ class Player;
 // One placing panel of the first result screen: the place (its picture, or the number where there is
 // none), the name coloured by player kind, the player icon, the favourite card and the title, the panel's
 // colour for the local seat and for a seat without a place, and the friend request for another player.
-class Result1_member : public platform::SceneObject {
+class Result1_member : public Result1MemberBase {
 public:
-    // The friend states of the result: a request can be sent, it was sent, the two are friends already.
-    static constexpr int32_t kFriendCanApply = 11;
-    static constexpr int32_t kFriendApplied = 10;
-    static constexpr int32_t kFriendRequested = 20;
-
-    using SceneObject::SceneObject;
+    using Result1MemberBase::Result1MemberBase;
 
     platform::Image* panel = nullptr;
     platform::Color color_panel_normal{1, 1, 1, 1};
@@ -58,10 +54,6 @@ public:
     Common_Card* instance_card = nullptr;
     // The title's icon; hidden for title 0 and until its picture arrives.
     platform::Image* instance_syogo = nullptr;
-    platform::Button* btn_friend_on = nullptr;
-    platform::SceneObject* btn_friend_off = nullptr;
-    platform::SceneObject* btn_friend_req = nullptr;
-    bool isDuringApplyFriend = false;
 
     void Init(std::shared_ptr<Player> player, int32_t frienState);
     void Show() { SetActive(true); }
@@ -70,8 +62,6 @@ public:
     const std::shared_ptr<Player>& player() const { return player_; }
 
 private:
-    void ShowFriendButton(bool canApply);
-
     std::shared_ptr<Player> player_;
 };
 

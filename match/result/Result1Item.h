@@ -22,6 +22,10 @@ public:
 
     // The given picture, or without one the reward's own; the count shows from 2 on as "x{count}".
     void Set(int rewardType, int rewardId, int rewardCnt, std::shared_ptr<platform::Sprite> sprite);
+    // The picture of a limited-time event's points on a reward row; hasRow is false for the events
+    // whose points have no row.
+    static std::shared_ptr<platform::Sprite> EventPointIcon(int basicEventType, bool* hasRow);
+
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Client.h"
 #include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/rules/FieldData.h"
@@ -18,9 +17,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/MemberVoiceSet.h"
 #include "ui/kit/Kit.h"
-#include "ui/popup/MenuPopup.h"
 #include "ui/widgets/IconManager.h"
-#include "ui/widgets/Indicator.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -69,60 +66,12 @@ void Result1_member::Init(const Player* p, int frienState) {
             p && Game::Instance().takuFieldData && p->index == Game::Instance().Table().myPlayerIndex;
         panel->SetColor(myself ? kPanelMyself : kPanelNormal);
     }
-    if (btn_friend_on) btn_friend_on->SetActive(frienState == kFriendCanApply);
-    if (btn_friend_off) btn_friend_off->SetActive(frienState == kFriendApplied);
-    if (btn_friend_req) btn_friend_req->SetActive(frienState == kFriendRequested);
+    ShowFriendState(frienState);
     if (text_point) text_point->SetText(p ? std::to_string(p->Points()) : "");
 }
 
-void Result1_member::ShowApplied(bool applied) {
-    if (btn_friend_on) btn_friend_on->SetActive(!applied);
-    if (btn_friend_off) btn_friend_off->SetActive(applied);
-}
-
 void Result1_member::OnButtonFriend() {
-    if (isDuringApplyFriend || !player) return;
-    AudioManager::PlayButtonSE();
-    Client* client = Client::Instance();
-    const auto self = RefAs<Result1_member>();
-    const bool queued =
-        client && client->ApplyFriend(player->userId, [self](ClientBase::RESULTTYPE result,
-                                                             const std::shared_ptr<Protocol>& command) {
-            if (Indicator* indicator = Indicator::Instance()) indicator->Hide();
-            Result1_member* member = self.Get();
-            if (!member) return;
-            member->isDuringApplyFriend = false;
-            if (result == ClientBase::SUCCESS) return;
-            MenuPopup* popups = MenuPopup::Instance();
-            if (!popups || !command) {
-                member->ShowApplied(false);
-                return;
-            }
-            popups->ShowAPIErrorDialog(result, *command, [self](int) {
-                if (Result1_member* m = self.Get()) m->ShowApplied(false);
-            });
-        });
-    if (!queued) return;
-    isDuringApplyFriend = true;
-    if (Indicator* indicator = Indicator::Instance()) indicator->Show(1.0f);
-    ShowApplied(true);
-}
-
-std::shared_ptr<platform::Sprite> Result1::EventItemIcon(int basicEventType, bool* hasRow) {
-    *hasRow = true;
-    switch (basicEventType) {
-        case 9:
-            return IconManager::GetHighLowChipIcon();
-        case 10:
-            return IconManager::GetBingoBallIcon(1);
-        case 11:
-            return IconManager::GetRouletteChipIcon();
-        case 12:
-            return IconManager::GetJigsawPieceIcon();
-        default:
-            *hasRow = false;
-            return nullptr;
-    }
+    if (player) ApplyFriend(player->userId);
 }
 
 void Result1::Show(std::shared_ptr<const GameResult> gameResult, std::function<void()> finish) {
@@ -192,7 +141,7 @@ void Result1::SetupItems() {
     if (result->isGetRareNpcReward) add(1, IconManager::GetMysteryItemIcon());
     for (const GameResultBase::BasicEvent& event : result->BasicEventList) {
         bool hasRow = false;
-        auto picture = EventItemIcon(event.basicEventType, &hasRow);
+        auto picture = Result1Item::EventPointIcon(event.basicEventType, &hasRow);
         if (hasRow && event.basicGetEventPoint > 0) add(event.basicGetEventPoint, std::move(picture));
     }
     if (obj_get_item) obj_get_item->SetActive(!instanceItems.empty());
@@ -358,10 +307,14 @@ platform::Template Result1::Standard() {
             };
             m->btn_friend_on = friendButton("btn_friend_on", "フレンド申請", Kit::ButtonStyle::Primary);
             Kit::OnClick(*m->btn_friend_on, *m, &Result1_member::OnButtonFriend);
-            m->btn_friend_off = friendButton("btn_friend_off", "申請済み", Kit::ButtonStyle::Secondary);
-            m->btn_friend_off->SetInteractable(false);
-            m->btn_friend_req = friendButton("btn_friend_req", "申請中", Kit::ButtonStyle::Secondary);
-            m->btn_friend_req->SetInteractable(false);
+            // The sent and received requests show as buttons that do not press.
+            auto mark = [&friendButton](const std::string& name, const std::string& label) {
+                platform::Button* b = friendButton(name, label, Kit::ButtonStyle::Secondary);
+                b->SetInteractable(false);
+                return b;
+            };
+            m->btn_friend_off = mark("btn_friend_off", "申請済み");
+            m->btn_friend_req = mark("btn_friend_req", "申請中");
             screen->members[i] = m;
         }
         // Rank and experience bar.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mahjong/match/state/GameResult.h"
+#include "match/result/Result1MemberBase.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/Template.h"
 #include "ui/audio/SoundClip.h"
@@ -30,11 +31,9 @@ class Player;
 
 // One placing panel of the final result: the placing, the name coloured by account kind (plain mode),
 // the icon, the final points, and the friend request button of another player.
-class Result1_member : public platform::SceneObject {
+class Result1_member : public Result1MemberBase {
 public:
-    // The friend states of the result that show a button.
-    static constexpr int kFriendCanApply = 11, kFriendApplied = 10, kFriendRequested = 20;
-    using SceneObject::SceneObject;
+    using Result1MemberBase::Result1MemberBase;
 
     platform::Image* panel = nullptr;
     platform::Image* icon_rank = nullptr;
@@ -44,17 +43,10 @@ public:
     platform::Text* text_name = nullptr;
     platform::Image* icon_face = nullptr;
     platform::Text* text_point = nullptr;
-    platform::Button* btn_friend_on = nullptr;
-    platform::Button* btn_friend_off = nullptr;
-    platform::Button* btn_friend_req = nullptr;
     const Player* player = nullptr;
-    bool isDuringApplyFriend = false;
 
     void Init(const Player* p, int frienState);
     void OnButtonFriend();
-
-private:
-    void ShowApplied(bool applied);
 };
 
 // The first screen after a mahjong match: the four placings slide in one after another, then the
@@ -114,8 +106,6 @@ public:
 
     // The bar's step: a thirtieth of the gain, at least 1.
     static float ExpStep(float from, float to) { return std::max((to - from) / 30, 1.0f); }
-    // The reward row picture of a basic event type, or null for a type without a row.
-    static std::shared_ptr<platform::Sprite> EventItemIcon(int basicEventType, bool* hasRow);
 
 protected:
     void OnFrame() override;
