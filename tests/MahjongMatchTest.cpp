@@ -28,6 +28,9 @@
 #include "mahjong/match/views/NakiSelectView.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/Result1.h"
+#include "mahjong/match/views/TableView.h"
+#include "mahjong/match/views/TehaiView.h"
+#include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "match/result/Result2.h"
@@ -501,8 +504,9 @@ TEST_F(MahjongMatch, TheCommandInputShowsTheRiichiChoiceTheWaitsAndTheChiChoice)
     Expect("mahjong_chi_choice");
 }
 
-// At a hand's end every hand lies face up and the end is announced across the table.
-TEST_F(MahjongMatch, TheHandsOpenAtTheHandsEnd) {
+// At a hand's end the winner's hand turns face up, the others stay as they were, and the end is announced
+// across the table.
+TEST_F(MahjongMatch, OnlyTheWinnersHandOpensAtTheHandsEnd) {
     Start(3);
     for (int frame = 0; frame < 60 * 600 && scene->banner.empty(); ++frame) {
         if (const mahjong::TurnOffer* offer = scene->offer();
@@ -515,6 +519,15 @@ TEST_F(MahjongMatch, TheHandsOpenAtTheHandsEnd) {
     h.Step(20);
     // The winner's cut-in gives way to the opened hands.
     ASSERT_TRUE(StepUntil([&] { return !scene->fxView->AnyCutinShown(); }, 2));
+    const mahjong::FieldData& field = mahjong::FieldData::Current();
+    auto* table = h.Find<mahjong::TableView>("Canvas/TableView");
+    ASSERT_NE(table, nullptr);
+    for (int rel = 1; rel < 4; ++rel) {
+        const int seat = (field.myPlayerIndex + rel) % 4;
+        const bool won =
+            seat == field.agariPlayer1 || seat == field.agariPlayer2 || seat == field.agariPlayer3;
+        EXPECT_EQ(table->tehaiView(rel)->open, won) << "seat " << seat;
+    }
     Expect("mahjong_hand_end");
 }
 

@@ -20,6 +20,7 @@
 #include "mahjong/match/views/TileAtlas.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
+#include "mahjong/rules/MahjongConst.h"
 #include "platform/render/MeshObject.h"
 #include "platform/ui/Camera.h"
 #include "ui/kit/Kit.h"
@@ -35,10 +36,26 @@ int Absolute(int relative) {
     return (FieldData::Current().myPlayerIndex + relative) % 4;
 }
 
+// How long a hand takes to turn face up at a hand's end, in seconds.
+constexpr float kOpenTime = 0.2f;
+
 // The light falls onto the table from a little above its upper left, in the table's own space.
 constexpr platform::Vec3 kLight{-0.4f, 0.5f, 1};
 
 }  // namespace
+
+bool TableView::OpensAtHandEnd(int seat) {
+    const FieldData& field = FieldData::Current();
+    // The round controller leaves the winners of the hand, or its kind of draw, on the table state.
+    if (field.agariPlayer1 >= 0) {
+        return seat == field.agariPlayer1 || seat == field.agariPlayer2 || seat == field.agariPlayer3;
+    }
+    if (field.ryukyokuId == MahjongConst::RYUKYOKU_NORMAL) {
+        HaiList16 waits{};
+        return S::SeatWaits(seat, waits) > 0;
+    }
+    return field.ryukyokuId == MahjongConst::RYUKYOKU_9SYU9HAI && seat == S::WHO;
+}
 
 void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform::SceneObject& world,
                      platform::Camera* camera) {
@@ -223,8 +240,7 @@ void TableView::OnFrame() {
         hand.player = player;
         hand.checkTehaiDora = rel == 0;
         hand.UpdateAll();
-        // A hand's end shows every hand face up.
-        if (ended) hand.OpenHai(0);
+        if (ended && OpensAtHandEnd(seat)) hand.OpenHai(0);
         hand.UpdatePai(rel == 0 && offer != nullptr && offer->afterFuro, drew);
         SutehaiView& pond = *sutehai_[rel];
         pond.RefreshSutehai(*player, discarded);
@@ -251,6 +267,9 @@ void TableView::RefreshEffects() {
         for (SutehaiView* pond : sutehai_) pond->ClearEffect();
         for (TehaiView* hand : tehai_) hand->ClearEffect();
         return;
+    }
+    for (int rel = 1; rel < 4; ++rel) {
+        if (OpensAtHandEnd(Absolute(rel))) tehai_[rel]->OpenHai(kOpenTime);
     }
     // A self-drawn win lights the winner's drawn tile; a ron the discard it was won on.
     const FieldData& field = FieldData::Current();

@@ -46,6 +46,9 @@ public:
     TouchInput* touchInput() const { return touch_; }
     // The deal is being shown.
     bool IsBusy() const;
+    // Whether the seat's hand (absolute seat) turns face up at the hand's end: a winner's; at a wall run
+    // out a ready one; at nine different terminals the declarer's. Every other hand stays as it is.
+    static bool OpensAtHandEnd(int seat);
 
     CenterPlate* centerPlate = nullptr;
     CommandInputView* commandInputView = nullptr;
