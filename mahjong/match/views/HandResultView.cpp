@@ -6,8 +6,8 @@
 
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/Player.h"
-#include "match/ingame/IngameAssetsBase.h"
 #include "match/ingame/IngameSoundBase.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
@@ -21,8 +21,6 @@ constexpr platform::Color kPlates[] = {
     {1.00f, 0.90f, 0.86f, 1},  // gain
     {0.97f, 0.95f, 0.93f, 1},  // unchanged
 };
-constexpr platform::Color kNameHonnin{0.85f, 0.3f, 0.55f, 1};
-constexpr platform::Color kNameGeinin{0.75f, 0.5f, 0.1f, 1};
 
 }  // namespace
 
@@ -33,18 +31,11 @@ std::string HandResultView_member::AmmountText(int plus) {
 void HandResultView_member::Set(const Player* p, int last, int plus, PLATE plateKind, int ranking,
                                 bool dealer) {
     player = p;
-    if (text_name) {
-        text_name->SetText(p ? p->playerName : "");
-        const Player::USERTYPE type = p ? p->UserType() : Player::NORMAL;
-        text_name->SetColor(type == Player::HONNIN   ? kNameHonnin
-                            : type == Player::GEININ ? kNameGeinin
-                                                     : Theme::kInk);
-    }
+    PlayerLooks::ShowName(text_name, p);
     SetScore(last);
     SetRank(ranking);
     if (icon_face) {
-        IngameAssetsBase* assets = IngameAssetsBase::Instance();
-        auto face = assets && p ? assets->GetIconFace(p->iconId) : nullptr;
+        auto face = PlayerLooks::Face(p);
         icon_face->SetSprite(face);
         icon_face->SetActive(face != nullptr);
     }

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/Player.h"
-#include "match/ingame/IngameAssetsBase.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,8 +19,6 @@
 namespace morvane::mahjong {
 namespace {
 
-constexpr platform::Color kNameHonnin{0.85f, 0.3f, 0.55f, 1};
-constexpr platform::Color kNameGeinin{0.75f, 0.5f, 0.1f, 1};
 constexpr platform::Color kSilver{0.55f, 0.58f, 0.64f, 1};
 // Darker than the theme's gold, so it reads on the light panel.
 constexpr platform::Color kGoldNumber{0.78f, 0.55f, 0.05f, 1};
@@ -34,13 +32,7 @@ void IntroductionViewItem::Init(const Player* p) {
         cardAt_ = node_card ? node_card->Rect().anchoredPosition : platform::Vec2{};
         placed_ = true;
     }
-    const Player::USERTYPE type = p ? p->UserType() : Player::NORMAL;
-    if (text_name) {
-        text_name->SetText(p ? p->playerName : "");
-        text_name->SetColor(type == Player::HONNIN   ? kNameHonnin
-                            : type == Player::GEININ ? kNameGeinin
-                                                     : Theme::kInk);
-    }
+    PlayerLooks::ShowName(text_name, p);
     const bool hasCard = p && p->oshiCardId != 0;
     if (node_card) node_card->SetActive(hasCard);
     if (instanceCard && hasCard) instanceCard->SetCardData(p->oshiCardId, nullptr, nullptr, nullptr, false);
@@ -80,8 +72,7 @@ void IntroductionViewItem::Init(const Player* p) {
 
 void IntroductionViewItem::Show() {
     if (icon_face) {
-        IngameAssetsBase* assets = IngameAssetsBase::Instance();
-        auto face = assets && player ? assets->GetIconFace(player->iconId) : nullptr;
+        auto face = PlayerLooks::Face(player);
         icon_face->SetSprite(face);
         if (node_icon) node_icon->SetActive(face != nullptr);
     }

@@ -5,9 +5,9 @@
 
 #include "mahjong/match/scene/IngameSound.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/Player.h"
-#include "match/ingame/IngameAssetsBase.h"
 #include "match/ingame/IngameSoundBase.h"
 #include "match/result/Result1Item.h"
 #include "platform/runtime/Runtime.h"
@@ -24,8 +24,6 @@ namespace {
 
 constexpr platform::Color kPanelNormal{1, 1, 1, 1};
 constexpr platform::Color kPanelMyself{1, 0.86f, 0.92f, 1};
-constexpr platform::Color kNameHonnin{0.85f, 0.3f, 0.55f, 1};
-constexpr platform::Color kNameGeinin{0.75f, 0.5f, 0.1f, 1};
 // Panels wait beyond the right edge of the 1080-wide screen until they slide in.
 constexpr float kOffScreen = 1280;
 constexpr float kMarkWidth = 190;
@@ -48,16 +46,9 @@ void Result1_member::Init(const Player* p, int frienState) {
         text_rank->SetActive(!picture);
         text_rank->SetText(std::to_string(ranking) + "位");
     }
-    if (text_name) {
-        text_name->SetText(p ? p->playerName : "");
-        const Player::USERTYPE type = p ? p->UserType() : Player::NORMAL;
-        text_name->SetColor(type == Player::HONNIN   ? kNameHonnin
-                            : type == Player::GEININ ? kNameGeinin
-                                                     : Theme::kInk);
-    }
+    PlayerLooks::ShowName(text_name, p);
     if (icon_face) {
-        IngameAssetsBase* assets = IngameAssetsBase::Instance();
-        auto face = assets && p ? assets->GetIconFace(p->iconId) : nullptr;
+        auto face = PlayerLooks::Face(p);
         icon_face->SetSprite(face);
         icon_face->SetActive(face != nullptr);
     }
