@@ -24,6 +24,7 @@
 #include "ui/content/LocalContent.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_MemberInfo.h"
 #include "ui/widgets/ModeSelectAdArea.h"
 
 namespace morvane {
@@ -123,7 +124,13 @@ TEST_F(EntryScreenshot, FavouriteMember) {
     Menu();
     auto* select = Popups().AddChild<OshimenSelect>(OshimenSelect::Layout(), false);
     select->Show(nullptr);
+    // Until a member is chosen the prompt stands alone in the profile's place, then gives it up.
+    ASSERT_NE(select->commonMemberInfo, nullptr);
+    EXPECT_TRUE(select->msg->ActiveSelf());
+    EXPECT_FALSE(select->commonMemberInfo->ActiveSelf());
     select->OnSelectMember((*MasterData::Instance().mstIdolMemberList)[1]);
+    EXPECT_FALSE(select->msg->ActiveSelf());
+    EXPECT_TRUE(select->commonMemberInfo->ActiveSelf());
     Expect(ZEP52_SCREENSHOT_DIR, "favourite_member");
 }
 

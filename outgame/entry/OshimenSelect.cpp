@@ -45,7 +45,12 @@ void OshimenSelect::Initialize() {
     if (btnSelect) btnSelect->SetInteractable(false);
     if (!commonMemberInfo && nodeMemberInfo)
         commonMemberInfo = platform::Instantiate<Common_MemberInfo>(memberInfoTemplate, nodeMemberInfo);
-    if (commonMemberInfo) commonMemberInfo->Init();
+    // Until a member is chosen the prompt stands in the profile's place.
+    if (commonMemberInfo) {
+        commonMemberInfo->Init();
+        commonMemberInfo->SetActive(mstIdolMember.has_value());
+    }
+    if (msg) msg->SetActive(!mstIdolMember);
     const auto& members = MasterData::Instance().mstIdolMemberList;
     if (!members || !content) return;
     const std::vector<int32_t>& hidden = GameData::Instance().notDispOshiMemberIdList;
@@ -80,6 +85,7 @@ void OshimenSelect::OnSelectMember(const MstIdolMember& member) {
         }
     }
     if (commonMemberInfo) {
+        commonMemberInfo->SetActive(true);
         commonMemberInfo->Init();
         auto self = RefAs<OshimenSelect>();
         commonMemberInfo->SetMemberInfoData(

@@ -36,9 +36,14 @@ platform::Template MemberInfo() {
         auto* photo = Kit::Node<platform::Button>(*info, "imgMemberPhot", photoRect);
         Kit::OnClick(*photo, *info, &Common_MemberInfo::OnMemberTap);
         info->imgMemberPhot = photo;
-        constexpr float kLeft = 320;
-        info->txtName = Kit::Label(*info, "txtName", "", Kit::Anchored({0, 1}, {kLeft + 280, -55}, {560, 70}),
-                                   {Theme::kFontTitle, Theme::kInk, platform::TextAnchor::MiddleLeft});
+        // The texts' column starts right of the photo and ends inside the panel's right edge; each
+        // rectangle is placed by its upper left corner.
+        constexpr float kLeft = 430;
+        constexpr float kLabelWidth = 170;
+        constexpr float kColumnWidth = 470;
+        info->txtName =
+            Kit::Label(*info, "txtName", "", Kit::Anchored({0, 1}, {kLeft, -55}, {kColumnWidth, 70}),
+                       {Theme::kFontTitle, Theme::kInk, platform::TextAnchor::MiddleLeft});
         struct Fact {
             const char* name;
             const char* label;
@@ -53,9 +58,11 @@ platform::Template MemberInfo() {
         for (size_t i = 0; i < std::size(facts); ++i) {
             const float y = -125 - static_cast<float>(i) * 50;
             Kit::Label(*info, std::string(facts[i].name) + "Label", facts[i].label,
-                       Kit::Anchored({0, 1}, {kLeft + 110, y}, {220, 46}), caption);
-            info->*facts[i].text = Kit::Label(*info, facts[i].name, "",
-                                              Kit::Anchored({0, 1}, {kLeft + 400, y}, {340, 46}), value);
+                       Kit::Anchored({0, 1}, {kLeft, y}, {kLabelWidth, 46}), caption);
+            info->*facts[i].text = Kit::Label(
+                *info, facts[i].name, "",
+                Kit::Anchored({0, 1}, {kLeft + kLabelWidth + 10, y}, {kColumnWidth - kLabelWidth - 10, 46}),
+                value);
         }
         return info;
     });
