@@ -3,7 +3,6 @@
 // a discard.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -13,12 +12,11 @@
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
-#include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PackagedPicture.h"
 #include "platform/sdl/SdlFont.h"
-#include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 
 namespace morvane {
@@ -27,17 +25,9 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 
 mahjong::TilePictures Pictures() {
-    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
-    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
     mahjong::TilePictures pictures;
     pictures.load = [](const std::string& name) {
-        auto [it, added] = cache.try_emplace(name);
-        if (added) {
-            const auto bytes = resources.Load("defalut/" + name + ".png");
-            if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
-                it->second = platform::Sprite::Whole(texture, name);
-        }
-        return it->second;
+        return platform::testing::PackagedPicture(ZEP52_RESOURCES_DIR, name);
     };
     return pictures;
 }

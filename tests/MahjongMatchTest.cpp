@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,12 @@
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "match/result/Result2.h"
-#include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PackagedPicture.h"
 #include "platform/sdl/ScreenshotCheck.h"
 #include "platform/sdl/SdlFont.h"
-#include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -69,17 +67,9 @@ void FillReply(protocol::beginSingleGame& reply) {
 }
 
 mahjong::TilePictures Pictures() {
-    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
-    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
     mahjong::TilePictures pictures;
     pictures.load = [](const std::string& name) {
-        auto [it, added] = cache.try_emplace(name);
-        if (added) {
-            const auto bytes = resources.Load("defalut/" + name + ".png");
-            if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
-                it->second = platform::Sprite::Whole(texture, name);
-        }
-        return it->second;
+        return platform::testing::PackagedPicture(ZEP52_RESOURCES_DIR, name);
     };
     return pictures;
 }

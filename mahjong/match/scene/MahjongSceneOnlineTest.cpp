@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "core/ClientBase.h"
@@ -32,10 +31,9 @@
 #include "mahjong/rules/MahjongConst.h"
 #include "match/net/SocketDisconnectType.h"
 #include "match/result/Result2.h"
-#include "platform/content/PackagedResources.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PackagedPicture.h"
 #include "platform/sdl/ScreenshotCheck.h"
-#include "platform/sdl/SdlPictures.h"
 #include "standin/MahjongReferee.h"
 #include "standin/MatchServer.h"
 #include "ui/popup/PopupTestWorld.h"
@@ -60,15 +58,7 @@ private:
 
 // A packaged picture, decoded once.
 std::shared_ptr<platform::Sprite> Packaged(const std::string& name) {
-    static const platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
-    static std::map<std::string, std::shared_ptr<platform::Sprite>> cache;
-    auto [it, added] = cache.try_emplace(name);
-    if (added) {
-        const auto bytes = resources.Load("defalut/" + name + ".png");
-        if (auto texture = bytes ? platform::DecodePicture(*bytes, name) : nullptr)
-            it->second = platform::Sprite::Whole(texture, name);
-    }
-    return it->second;
+    return platform::testing::PackagedPicture(ZEP52_RESOURCES_DIR, name);
 }
 
 template <class T, class... Args>
