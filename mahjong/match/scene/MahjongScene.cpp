@@ -122,9 +122,14 @@ void MahjongScene::PhaseStep() {
         case PHASE::WAIT_READY:
             waitEffect = true;
             timeoutTimer += GetRuntime()->DeltaTime();
-            // The effects wait for their pictures.
-            if ((fxView && !fxView->IsReady()) || (introductionView && !introductionView->isReady())) return;
-            // The table's views are built with the scene, so it is ready at once.
+            // The pictures, the effects and the introduction are awaited for at most 5 s; the match then
+            // starts without what is missing.
+            if (timeoutTimer < kReadyTimeout) {
+                const mahjong::IngameAssets* assets = mahjong::IngameAssets::Instance();
+                if ((assets && !assets->isReady()) || (fxView && !fxView->IsReady()) ||
+                    (introductionView && !introductionView->isReady()))
+                    return;
+            }
             isReady = true;
             if (game_->isOchimodori) {
                 StartOchimodori();
@@ -155,9 +160,17 @@ void MahjongScene::PhaseStep() {
 
 // The saved notices of the hand are replayed without being shown; the last one is executed in play.
 void MahjongScene::StartOchimodori() {
-    if (gameController.Ochimodori(game_->ochimodoriDat.get())) {
+    const bool replayed = gameController.Ochimodori(game_->ochimodoriDat.get());
+    if (replayed) {
         ShowWaitStart(false);
         RefreshView();
+    }
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) {
+        if (replayed && game_->Table().ReachPlayerCount() > 0) {
+            sound->PlayBgmReach();
+        } else {
+            sound->PlayBgmNormal();
+        }
     }
     phase = PHASE::TAIKYOKU;
     waitEffect = false;

@@ -1,4 +1,3 @@
-// Partial: no glow sticks yet, and stamps are taken but not shown.
 #pragma once
 
 #include <cstdint>
@@ -104,8 +103,9 @@ public:
     PHASE phase = PHASE::INIT;
     bool isReady = false;
     bool waitEffect = false;
-    // Time spent waiting for the table to be ready.
+    // Time spent waiting for the table to be ready, at most kReadyTimeout seconds.
     float timeoutTimer = 0;
+    static constexpr float kReadyTimeout = 5;
     float cpuThinkDelay = 0.3f;
     // How long the deal is shown before play goes on (a hand's end: EventPresentation).
     float haipaiTime = 1.0f;

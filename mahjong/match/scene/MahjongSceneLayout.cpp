@@ -2,6 +2,7 @@
 
 #include "mahjong/match/scene/IngameAssets.h"
 #include "mahjong/match/scene/IngameSound.h"
+#include "mahjong/match/scene/MahjongCameraSetting.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/CenterPlate.h"
@@ -134,6 +135,10 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->shutampSelectView = shutamps;
     scene->navigationView = table->navigationView;
     table->Init(scene, pictures, *world, camera);
+    auto* fit = camera->AddChild<MahjongCameraSetting>("MahjongCameraSetting");
+    fit->camera = camera;
+    fit->canvas = canvas;
+    fit->default_size = camera->orthographicSize;
     table->commandInputView->Init(scene, pictures);
     scene->tableBusy = [ref = table->RefAs<mahjong::TableView>()] {
         const mahjong::TableView* view = ref.Get();
