@@ -56,6 +56,8 @@ constexpr int kFps = 1000;
 constexpr int kMatchFps = 60;
 // Game-time bound of one match.
 constexpr int kMatchFrames = kMatchFps * 60 * 60;
+// The real-time bound of a match.
+constexpr double kMatchSeconds = 600;
 
 // The simplest local mahjong seat: it wins whenever it can, lets every call and kan go, and throws the
 // tile it drew.
@@ -183,10 +185,14 @@ protected:
         if (button && button->ActiveInHierarchy() && !done) harness->Tap(*button);
     }
 
-    // Plays the running mahjong match through its hand results and final results, back home.
+    // Plays the running mahjong match through its hand results and final results, back home. An online
+    // match runs at the pace of the world's computer seats, so the bound is real time.
     bool PlayMahjongHome() {
-        for (int frame = 0; frame < kMatchFrames && !AtHomeNow(); ++frame) {
-            if (MahjongScene* scene = MahjongScene::Instance()) {
+        harness->StepUntil(
+            [&] {
+                MahjongScene* scene = MahjongScene::Instance();
+                if (AtHomeNow() || ::testing::Test::HasFailure()) return true;
+                if (!scene) return false;
                 if (mahjong::HandResultView* result = scene->handResult();
                     result && result->button_next->ActiveInHierarchy() && !result->isFinished()) {
                     harness->Tap(*result->button_next);
@@ -199,12 +205,11 @@ protected:
                 if (const mahjong::TurnOffer* offer = scene->offer();
                     offer && offer->automatic == mahjong::TurnOffer::Auto::NONE)
                     AnswerMahjong(*scene, *offer);
-                if (::testing::Test::HasFailure()) return false;
                 TapDialog();
-            }
-            harness->Step();
-        }
-        return AtHomeNow();
+                return false;
+            },
+            kMatchSeconds);
+        return AtHomeNow() && !::testing::Test::HasFailure();
     }
     // Lets auto play take the local Old Maid seat to the end, through the results, back home.
     bool PlayBabanukiHome() {
@@ -320,6 +325,22 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
     EXPECT_GT(record.points[0] + record.points[1] + record.points[2] + record.points[3], 90000);
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+// Online mahjong from mode select: the world's match server seats the player at a table of its mahjong
+// referee with computer players; the match plays on the mahjong scene, the local seat answering what it
+// is offered, through the result screens and home.
+TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    EnterPlay(ConstDefine::GAMETYPE_MAHJONG, true);
+    ASSERT_TRUE(
+        harness->StepUntil([] { return MahjongScene::Instance() && MahjongScene::Instance()->isReady; }, 60))
+        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+    EXPECT_TRUE(mahjong::Game::Instance().isOnlineMulti);
+    harness->GetClock().SetFramesPerSecond(kMatchFps);
+    ASSERT_TRUE(PlayMahjongHome());
+    EXPECT_GE(handResults, 4);
 }
 
 // Online Old Maid from mode select: the world's game server names its match server, whose Old Maid
