@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/FxIntroGeinin.h"
+#include "mahjong/match/views/FxIntroHonnin.h"
+#include "mahjong/match/views/GeininData.h"
+#include "mahjong/match/views/HonninData.h"
 #include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/Player.h"
@@ -126,6 +130,7 @@ void IntroductionView::Init() {
     Game& game = Game::Instance();
     isMultiplay = game.isOnlineMulti;
     isHonninPresent = isGeininPresent = false;
+    UnloadEntrances();
     SetActive(false);
     if (!game.takuFieldData) return;
     const FieldData& table = game.Table();
@@ -136,6 +141,15 @@ void IntroductionView::Init() {
         isGeininPresent = isGeininPresent || p->UserType() == Player::GEININ;
         maxSp = std::max(maxSp, p->issuiRyoku);
         members[i]->Init(p);
+        // A member account's user type is the member's id, a guest account's the guest's.
+        const auto seat = static_cast<size_t>(p->index);
+        if (p->UserType() == Player::HONNIN) {
+            honninData[seat] = std::make_shared<HonninData>(p->userType);
+            honninData[seat]->LoadResource();
+        } else if (p->UserType() == Player::GEININ) {
+            geininData[seat] = std::make_shared<GeininData>(p->userType);
+            geininData[seat]->LoadResource();
+        }
     }
     isInited = true;
 }
@@ -148,6 +162,22 @@ void IntroductionView::Show(std::function<void()> onFinish) {
     onFinish_ = std::move(onFinish);
     SetActive(true);
     StartRoutine(TaskShow());
+}
+
+bool IntroductionView::isReady() const {
+    for (size_t seat = 0; seat < 4; ++seat) {
+        if (honninData[seat] && !honninData[seat]->isReady()) return false;
+        if (geininData[seat] && !geininData[seat]->isReady()) return false;
+    }
+    return true;
+}
+
+void IntroductionView::UnloadEntrances() {
+    for (auto& data : honninData) {
+        if (data) data->UnloadResource();
+        data.reset();
+    }
+    for (auto& data : geininData) data.reset();
 }
 
 bool IntroductionView::StartEffect(const platform::Template& effect) {
@@ -173,10 +203,15 @@ platform::Routine IntroductionView::TaskShow() {
             item->Show();
             co_await platform::Wait(0.5f);
             const Player::USERTYPE type = item->player->UserType();
+            const auto at = static_cast<size_t>(item->player->index);
             if (type == Player::HONNIN && StartEffect(FxIntroHonnin)) {
+                if (auto* fx = dynamic_cast<mahjong::FxIntroHonnin*>(effect_); fx && honninData[at])
+                    fx->Show(*honninData[at]);
                 co_await platform::Wait(4.0f);
                 EndEffect();
             } else if (type == Player::GEININ && StartEffect(FxIntroGeinin)) {
+                if (auto* fx = dynamic_cast<mahjong::FxIntroGeinin*>(effect_); fx && geininData[at])
+                    fx->Show(*geininData[at]);
                 co_await platform::Wait(3.0f);
                 EndEffect();
             }
@@ -203,6 +238,7 @@ platform::Routine IntroductionView::TaskShow() {
     co_await platform::Wait(1.0f);
     EndEffect();
     SetActive(false);
+    UnloadEntrances();
     auto done = std::move(onFinish_);
     onFinish_ = nullptr;
     if (done) done();
@@ -211,6 +247,8 @@ platform::Routine IntroductionView::TaskShow() {
 platform::Template IntroductionView::Standard() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
         auto* view = Kit::Root<IntroductionView>(parent, "IntroductionView");
+        view->FxIntroHonnin = mahjong::FxIntroHonnin::Standard();
+        view->FxIntroGeinin = mahjong::FxIntroGeinin::Standard();
         Kit::Blocker(*view, 0.5f);
         // Relative seat 0 at the bottom, then the following seats right, across and left.
         const platform::Vec2 at[4] = {{0, -480}, {265, 0}, {0, 480}, {-265, 0}};

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/SceneObject.h"
@@ -18,6 +19,9 @@ class Common_Card;
 }
 
 namespace morvane::mahjong {
+
+class GeininData;
+class HonninData;
 
 class Player;
 
@@ -87,7 +91,11 @@ public:
     float maxSp = 0;
 
     void Init();
-    bool isReady() const { return true; }
+    // The entrance pictures and lines of the member and guest seats, by seat, while they load and show.
+    std::array<std::shared_ptr<HonninData>, 4> honninData;
+    std::array<std::shared_ptr<GeininData>, 4> geininData;
+    // No entrance is still loading.
+    bool isReady() const;
     // Uninitialised, it only runs the callback.
     void Show(std::function<void()> onFinish);
 
@@ -95,6 +103,8 @@ private:
     // Creates an effect from its template under the view; false (and so no wait) without a template.
     bool StartEffect(const platform::Template& effect);
     void EndEffect();
+    // Gives back the entrances' bundles and forgets them.
+    void UnloadEntrances();
     platform::Routine TaskShow();
 
     std::function<void()> onFinish_;

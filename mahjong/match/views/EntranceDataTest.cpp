@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameData.h"
+#include "data/MasterData.h"
+#include "data/MstTalentList.h"
+#include "mahjong/match/views/FxIntroGeinin.h"
+#include "mahjong/match/views/FxIntroHonnin.h"
+#include "mahjong/match/views/GeininData.h"
+#include "mahjong/match/views/HonninData.h"
+#include "platform/testing/UiHarness.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace morvane::mahjong {
+namespace {
+
+// A guest's picture comes from the folder of its id less the account range; its name and work from the
+// talent record of its full id.
+TEST(EntranceData, AGuestIsFoundByItsFullIdAndLoadedByItsNumber) {
+    constexpr int kGuest = GeininData::kAccountRange + 123;
+    EXPECT_EQ(GeininData::FolderName(kGuest), "fxgeinin123");
+    EXPECT_EQ(GeininData::AssetName(kGuest), "fx_geinin_member_123");
+    EXPECT_EQ(HonninData::BundleName(7), "fxhonnin7");
+    MasterData& master = MasterData::Instance();
+    auto talents = std::make_unique<MstTalentList>();
+    MstTalent talent;
+    talent.talentId = kGuest;
+    talent.talentName = "<b>ゲスト</b>";
+    talent.work = "芸人";
+    talents->push_back(talent);
+    std::unique_ptr<MstTalentList> kept = std::move(master.mstTalentList);
+    master.mstTalentList = std::move(talents);
+    const GeininData guest(kGuest);
+    const GeininData unknown(GeininData::kAccountRange + 124);
+    master.mstTalentList = std::move(kept);
+    EXPECT_EQ(guest.txt_name, "<b>ゲスト</b>");
+    EXPECT_EQ(guest.txt_desc, "芸人");
+    EXPECT_EQ(unknown.txt_name, "");
+}
+
+// With content downloads off both entrances are ready at once and show no pictures: the guest's picture
+// is hidden, its texts shown as they stand.
+TEST(EntranceData, WithoutDownloadsBothEntrancesShowAtOnceWithoutPictures) {
+    platform::testing::UiHarness h;
+    GameData::Instance().enableDownloadBundle = false;
+    auto honnin = std::make_shared<HonninData>(3);
+    auto geinin = std::make_shared<GeininData>(GeininData::kAccountRange + 5);
+    honnin->LoadResource();
+    geinin->LoadResource();
+    EXPECT_TRUE(honnin->isReady());
+    EXPECT_TRUE(geinin->isReady());
+    geinin->txt_name = "<b>名前</b>";
+
+    auto* member = platform::Instantiate<FxIntroHonnin>(FxIntroHonnin::Standard(), &h.Scene());
+    auto* guest = platform::Instantiate<FxIntroGeinin>(FxIntroGeinin::Standard(), &h.Scene());
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(guest, nullptr);
+    EXPECT_FALSE(member->ActiveSelf());
+    member->Show(*honnin);
+    guest->Show(*geinin);
+    EXPECT_TRUE(member->ActiveSelf());
+    EXPECT_EQ(member->member->GetSprite(), nullptr);
+    EXPECT_TRUE(guest->ActiveSelf());
+    EXPECT_FALSE(guest->member->ActiveSelf());
+    EXPECT_EQ(guest->tx_name->GetText(), "<b>名前</b>");
+    EXPECT_FALSE(guest->tx_name->richText);
+    honnin->UnloadResource();
+    EXPECT_EQ(honnin->assetBundleName, "");
+}
+
+}  // namespace
+}  // namespace morvane::mahjong
