@@ -15,6 +15,8 @@ constexpr platform::Color kNameGeinin{0.75f, 0.5f, 0.1f, 1};
 
 void PlayerLooks::ShowName(platform::Text* text, const Player* player) {
     if (!text) return;
+    // A name is the player's own text: shown as written, never as markup.
+    text->richText = false;
     text->SetText(player ? player->playerName : "");
     const Player::USERTYPE type = player ? player->UserType() : Player::NORMAL;
     text->SetColor(type == Player::HONNIN ? kNameHonnin : type == Player::GEININ ? kNameGeinin : Theme::kInk);

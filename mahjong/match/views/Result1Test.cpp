@@ -9,6 +9,7 @@
 #include "mahjong/match/input/LocalInputManager.h"
 #include "mahjong/match/input/StartTable.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Player.h"
@@ -199,6 +200,15 @@ TEST_F(FinalResult, PlacingPicturesWhereThereAreSomeAndFriendButtonsByState) {
         EXPECT_EQ(screen->members[i]->btn_friend_off->ActiveSelf(), expected[i].off) << i;
         EXPECT_EQ(screen->members[i]->btn_friend_req->ActiveSelf(), expected[i].req) << i;
     }
+}
+
+TEST_F(FinalResult, NamesAreShownAsWrittenNeverAsMarkup) {
+    Player player;
+    player.playerName = "<color=#ff0000>めい</color>";
+    auto* text = h.AddCanvas()->AddChild<platform::Text>("name");
+    text->richText = true;
+    PlayerLooks::ShowName(text, &player);
+    EXPECT_EQ(text->ShownText(), player.playerName);
 }
 
 TEST(Result1, WithoutAResultTheCallbackRunsAtOnce) {
