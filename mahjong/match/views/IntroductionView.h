@@ -1,4 +1,3 @@
-// Partial: the member and guest entrance effects are played from their templates without entrance data.
 #pragma once
 
 #include <array>
