@@ -7,44 +7,15 @@
 #include <limits>
 #include <vector>
 
-#include "core/JSONNumberRead.h"
 #include "core/JSONObject.h"
 #include "core/JSONObjectArena.h"
+#include "core/JSONTextRead.h"
 #include "platform/storage/JsonEscape.h"
 
 // Reading JSON text into a value.
 namespace morvane {
 
 namespace {
-
-bool IsWhitespace(char c) {
-    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsWhitespace(text[begin])) ++begin;
-    while (end > begin && IsWhitespace(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
-bool EqualsLower(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool ReadHex4(const char* p, const char* end, uint32_t& value) {
     if (end - p < 4) return false;

@@ -1,4 +1,4 @@
-#include "core/JSONNumberRead.h"
+#include "core/JSONTextRead.h"
 
 #include <charconv>
 #include <cmath>
