@@ -157,6 +157,35 @@ struct Literal {
     }
 };
 
+// The 136 tiles of a wall, in order.
+std::vector<int> FullWall() {
+    std::vector<int> wall;
+    for (int base : {0, 16, 32}) {
+        for (int n = 1; n <= 9; ++n) wall.insert(wall.end(), 4, base + n);
+    }
+    for (int h = 49; h <= 55; ++h) wall.insert(wall.end(), 4, h);
+    return wall;
+}
+
+// A random hand from a partly shuffled wall (partial shuffles keep near-complete hands coming, as in
+// play): 0-4 called melds as empty slots, red fives, now and then a hidden code or a kind between the
+// suits. Answers the number of empty slots.
+template <class Pick>
+int DealRandomHand(std::vector<int>& wall, Pick& pick, TehaiArray& hand) {
+    for (int i = 0; i < 14; ++i)
+        std::swap(wall[static_cast<size_t>(i)], wall[static_cast<size_t>(i + pick(136 - i))]);
+    hand = TehaiArray{};
+    const int empty = 3 * pick(4) + pick(2);
+    for (int i = 0; i < 14 - empty; ++i) {
+        int code = wall[static_cast<size_t>(i)];
+        if ((code & 0x0F) == 5 && code < 48 && pick(2) == 0) code |= MahjongConst::AKAHAI_BIT;
+        hand[i] = code;
+    }
+    if (pick(8) == 0) hand[pick(14 - empty)] = MahjongConst::UNKNOWN_HAI;
+    if (pick(64) == 0) hand[pick(14 - empty)] = 10 + 16 * pick(3);
+    return empty;
+}
+
 class ThinkLogicTest : public ::testing::Test {
 protected:
     // The table of the current match: a fresh, empty one for each test.
@@ -306,25 +335,11 @@ TEST_F(ThinkLogicTest, EveryGroupPatternReadsAsTheSearch) {
 TEST_F(ThinkLogicTest, RandomHandsReadAsTheSearch) {
     std::mt19937 rng(52520);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    std::vector<int> wall;
-    for (int base : {0, 16, 32}) {
-        for (int n = 1; n <= 9; ++n) wall.insert(wall.end(), 4, base + n);
-    }
-    for (int h = 49; h <= 55; ++h) wall.insert(wall.end(), 4, h);
+    std::vector<int> wall = FullWall();
     ThinkLogic logic;
     for (int round = 0; round < 300000; ++round) {
-        // Partial shuffles keep near-complete hands coming, as in play.
-        for (int i = 0; i < 14; ++i)
-            std::swap(wall[static_cast<size_t>(i)], wall[static_cast<size_t>(i + pick(136 - i))]);
-        TehaiArray hand{};
-        const int empty = 3 * pick(4) + pick(2);
-        for (int i = 0; i < 14 - empty; ++i) {
-            int code = wall[static_cast<size_t>(i)];
-            if ((code & 0x0F) == 5 && code < 48 && pick(2) == 0) code |= MahjongConst::AKAHAI_BIT;
-            hand[i] = code;
-        }
-        if (pick(8) == 0) hand[pick(14 - empty)] = MahjongConst::UNKNOWN_HAI;
-        if (pick(64) == 0) hand[pick(14 - empty)] = 10 + 16 * pick(3);
+        TehaiArray hand;
+        DealRandomHand(wall, pick, hand);
         const int limit = pick(12) - 1;
         ASSERT_EQ(logic.CalcSyanten(hand, limit), logic.CalcSyantenBySearch(hand, limit))
             << "round " << round;
@@ -337,25 +352,12 @@ TEST_F(ThinkLogicTest, RandomHandsReadAsTheSearch) {
 TEST_F(ThinkLogicTest, EachTakenTileReadsAsTheSearch) {
     std::mt19937 rng(5202);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    std::vector<int> wall;
-    for (int base : {0, 16, 32}) {
-        for (int n = 1; n <= 9; ++n) wall.insert(wall.end(), 4, base + n);
-    }
-    for (int h = 49; h <= 55; ++h) wall.insert(wall.end(), 4, h);
+    std::vector<int> wall = FullWall();
     ThinkLogic logic, reference;
     int read = 0;
     for (int round = 0; round < 20000; ++round) {
-        for (int i = 0; i < 14; ++i)
-            std::swap(wall[static_cast<size_t>(i)], wall[static_cast<size_t>(i + pick(136 - i))]);
-        TehaiArray hand{};
-        const int empty = 3 * pick(4) + pick(2);
-        for (int i = 0; i < 14 - empty; ++i) {
-            int code = wall[static_cast<size_t>(i)];
-            if ((code & 0x0F) == 5 && code < 48 && pick(2) == 0) code |= MahjongConst::AKAHAI_BIT;
-            hand[i] = code;
-        }
-        if (pick(8) == 0) hand[pick(14 - empty)] = MahjongConst::UNKNOWN_HAI;
-        if (pick(64) == 0) hand[pick(14 - empty)] = 10 + 16 * pick(3);
+        TehaiArray hand;
+        const int empty = DealRandomHand(wall, pick, hand);
         if (pick(64) == 0) {
             for (int i = 0; i < 5 && i < 14 - empty; ++i) hand[i] = hand[0];
         }
