@@ -31,6 +31,7 @@
 #include "ui/services/DesktopAdNetwork.h"
 #include "ui/services/LocalNotification.h"
 #include "ui/services/ReviewManager.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace zep52 {
 namespace {
@@ -49,6 +50,7 @@ void StartServices(AppContext& context, platform::SceneObject& root) {
     root.AddChild<morvane::AssetBundleManager>();
     root.AddChild<morvane::BundleManager>();
     root.AddChild<morvane::ImageLoder>();
+    root.AddChild<morvane::SyougouManager>();
     context.runtime.PersistentRoot().AddChild<morvane::ReviewManager>();
     root.AddChild<morvane::SchemeManager>();
     root.AddChild<morvane::LocalNotification>();

@@ -36,7 +36,7 @@ public:
 
     using SingleInstance::SingleInstance;
 
-    // Stars from unlit (0) to brightest (6).
+    // Stars from unlit (0) to brightest (6), drawn when the service is made.
     std::array<std::shared_ptr<platform::Sprite>, 7> spStars{};
     bool loaded = false;
     std::optional<ScriptableSyougou> scriptable;
@@ -50,7 +50,7 @@ public:
     void LoadScriptableSyougou();
 
 protected:
-    void OnCreate() override { MakePersistent(); }
+    void OnCreate() override;
 };
 
 }  // namespace morvane
