@@ -19,6 +19,7 @@
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/Shop.h"
+#include "outgame/social/SocialPopups.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "ui/kit/Kit.h"
@@ -70,6 +71,7 @@ T* Placeholder(platform::SceneObject& parent, const char* name, const char* capt
 
 void MenuScene::RegisterTemplates(platform::TemplateRegistry& registry) {
     for (const Named& popup : kPopups) registry.Register(popup.name, popup.layout());
+    SocialPopups::RegisterTemplates(registry);
 }
 
 void MenuScene::Build(platform::SceneObject& root) {

@@ -63,6 +63,7 @@ constexpr Kind kKinds[] = {
     {"DialogAccountClearConfirm", &MenuPopup::dialogAccountClearConfirm, nullptr},
     {"DialogAccountClearComp", &MenuPopup::dialogAccountClearComp, nullptr},
     {"OchimodoriView", &MenuPopup::ochimodoriView, nullptr},
+    {"Profile", &MenuPopup::profile, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -1,6 +1,6 @@
 #pragma once
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
-// ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowProfile, ShowLoginBonus,
+// ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
 // ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
 // ShowEvent, ShowEventDetail, ShowGetSyougou, ShowDialogFriendInvitation, ShowChangeItem, ShowMessage,
 // ShowFriendRelease, and the account and terms popups of the title screens.
@@ -93,6 +93,7 @@ public:
     platform::Template dialogAccountClearConfirm;
     platform::Template dialogAccountClearComp;
     platform::Template ochimodoriView;
+    platform::Template profile;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -182,6 +183,11 @@ public:
     // The return-to-match notice on the top layer; null when it cannot be made.
     OchimodoriView* ShowOchimodori();
 
+    // The popups of the friends, message board, rankings, profile and play records, defined beside
+    // their classes.
+    // The player's profile, filled from the player record.
+    AbstractPopup* ShowProfile();
+
     // Partial: the news, events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
     AbstractPopup* ShowNotice() { return nullptr; }
@@ -200,7 +206,6 @@ public:
     AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowGetSyougou() { return nullptr; }
     AbstractPopup* ShowDialogFriendInvitation(const InviteFriend&) { return nullptr; }
-    AbstractPopup* ShowProfile() { return nullptr; }
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
                                   const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
         return nullptr;

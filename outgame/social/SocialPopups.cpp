@@ -1,0 +1,35 @@
+// The show operations of the popup manager for the friends, message board, rankings, profile and play
+// records popups, and the registration of their templates. They live beside those popups because the
+// popup manager sits below the screens and cannot see them.
+#include "outgame/social/SocialPopups.h"
+
+#include "outgame/social/Profile.h"
+#include "platform/runtime/Template.h"
+#include "ui/popup/MenuPopup.h"
+
+namespace morvane {
+namespace {
+
+struct Named {
+    const char* name;
+    platform::Template (*layout)();
+};
+
+// The popups by the popup manager's kind names.
+constexpr Named kPopups[] = {
+    {"Profile", &Profile::Layout},
+};
+
+}  // namespace
+
+void SocialPopups::RegisterTemplates(platform::TemplateRegistry& registry) {
+    for (const Named& popup : kPopups) registry.Register(popup.name, popup.layout());
+}
+
+AbstractPopup* MenuPopup::ShowProfile() {
+    Profile* popup = AddChild<Profile>(profile, false);
+    if (popup) popup->SetData();
+    return popup;
+}
+
+}  // namespace morvane
