@@ -24,6 +24,8 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
 #include "mahjong/match/views/SeatEffects.h"
+#include "mahjong/match/views/TableView.h"
+#include "mahjong/match/views/TehaiWorld.h"
 #include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -50,6 +52,17 @@ using C = MahjongConst;
 using Kind = mahjong::EventStep::Kind;
 // A win's cut-in shows until the winner's hand opens.
 constexpr float kCutinTime = 0.5f;
+
+// The wins of a hand's end in their order: those of one discard, or the self-drawn one; none for a draw.
+std::vector<const mahjong::AgariResult*> WinsOf(const mahjong::ControllerEvent& ev) {
+    std::vector<const mahjong::AgariResult*> wins;
+    if (const std::vector<mahjong::AgariResult>* list = ev.obj.agariList()) {
+        for (const mahjong::AgariResult& win : *list) wins.push_back(&win);
+    } else if (const mahjong::AgariResult* win = ev.obj.agari()) {
+        wins.push_back(win);
+    }
+    return wins;
+}
 
 }  // namespace
 
@@ -550,18 +563,12 @@ void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
         fxView->ShowRyukyoku(draw->ryukyokuId);
         return;
     }
-    if (!fxView) return;
-    fxView->Clear();
-    std::vector<const mahjong::AgariResult*> wins;
-    if (const std::vector<mahjong::AgariResult>* list = ev.obj.agariList()) {
-        for (const mahjong::AgariResult& win : *list) wins.push_back(&win);
-    } else if (const mahjong::AgariResult* win = ev.obj.agari()) {
-        wins.push_back(win);
-    }
-    for (const mahjong::AgariResult* win : wins) {
-        mahjong::EventPresentation::ShowAnnouncement(*fxView, ev.type, RelativeSeat(win->whoWin),
-                                                     win->manganCount > 0);
+    if (fxView) fxView->Clear();
+    for (const mahjong::AgariResult* win : WinsOf(ev)) {
         const bool big = win->manganCount > 0;
+        ShowWinLight(ev.type, *win);
+        if (!fxView) continue;
+        mahjong::EventPresentation::ShowAnnouncement(*fxView, ev.type, RelativeSeat(win->whoWin), big);
         if (sound) {
             sound->PlayVoice(win->whoWin, mahjong::EventPresentation::Of(ev.type, 1, big).voice);
             if (ev.type == C::EVENT_HOURA) {
@@ -571,6 +578,19 @@ void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
             }
         }
         if (win->whoPao != -1) fxView->ShowTextPao(RelativeSeat(win->whoPao));
+    }
+}
+
+void MahjongScene::ShowWinLight(int type, const mahjong::AgariResult& win) {
+    if (!tableView) return;
+    const bool big = win.manganCount > 0;
+    if (type == C::EVENT_HOURA) {
+        tableView->tehaiWorld()->StartHouraEffect(win.whoWin, big);
+    } else if (game_->Table().chankanDat != C::CHANKAN_NONE) {
+        // A robbed kan lights the kan's tiles in the hand of the seat that declared it.
+        tableView->tehaiWorld()->StartChankanRonEffect(win.whoFurikomi, big);
+    } else {
+        tableView->StartRonEffect(win.whoFurikomi, big);
     }
 }
 
@@ -624,12 +644,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     if (fxView) fxView->Clear();
     if (!step.tripleRonDraw) {
         // Each win of the hand in turn, or the draw; the next hand waits for the player's "次へ".
-        std::vector<const mahjong::AgariResult*> shown;
-        if (const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList()) {
-            for (const mahjong::AgariResult& win : *wins) shown.push_back(&win);
-        } else if (const mahjong::AgariResult* win = ev.obj.agari()) {
-            shown.push_back(win);
-        }
+        std::vector<const mahjong::AgariResult*> shown = WinsOf(ev);
         const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
         if (draw) shown.push_back(nullptr);
         std::shared_ptr<bool> closed;

@@ -30,6 +30,7 @@ class InfoView;
 class IntroductionView;
 class NavigationView;
 class SeatEffects;
+class TableView;
 class TimerView;
 }  // namespace mahjong
 
@@ -134,6 +135,8 @@ public:
     mahjong::NavigationView* navigationView = nullptr;
     // The prevailing wind, the sticks and the dora indicators.
     mahjong::InfoView* infoView = nullptr;
+    // The 3D table: the hands, the ponds and their lights.
+    mahjong::TableView* tableView = nullptr;
     // The stamps and glow sticks of the seats, and the local player's panel that sends them.
     mahjong::SeatEffects* seatEffects = nullptr;
     ShutampSelect* shutampSelectView = nullptr;
@@ -190,6 +193,8 @@ private:
     platform::Routine PresentEffect(int type, int seat);
     // The win announcements (and the liable seat) or the draw banner of a hand's end.
     void ShowHandEndEffects(const mahjong::ControllerEvent& ev);
+    // A win's light on the table: on the self-drawn tile, the tiles of the robbed kan or the discard won on.
+    void ShowWinLight(int type, const mahjong::AgariResult& win);
     // The tenpai or nagashi-mangan marks of a draw; the seconds they are shown (0: none).
     float ShowDrawMarks(const mahjong::ControllerEvent& ev);
     int RelativeSeat(int seat) const;

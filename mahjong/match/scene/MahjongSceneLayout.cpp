@@ -30,6 +30,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
+#include "ui/widgets/TouchInput.h"
 
 namespace morvane {
 
@@ -69,6 +70,9 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     // The 3D table (its cloth and tiles) under the interface.
     auto* world = root.AddChild<platform::SceneObject>("Table");
     auto* canvas = root.AddChild<platform::Canvas>("Canvas");
+    // Behind everything on the canvas: a drag on the table, away from the hand, pulls the view.
+    auto* tableTouch = Kit::Root<TouchInput>(*canvas, "TableTouchInput");
+    tableTouch->useUIposition = true;
     auto* table = Kit::Root<mahjong::TableView>(*canvas, "TableView");
     table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
     table->centerPlate->Init();
@@ -131,6 +135,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->waitStartView = waitStart;
     scene->timerView = timer;
     scene->infoView = info;
+    scene->tableView = table;
     scene->seatEffects = effects;
     scene->shutampSelectView = shutamps;
     scene->navigationView = table->navigationView;
@@ -138,6 +143,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     auto* fit = camera->AddChild<MahjongCameraSetting>("MahjongCameraSetting");
     fit->camera = camera;
     fit->canvas = canvas;
+    fit->touchInput = tableTouch;
     fit->default_size = camera->orthographicSize;
     table->commandInputView->Init(scene, pictures);
     scene->tableBusy = [ref = table->RefAs<mahjong::TableView>()] {

@@ -45,7 +45,7 @@ void SutehaiView::Init(const PaiMaterials& materials) {
         instance_effect_Ron1 = AddChild<PaiEffect>("instance_effect_Ron1");
         instance_effect_Ron1->Setup(ring, {0.95f, 0.25f, 0.3f, 0.95f}, false);
         instance_effect_Ron2 = AddChild<PaiEffect>("instance_effect_Ron2");
-        instance_effect_Ron2->Setup({ring.x + 0.012f, ring.y + 0.012f}, {1, 0.8f, 0.15f, 1}, false);
+        instance_effect_Ron2->Setup({ring.x + 0.012f, ring.y + 0.012f}, {1, 0.8f, 0.15f, 1}, false, true);
         instance_effect_naki = AddChild<PaiEffect>("instance_effect_naki");
         instance_effect_naki->Setup(ring, {1, 0.9f, 0.2f, 0.9f}, true);
     }

@@ -17,6 +17,9 @@ struct TableLayout {
     // The local hand's node: its row runs from x = 0 to the melds' right end, 0.72.
     static constexpr float kHandScale = 0.78f;
     static constexpr platform::Vec3 kHandPosition{-0.2808f, -0.405f, -0.2f};
+    // The height of the screen's bottom band whose touches go to the local hand, in canvas units (of 1920):
+    // the hand row with room for a raised tile.
+    static constexpr float kHandTouchHeight = 380;
     // A seat's pond starts this far out from the table's centre, its left edge at kPondLeft.
     static constexpr float kPondNear = 0.2f;
     static constexpr float kPondLeft = -0.12f;

@@ -78,7 +78,8 @@ void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform
     shadow_->posLight = {light.x, light.y, light.z, 0};
     shadow_->plane = TablePlane();
 
-    touch_ = Kit::Root<TouchInput>(*this, "TouchInput");
+    // The hand takes the touches of the screen's bottom band; a drag that starts there stays with it.
+    touch_ = Kit::Node<TouchInput>(*this, "TouchInput", Kit::Bottom(L::kHandTouchHeight));
     for (int rel = 0; rel < 4; ++rel) {
         auto* seat = paiLayout_->AddChild<platform::SceneObject>("Seat" + std::to_string(rel));
         seat->SetLocalRotation({0, 0, L::SeatAngle(rel)});
@@ -252,13 +253,26 @@ void TableView::OnFrame() {
     RefreshEffects();
 }
 
+void TableView::StartRonEffect(int who, bool mangan) {
+    const int relative = FieldData::Current().Cha(who);
+    if (relative >= 0) sutehai_[static_cast<size_t>(relative)]->ShowRonEffect(mangan);
+}
+
 void TableView::RefreshEffects() {
     const TurnOffer* offer = scene_->offer();
     const bool call = offer != nullptr && offer->pass;
     if (call != callOffered_) {
         callOffered_ = call;
-        for (SutehaiView* pond : sutehai_) pond->BlinkRonTargetHai(call, call);
-        playerTehai_->BlinkRonTargetHai(call);
+        const FieldData& field = FieldData::Current();
+        if (!call) {
+            for (SutehaiView* pond : sutehai_) pond->BlinkRonTargetHai(false, false);
+            tehaiWorld_->BlinkRonTargetHai(false, -1);
+        } else if (field.chankanDat != MahjongConst::CHANKAN_NONE) {
+            // A kan that may be robbed: its tile in the kan player's hand.
+            tehaiWorld_->BlinkRonTargetHai(true, field.GetLastPlayerIndex());
+        } else {
+            for (SutehaiView* pond : sutehai_) pond->BlinkRonTargetHai(true, true);
+        }
     }
     const bool ended = !scene_->banner.empty();
     if (ended == announced_) return;
@@ -270,13 +284,6 @@ void TableView::RefreshEffects() {
     }
     for (int rel = 1; rel < 4; ++rel) {
         if (OpensAtHandEnd(Absolute(rel))) tehai_[rel]->OpenHai(kOpenTime);
-    }
-    // A self-drawn win lights the winner's drawn tile; a ron the discard it was won on.
-    const FieldData& field = FieldData::Current();
-    if (scene_->banner == "ツモ") {
-        tehai_[field.Cha(S::WHO) & 3]->ShowTumoEffect(false);
-    } else if (scene_->banner == "ロン" && field.GetLastPlayerIndex() >= 0) {
-        sutehai_[field.Cha(field.GetLastPlayerIndex()) & 3]->ShowRonEffect(false);
     }
 }
 

@@ -44,6 +44,10 @@ public:
     TehaiView* tehaiView(int seat) const { return tehai_[seat & 3]; }
     SutehaiView* sutehaiView(int seat) const { return sutehai_[seat & 3]; }
     TouchInput* touchInput() const { return touch_; }
+    TehaiWorld* tehaiWorld() const { return tehaiWorld_; }
+    // The light of a ron on the last discard of the seat who dealt in (absolute seat), the stronger for
+    // mangan or more.
+    void StartRonEffect(int who, bool mangan);
     // The deal is being shown.
     bool IsBusy() const;
     // Whether the seat's hand (absolute seat) turns face up at the hand's end: a winner's; at a wall run
@@ -66,7 +70,8 @@ private:
     void BindSeats();
     // The guide's hint of a new offering, and the announcement of a new hand.
     void RefreshGuide();
-    // The marks of a call offer and the light of a hand's win.
+    // The marks of a call offer: on the last discard, or on the tiles of a kan that may be robbed; and the
+    // hands that open at a hand's end.
     void RefreshEffects();
     // The table's plane (normal, distance) in the world, for the shadows.
     std::array<float, 4> TablePlane() const;
@@ -90,7 +95,7 @@ private:
     int guideSerial_ = -1;
     // The local seat may call the last discard: its tile blinks and is marked.
     bool callOffered_ = false;
-    // The hand's end was announced, with the win's light.
+    // The hand's end was announced.
     bool announced_ = false;
     int guideHand_ = 0;
 };

@@ -115,24 +115,42 @@ void TehaiView::Init(Player* p, const PaiMaterials& materials) {
             platform::Vec2 size;
             platform::Color color;
             bool repeat;
+            bool strong;
         } effects[] = {
             {&TehaiView::instance_effect_tumo1,
              "instance_effect_tumo1",
              ring,
              {1, 0.85f, 0.3f, 0.95f},
+             false,
              false},
-            {&TehaiView::instance_effect_tumo2, "instance_effect_tumo2", large, {1, 0.75f, 0.1f, 1}, false},
+            {&TehaiView::instance_effect_tumo2,
+             "instance_effect_tumo2",
+             large,
+             {1, 0.75f, 0.1f, 1},
+             false,
+             true},
             {&TehaiView::instance_effect_Ron1,
              "instance_effect_Ron1",
              ring,
              {0.95f, 0.25f, 0.3f, 0.95f},
+             false,
              false},
-            {&TehaiView::instance_effect_Ron2, "instance_effect_Ron2", large, {1, 0.8f, 0.15f, 1}, false},
-            {&TehaiView::instance_effect_naki, "instance_effect_naki", ring, {1, 0.9f, 0.2f, 0.9f}, true},
+            {&TehaiView::instance_effect_Ron2,
+             "instance_effect_Ron2",
+             large,
+             {1, 0.8f, 0.15f, 1},
+             false,
+             true},
+            {&TehaiView::instance_effect_naki,
+             "instance_effect_naki",
+             ring,
+             {1, 0.9f, 0.2f, 0.9f},
+             true,
+             false},
         };
         for (const auto& e : effects) {
             this->*e.field = node_tehai->AddChild<PaiEffect>(e.name);
-            (this->*e.field)->Setup(e.size, e.color, e.repeat);
+            (this->*e.field)->Setup(e.size, e.color, e.repeat, e.strong);
         }
     }
     for (int i = 0; i < MAX_PAI_COUNT; ++i) {
@@ -195,7 +213,7 @@ bool TehaiView::ShowOnTarget(PaiEffect* effect) {
     }
     if (n == 0) return false;
     const float k = 1.0f / static_cast<float>(n);
-    effect->ShowAt({sum.x * k, sum.y * k, sum.z * k});
+    effect->ShowAt({sum.x * k, sum.y * k, sum.z * k}, true);
     return true;
 }
 

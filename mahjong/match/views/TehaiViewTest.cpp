@@ -489,6 +489,52 @@ TEST(TableEffects, CallMarksAndTheRonLightFindTheirTiles) {
     Game::Instance().Init();
 }
 
+// The hands' world lights each go to their seat's view: the self-drawn win on the winner's drawn tile at
+// the win's strength, the call mark on one seat only and off on all; a light over a kan lies square to
+// the world whatever the turn of the hand it belongs to.
+TEST(TableEffects, TheHandsLightsGoToTheirSeatsView) {
+    Game::Instance().Init();
+    platform::testing::Harness h;
+    const PaiMaterials materials = PaiMaterials::Make(std::make_shared<platform::Texture>("atlas", 8, 8));
+    FieldData& field = Game::Instance().Table();
+    field.myPlayerIndex = 1;
+    auto* world = h.Scene().AddChild<TehaiWorld>("world");
+    for (int rel = 0; rel < 4; ++rel) {
+        auto* seat = h.Scene().AddChild<platform::SceneObject>("seat" + std::to_string(rel));
+        seat->SetLocalRotation({35, 0, 90.0f * static_cast<float>(rel)});
+        TehaiView* view = seat->AddChild<TehaiView>("view");
+        view->Init(nullptr, materials);
+        for (int i = 0; i < 14; ++i) view->rows.tehai[i] = i < 3 ? 0x23 : 0x31 + i % 7;
+        view->UpdatePai(false, false);
+        world->tehaiViews[rel] = view;
+    }
+    // Seat 3 is the local seat's across.
+    world->StartHouraEffect(3, true);
+    EXPECT_TRUE(world->tehaiViews[2]->instance_effect_tumo2->ActiveSelf());
+    EXPECT_FALSE(world->tehaiViews[2]->instance_effect_tumo1->ActiveSelf());
+    world->StartHouraEffect(0, false);
+    EXPECT_TRUE(world->tehaiViews[3]->instance_effect_tumo1->ActiveSelf());
+    // Not a seat: nothing.
+    world->StartChankanRonEffect(-1, true);
+    for (TehaiView* view : world->tehaiViews) EXPECT_FALSE(view->instance_effect_Ron2->ActiveSelf());
+
+    field.ronTargetHai = 0x23;
+    world->BlinkRonTargetHai(true, 2);
+    for (int rel = 0; rel < 4; ++rel)
+        EXPECT_EQ(world->tehaiViews[rel]->instance_effect_naki->ActiveSelf(), rel == 1);
+    world->StartChankanRonEffect(2, false);
+    PaiEffect* light = world->tehaiViews[1]->instance_effect_Ron1;
+    ASSERT_TRUE(light->ActiveSelf());
+    const platform::Affine m = platform::TransformWorldMatrix(*light);
+    for (const auto& v : light->mesh.vertices) {
+        const platform::Vec3 p = m.Apply(v.position);
+        EXPECT_NEAR(p.z, m.Apply({0, 0, 0}).z, 1e-5) << "square to the world";
+    }
+    world->BlinkRonTargetHai(false, -1);
+    for (TehaiView* view : world->tehaiViews) EXPECT_FALSE(view->instance_effect_naki->ActiveSelf());
+    Game::Instance().Init();
+}
+
 struct HandEndCase {
     const char* what;
     std::array<int, 3> winners;  // -1: none

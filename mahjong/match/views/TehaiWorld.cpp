@@ -17,7 +17,26 @@ using S = MJLogicSys;
 }  // namespace
 
 TehaiView* TehaiWorld::ViewOf(int seat) const {
-    return tehaiViews[FieldData::Current().Cha(seat) & 3];
+    const int relative = FieldData::Current().Cha(seat);
+    return relative < 0 ? nullptr : tehaiViews[static_cast<size_t>(relative)];
+}
+
+void TehaiWorld::StartHouraEffect(int who, bool mangan) {
+    if (TehaiView* view = ViewOf(who)) view->ShowTumoEffect(mangan);
+}
+
+void TehaiWorld::StartChankanRonEffect(int who, bool mangan) {
+    if (TehaiView* view = ViewOf(who)) view->ShowChankanRonEffect(mangan);
+}
+
+void TehaiWorld::BlinkRonTargetHai(bool b, int who) {
+    if (b) {
+        if (TehaiView* view = ViewOf(who)) view->BlinkRonTargetHai(true);
+        return;
+    }
+    for (TehaiView* view : tehaiViews) {
+        if (view) view->BlinkRonTargetHai(false);
+    }
 }
 
 void TehaiWorld::Haipai() {

@@ -22,6 +22,13 @@ public:
 
     // Starts the deal of the hands the rules engine has just dealt.
     void Haipai();
+    // The lights of a win on the hand of a seat (absolute seat): the self-drawn win's on the winner's
+    // drawn tile, the robbed kan's on the tiles of the kan that was robbed; the stronger for mangan or
+    // more.
+    void StartHouraEffect(int who, bool mangan);
+    void StartChankanRonEffect(int who, bool mangan);
+    // b: the call mark over seat who's tiles of the call target's kind; otherwise every hand's mark goes.
+    void BlinkRonTargetHai(bool b, int who);
     bool isBusy() const { return phase != PHASE::NONE; }
 
     std::array<TehaiView*, 4> tehaiViews{};
