@@ -55,6 +55,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/SceneChanger.h"
+#include "ui/widgets/SyougouTestTitles.h"
 #include "ui/widgets/TouchInput.h"
 
 namespace morvane::babanuki {
@@ -102,6 +103,11 @@ void FillReply(protocol::beginSingleOldMaid& reply) {
         // Icons and favourite cards show the packaged placeholders (content downloads are off).
         m.iconId = 100 + i;
         m.cardId = 1000 + i;
+        // Titles of each kind but on one seat.
+        const int titles[4] = {testing::kTestTitleStars, testing::kTestTitleGrandPrix,
+                               testing::kTestTitlePlain, 0};
+        m.syogoId = titles[i];
+        m.syogoCnt = 200;
         reply.memberInfoList.push_back(m);
     }
 }
@@ -123,6 +129,7 @@ protected:
         GameData::Instance().enableDownloadBundle = false;
         LocalContent::Install(&Resources(), platform::DecodePicture);
         h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
+        testing::InstallTestTitles(h.GetRuntime().PersistentRoot());
         h.GetRuntime().PersistentRoot().AddChild<AudioManager>(&device_);
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, &layer_);
         h.GetRuntime().RegisterScene("menu", [this](platform::SceneObject&) { ++menuLoads; });
@@ -131,6 +138,7 @@ protected:
         GameData::Instance()._userData = std::make_unique<userData>();
         GameData::Instance()._userInfo = std::make_shared<userInfo>();
         LocalContent::Install(nullptr, nullptr);
+        testing::RemoveTestTitles();
         Main::RegisterMatchLayer(ConstDefine::GAMETYPE_BABANUKI, nullptr);
     }
 

@@ -33,18 +33,23 @@
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
 #include "match/result/Result2.h"
+#include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PackagedPicture.h"
 #include "platform/sdl/ScreenshotCheck.h"
 #include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlPictures.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "standin/GameServer.h"
 #include "standin/TestFolder.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/SyougouTestTitles.h"
 
 namespace morvane {
 namespace {
@@ -62,6 +67,13 @@ void FillReply(protocol::beginSingleGame& reply) {
         // Support powers for the introduction's count, and a member account across the table.
         seat.issuiRyoku = static_cast<float>(400 * i + 700);
         seat.userType = i == 2 ? 4 : 0;
+        // Favourite cards (the packaged placeholders: content downloads are off) and titles of each kind
+        // but on one seat.
+        seat.cardId = i == 1 ? 0 : 1000 + i;
+        const int titles[4] = {testing::kTestTitleTiered, testing::kTestTitleStars, 0,
+                               testing::kTestTitleEvent};
+        seat.syogoId = titles[i];
+        seat.syogoCnt = 80;
         reply.seatList.push_back(seat);
     }
 }
@@ -118,8 +130,16 @@ protected:
         game.userId = 77;
         game.token = "token-0001";
         client = h.Scene().AddChild<Client>();
+        GameData::Instance().enableDownloadBundle = false;
+        LocalContent::Install(&resources_, platform::DecodePicture);
+        h.GetRuntime().PersistentRoot().AddChild<ImageLoder>("ImageLoder");
+        testing::InstallTestTitles(h.GetRuntime().PersistentRoot());
     }
-    ~MahjongMatch() override { ClientBase::Configure({}); }
+    ~MahjongMatch() override {
+        ClientBase::Configure({});
+        LocalContent::Install(nullptr, nullptr);
+        testing::RemoveTestTitles();
+    }
 
     // Renders one frame and compares it with the checked-in picture of that name.
     void Expect(const std::string& name) {
@@ -288,6 +308,7 @@ protected:
     }
 
     testing::ScratchDataFolder data;
+    platform::PackagedResources resources_{ZEP52_RESOURCES_DIR};
     standin::TestFolder folder;
     std::unique_ptr<standin::GameServer> server;
     platform::testing::UiHarness h;

@@ -38,6 +38,7 @@
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane::babanuki {
 
@@ -255,8 +256,8 @@ void BuildPlates(platform::Canvas& canvas, BabanukiScene& scene) {
         item->text_name = Label(item, "Name", "", {-2, 30}, {150, 44}, 26);
         item->text_name->richText = false;
         item->text_cards = Label(item, "Cards", "", {0, -4}, {140, 40}, 26, {0.8f, 0.85f, 0.95f, 1});
-        item->image_syogo = Panel(item, "image_syogo", {0, -36}, {140, 28}, kWhite);
-        item->image_syogo->raycastTarget = false;
+        auto* syogo = Place<platform::SceneObject>(item, "node_syogo", {-2, -36}, {160, 32});
+        item->instance_syogo = platform::Instantiate<SyougouUI>(SyougouUI::Standard({160, 32}), syogo);
         BuildCardHolders(*item, p == 0);
         BuildCyalumes(*item);
         item->node_fx_junni = Place<platform::SceneObject>(item, "node_fx_junni", {-108, 0}, {96, 96});

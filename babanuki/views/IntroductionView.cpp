@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/Common_Card.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane::babanuki {
 
@@ -26,7 +27,7 @@ void IntroductionViewItem::Init(int32_t /*index*/, std::shared_ptr<Player> playe
         text_name->SetColor(
             SeatLooks::NameColor(*player_, color_name_normal, color_name_honnin, color_name_geinin));
     }
-    SeatLooks::ShowSyougou(instanceSyougou, player_ ? player_->syogoId : 0);
+    SeatLooks::ShowSyougou(instanceSyougou, player_.get());
     if (node_icon) node_icon->SetActive(player_ && player_->iconId != 0);
     const bool hasCard = player_ && player_->oshiCardId != 0;
     if (instanceCard) {
@@ -148,8 +149,8 @@ platform::Template IntroductionView::Standard() {
             item->instanceCard =
                 platform::Instantiate<Common_Card>(Common_Card::Standard(Common_Card_Base::card_small), card);
             item->text_name = Kit::Label(*item, "text_name", "", Kit::Centered(20, 62, 260, 70));
-            item->instanceSyougou =
-                Kit::Picture(*item, "instanceSyougou", nullptr, Kit::Centered(20, 12, 240, 34));
+            auto* node = Kit::Node(*item, "node_syogo", Kit::Centered(20, 12, 240, 40));
+            item->instanceSyougou = platform::Instantiate<SyougouUI>(SyougouUI::Standard({240, 40}), node);
             item->instanceSyougou->SetActive(false);
             Kit::Label(*item, "label", "推し力", Kit::Centered(-120, -50, 180, 70), Theme::Small());
             item->number_ichioshi = Kit::Label(*item, "number_ichioshi", "", Kit::Centered(40, -50, 160, 80),

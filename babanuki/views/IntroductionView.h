@@ -17,7 +17,8 @@ class Text;
 
 namespace morvane {
 class Common_Card;
-}
+class SyougouBase;
+}  // namespace morvane
 
 namespace morvane::babanuki {
 
@@ -39,7 +40,7 @@ public:
     platform::Image* icon_face = nullptr;
     Common_Card* instanceCard = nullptr;
     // The title's icon; hidden for title 0 and until its picture arrives.
-    platform::Image* instanceSyougou = nullptr;
+    SyougouBase* instanceSyougou = nullptr;
     platform::Text* number_ichioshi = nullptr;
     platform::SceneObject* icon_crown = nullptr;
 

@@ -38,7 +38,7 @@ void MemberInfoViewItem::Init(std::shared_ptr<Player> player) {
         if (node_card) node_card->SetActive(false);
         if (node_card_l) node_card_l->SetActive(false);
     }
-    SeatLooks::ShowSyougou(image_syogo, player_ ? player_->syogoId : 0);
+    SeatLooks::ShowSyougou(instance_syogo, player_.get());
     if (instance_shutamp) instance_shutamp->Hide();
     shutampTimer = 0;
     if (node_cyalume) node_cyalume->SetActive(true);

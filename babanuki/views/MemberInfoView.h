@@ -17,7 +17,8 @@ class Text;
 
 namespace morvane {
 class Common_Card;
-}
+class SyougouBase;
+}  // namespace morvane
 
 namespace morvane::babanuki {
 
@@ -59,8 +60,7 @@ public:
     platform::SceneObject* node_card_l = nullptr;
     Common_Card* instance_card = nullptr;
     bool isLargeCardMode = false;
-    // The title's icon; hidden for title 0 and until its picture arrives.
-    platform::Image* image_syogo = nullptr;
+    SyougouBase* instance_syogo = nullptr;
     FxShutamp* instance_shutamp = nullptr;
     platform::SceneObject* node_cyalume = nullptr;
     // Each glow stick hangs under a holder node of its own, which the shake turns.

@@ -90,7 +90,7 @@ void Result1_member::Init(std::shared_ptr<Player> player, int32_t frienState) {
             instance_card->EnableTap(false);
         }
     }
-    SeatLooks::ShowSyougou(instance_syogo, player_->syogoId);
+    SeatLooks::ShowSyougou(instance_syogo, player_.get());
 }
 
 void Result1_member::OnButtonFriend() {

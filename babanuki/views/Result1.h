@@ -21,6 +21,7 @@ class Text;
 
 namespace morvane {
 class Common_Card;
+class SyougouBase;
 class Result1Item;
 }  // namespace morvane
 
@@ -53,7 +54,7 @@ public:
     platform::Image* icon_face = nullptr;
     Common_Card* instance_card = nullptr;
     // The title's icon; hidden for title 0 and until its picture arrives.
-    platform::Image* instance_syogo = nullptr;
+    SyougouBase* instance_syogo = nullptr;
 
     void Init(std::shared_ptr<Player> player, int32_t frienState);
     void Show() { SetActive(true); }

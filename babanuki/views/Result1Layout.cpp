@@ -10,6 +10,7 @@
 #include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/Common_Card.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane::babanuki {
 
@@ -44,8 +45,8 @@ Result1_member* Member(platform::SceneObject& body, int i) {
     member->node_icon_face = Kit::Node(*member, "node_icon_face", Kit::Centered(-220, 0, 100, 100));
     member->icon_face = Kit::Picture(*member->node_icon_face, "icon_face", nullptr, Kit::Fill());
     member->text_name = Kit::Label(*member, "text_name", "", Kit::Centered(10, 16, 320, 70));
-    member->instance_syogo =
-        Kit::Picture(*member, "instance_syogo", nullptr, Kit::Centered(10, -38, 200, 36));
+    auto* node = Kit::Node(*member, "node_syogo", Kit::Centered(10, -38, 200, 40));
+    member->instance_syogo = platform::Instantiate<SyougouUI>(SyougouUI::Standard({200, 40}), node);
     member->instance_syogo->SetActive(false);
     auto* card = Kit::Node(*member, "node_card", Kit::Centered(230, 0, 80, 112));
     member->instance_card =

@@ -1,8 +1,7 @@
 #include "babanuki/views/SeatLooks.h"
 
 #include "babanuki/model/Player.h"
-#include "platform/ui/Image.h"
-#include "ui/widgets/SyougouManager.h"
+#include "ui/widgets/SyougouBase.h"
 
 namespace morvane::babanuki {
 
@@ -12,18 +11,11 @@ const platform::Color& SeatLooks::NameColor(const Player& player, const platform
     return type == Player::HONNIN ? honnin : type == Player::GEININ ? geinin : normal;
 }
 
-void SeatLooks::ShowSyougou(platform::Image* image, int32_t syogoId) {
-    if (!image) return;
-    image->SetActive(false);
-    SyougouManager* titles = SyougouManager::Instance();
-    if (syogoId == 0 || !titles) return;
-    const auto target = image->RefAs<platform::Image>();
-    titles->GetSyougouIcon(syogoId, [target](std::shared_ptr<platform::Sprite> sprite) {
-        platform::Image* shown = target.Get();
-        if (!shown || !sprite) return;
-        shown->SetSprite(std::move(sprite));
-        shown->SetActive(true);
-    });
+void SeatLooks::ShowSyougou(SyougouBase* badge, const Player* player) {
+    if (!badge) return;
+    const bool shown = player && player->syogoId != 0;
+    badge->SetActive(shown);
+    if (shown) badge->SetData(player->syogoId, player->syogoCnt);
 }
 
 }  // namespace morvane::babanuki

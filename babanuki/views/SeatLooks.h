@@ -4,8 +4,8 @@
 
 #include "platform/render/Color.h"
 
-namespace platform {
-class Image;
+namespace morvane {
+class SyougouBase;
 }
 
 namespace morvane::babanuki {
@@ -17,8 +17,8 @@ struct SeatLooks {
     // The name's colour by player kind: a member, a guest, anyone else.
     static const platform::Color& NameColor(const Player& player, const platform::Color& normal,
                                             const platform::Color& honnin, const platform::Color& geinin);
-    // The title's icon: hidden for title 0 and until its picture arrives.
-    static void ShowSyougou(platform::Image* image, int32_t syogoId);
+    // The title badge bound to the seat's title, shown exactly for a title other than 0.
+    static void ShowSyougou(SyougouBase* badge, const Player* player);
 };
 
 }  // namespace morvane::babanuki

@@ -78,8 +78,8 @@ SyougouSprite::EventNumber BuildPanel(platform::SceneObject& badge, const char* 
     face->color = plate;
     face->sortingOrder = order + 2;
     const auto digits = SyougouBase::EventDigits();
-    // The strip's glyphs are 72 pixels high; the number fills about half the plate.
-    const float scale = side * 0.5f / 0.72f;
+    // The strip's glyphs are 72 pixels high; the number fills most of the plate.
+    const float scale = side * 0.62f / 0.72f;
     auto makeNumber = [&](const char* numberName, platform::Vec3 at, int numberOrder) {
         auto* number = go->AddChild<SpriteNumber>(numberName);
         number->spr_numbers = digits;
@@ -113,7 +113,7 @@ platform::Template SyougouSprite::Standard(platform::Vec2 size, int sortingOrder
         canvas->sortingOrder = sortingOrder + 1;
         canvas->Rect().sizeDelta = {size.x * kPixels, size.y * kPixels};
         canvas->SetLocalScale({1 / kPixels, 1 / kPixels, 1});
-        const TextStyle style{static_cast<int>(size.y * kPixels * 0.42f), platform::Color::White(),
+        const TextStyle style{static_cast<int>(size.y * kPixels * 0.46f), platform::Color::White(),
                               platform::TextAnchor::MiddleCenter};
         const float inset = size.y * kPixels * 0.3f;
         badge->txtShadowSyougou =

@@ -99,13 +99,13 @@ SyougouUI::EventNumber BuildPanel(platform::SceneObject& badge, const char* name
         number->spr_numbers = digits;
         number->pitch = 36;
         number->raycastTarget = false;
-        // The strip's glyphs are 72 high; the number fills about half the plate.
-        const float scale = side * 0.5f / 72;
+        // The strip's glyphs are 72 high; the number fills most of the plate.
+        const float scale = side * 0.62f / 72;
         number->SetLocalScale({scale, scale, 1});
         number->Refresh();
         return number;
     };
-    const float drop = caption ? -side * 0.1f : 0;
+    const float drop = caption ? -side * 0.14f : 0;
     panel.numberEventShadow = makeNumber("numberEventShadow", {3, drop - 3});
     panel.numberEvent = makeNumber("numberEvent", {0, drop});
     go->SetActive(false);
@@ -124,7 +124,7 @@ platform::Template SyougouUI::Standard(platform::Vec2 size) {
         badge->goSyougouText = Kit::Node(*badge, "goSyougouText", Kit::Fill());
         badge->txtSyougou = Kit::Label(
             *badge->goSyougouText, "txtSyougou", "", Kit::Inset(size.y * 0.3f, 0, size.y * 0.3f, 0),
-            {static_cast<int>(size.y * 0.42f), platform::Color::White(), platform::TextAnchor::MiddleCenter});
+            {static_cast<int>(size.y * 0.46f), platform::Color::White(), platform::TextAnchor::MiddleCenter});
         badge->txtSyougou->hasShadow = true;
         badge->txtSyougou->shadowDistance = {2, -2};
         badge->goSyougouText->SetActive(false);

@@ -18,7 +18,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/Common_Card.h"
-#include "ui/widgets/SyougouManager.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -42,15 +42,7 @@ void IntroductionViewItem::Init(const Player* p) {
     if (instanceCard && hasCard) instanceCard->SetCardData(p->oshiCardId, nullptr, nullptr, nullptr, false);
     const bool hasTitle = p && p->syogoId != 0;
     if (node_syogo) node_syogo->SetActive(hasTitle);
-    if (hasTitle && instanceSyougou) {
-        if (SyougouManager* titles = SyougouManager::Instance()) {
-            titles->GetSyougouIcon(p->syogoId,
-                                   [image = instanceSyougou->RefAs<platform::Image>()](auto sprite) {
-                                       if (platform::Image* shown = image.Get())
-                                           shown->SetSprite(std::move(sprite));
-                                   });
-        }
-    }
+    if (hasTitle && instanceSyougou) instanceSyougou->SetData(p->syogoId, p->syogoCnt);
     // Without a card the icon takes the middle; without a title both sit lower.
     const float drop = hasTitle ? 0 : -kNoTitleDrop;
     if (node_icon) {
@@ -254,31 +246,32 @@ platform::Template IntroductionView::Standard() {
         const platform::Vec2 at[4] = {{0, -480}, {265, 0}, {0, 480}, {-265, 0}};
         for (size_t p = 0; p < 4; ++p) {
             auto* item = Kit::Node<IntroductionViewItem>(*view, "member" + std::to_string(p),
-                                                         Kit::Centered(at[p].x, at[p].y, 500, 300));
+                                                         Kit::Centered(at[p].x, at[p].y, 500, 340));
             Kit::Panel(*item, "panel", Kit::Fill());
-            item->node_syogo = Kit::Node(*item, "node_syogo", Kit::Centered(0, 115, 300, 50));
-            item->instanceSyougou = Kit::Picture(*item->node_syogo, "instanceSyougou", nullptr, Kit::Fill());
-            item->node_icon = Kit::Node(*item, "node_icon", Kit::Centered(-170, 35, 110, 110));
+            item->node_syogo = Kit::Node(*item, "node_syogo", Kit::Centered(0, 135, 300, 50));
+            item->instanceSyougou =
+                platform::Instantiate<SyougouUI>(SyougouUI::Standard({300, 50}), item->node_syogo);
+            item->node_icon = Kit::Node(*item, "node_icon", Kit::Centered(-70, 5, 100, 100));
             item->icon_face = Kit::Picture(*item->node_icon, "icon_face", nullptr, Kit::Fill());
-            item->node_card = Kit::Node(*item, "node_card", Kit::Centered(180, 35, 90, 126));
+            item->node_card = Kit::Node(*item, "node_card", Kit::Centered(70, 5, 72, 100));
             item->instanceCard = platform::Instantiate<Common_Card>(
                 Common_Card::Standard(Common_Card_Base::card_small), item->node_card);
             item->text_name =
-                Kit::Label(*item, "text_name", "", Kit::Centered(0, 35, 240, 80), Theme::Body());
-            Kit::Label(*item, "label", "推し力", Kit::Centered(-130, -85, 180, 70), Theme::Small());
+                Kit::Label(*item, "text_name", "", Kit::Centered(0, 88, 440, 56), Theme::Body());
+            Kit::Label(*item, "label", "推し力", Kit::Centered(-130, -125, 180, 70), Theme::Small());
             // The end of a count glows behind its number.
             auto* flash =
-                Kit::Node<platform::Image>(*item, "number_ichioshi_flash", Kit::Centered(50, -85, 220, 76));
+                Kit::Node<platform::Image>(*item, "number_ichioshi_flash", Kit::Centered(50, -125, 220, 76));
             flash->SetColor({1.0f, 0.82f, 0.25f, 0.3f});
             flash->raycastTarget = false;
             item->number_ichioshi_flash = flash;
             item->number_ichioshi_silver =
-                Kit::Label(*item, "number_ichioshi_silver", "", Kit::Centered(50, -85, 180, 80),
+                Kit::Label(*item, "number_ichioshi_silver", "", Kit::Centered(50, -125, 180, 80),
                            {Theme::kFontTitle, kSilver});
             item->number_ichioshi_gold =
-                Kit::Label(*item, "number_ichioshi_gold", "", Kit::Centered(50, -85, 180, 80),
+                Kit::Label(*item, "number_ichioshi_gold", "", Kit::Centered(50, -125, 180, 80),
                            {Theme::kFontTitle, kGoldNumber});
-            item->icon_crown = Kit::Label(*item, "icon_crown", "★", Kit::Centered(195, -85, 70, 70),
+            item->icon_crown = Kit::Label(*item, "icon_crown", "★", Kit::Centered(195, -125, 70, 70),
                                           {Theme::kFontTitle, Theme::kGold});
             view->members[p] = item;
         }

@@ -15,7 +15,8 @@ class Text;
 
 namespace morvane {
 class Common_Card;
-}
+class SyougouBase;
+}  // namespace morvane
 
 namespace morvane::mahjong {
 
@@ -41,7 +42,7 @@ public:
     platform::SceneObject* node_card = nullptr;
     Common_Card* instanceCard = nullptr;
     platform::SceneObject* node_syogo = nullptr;
-    platform::Image* instanceSyougou = nullptr;
+    SyougouBase* instanceSyougou = nullptr;
     platform::SceneObject* icon_crown = nullptr;
     platform::Text* number_ichioshi_silver = nullptr;
     platform::Text* number_ichioshi_gold = nullptr;

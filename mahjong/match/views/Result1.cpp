@@ -17,7 +17,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/MemberVoiceSet.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/Common_Card.h"
 #include "ui/widgets/IconManager.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -52,6 +54,7 @@ void Result1_member::Init(const Player* p, int frienState) {
         icon_face->SetSprite(face);
         icon_face->SetActive(face != nullptr);
     }
+    ShowCardAndTitle(p);
     if (panel) {
         const bool myself =
             p && Game::Instance().takuFieldData && p->index == Game::Instance().Table().myPlayerIndex;
@@ -59,6 +62,36 @@ void Result1_member::Init(const Player* p, int frienState) {
     }
     ShowFriendState(frienState);
     if (text_point) text_point->SetText(p ? std::to_string(p->Points()) : "");
+}
+
+void Result1_member::ShowCardAndTitle(const Player* p) {
+    if (!placed_) {
+        iconAt_ = node_icon_face ? node_icon_face->Rect().anchoredPosition : platform::Vec2{};
+        cardAt_ = node_card ? node_card->Rect().anchoredPosition : platform::Vec2{};
+        placed_ = true;
+    }
+    const bool hasCard = p && p->oshiCardId != 0;
+    if (instance_card) {
+        instance_card->SetActive(hasCard);
+        if (hasCard) instance_card->SetCardData(p->oshiCardId, nullptr, nullptr, nullptr, false);
+    }
+    const bool hasTitle = p && p->syogoId != 0;
+    if (instance_syogo) {
+        instance_syogo->SetActive(hasTitle);
+        if (hasTitle) instance_syogo->SetData(p->syogoId, p->syogoCnt);
+    }
+    // Without a card the icon stands over the title's place; without a title both come down to the
+    // panel's middle.
+    const float titleX = node_syogo ? node_syogo->Rect().anchoredPosition.x : iconAt_.x;
+    if (node_icon_face) {
+        node_icon_face->Rect().anchoredPosition = {hasCard ? iconAt_.x : titleX,
+                                                   hasTitle ? iconAt_.y : kNoTitleY};
+        node_icon_face->MarkRectChanged();
+    }
+    if (node_card) {
+        node_card->Rect().anchoredPosition = {cardAt_.x, hasTitle ? cardAt_.y : kNoTitleY};
+        node_card->MarkRectChanged();
+    }
 }
 
 void Result1_member::OnButtonFriend() {
@@ -280,18 +313,26 @@ platform::Template Result1::Standard() {
         for (size_t i = 0; i < 4; ++i) {
             auto* m =
                 Kit::Node<Result1_member>(body, "member" + std::to_string(i),
-                                          Kit::Centered(0, 600 - 150.0f * static_cast<float>(i), 900, 136));
+                                          Kit::Centered(0, 620 - 180.0f * static_cast<float>(i), 900, 164));
             m->panel = Kit::Panel(*m, "panel", Kit::Fill());
-            m->icon_rank = Kit::Picture(*m, "icon_rank", nullptr, Kit::Centered(-370, 0, 120, 110));
-            m->text_rank = Kit::Label(*m, "text_rank", "", Kit::Centered(-370, 0, 130, 110),
+            m->icon_rank = Kit::Picture(*m, "icon_rank", nullptr, Kit::Centered(-390, 0, 110, 110));
+            m->text_rank = Kit::Label(*m, "text_rank", "", Kit::Centered(-390, 0, 110, 110),
                                       {Theme::kFontTitle, Theme::kAccent});
-            m->icon_face = Kit::Picture(*m, "icon_face", nullptr, Kit::Centered(-245, 0, 100, 100));
-            m->text_name = Kit::Label(*m, "text_name", "", Kit::Centered(-90, 0, 280, 70), Theme::Body());
-            m->text_point = Kit::Label(*m, "text_point", "", Kit::Centered(150, 0, 220, 80),
-                                       {Theme::kFontTitle, Theme::kInk});
+            // The icon and the favourite card side by side over the title badge.
+            m->node_icon_face = Kit::Node(*m, "node_icon_face", Kit::Centered(-262, 24, 92, 92));
+            m->icon_face = Kit::Picture(*m->node_icon_face, "icon_face", nullptr, Kit::Fill());
+            m->node_card = Kit::Node(*m, "node_card", Kit::Centered(-172, 24, 69, 92));
+            m->instance_card = platform::Instantiate<Common_Card>(
+                Common_Card::Standard(Common_Card_Base::card_small), m->node_card);
+            m->node_syogo = Kit::Node(*m, "node_syogo", Kit::Centered(-217, -50, 280, 56));
+            m->instance_syogo =
+                platform::Instantiate<SyougouUI>(SyougouUI::Standard({280, 56}), m->node_syogo);
+            m->text_name = Kit::Label(*m, "text_name", "", Kit::Centered(15, 0, 250, 100), Theme::Body());
+            m->text_point = Kit::Label(*m, "text_point", "", Kit::Centered(200, 0, 140, 80),
+                                       {Theme::kFontButton, Theme::kInk});
             auto friendButton = [m](const std::string& name, const std::string& label,
                                     Kit::ButtonStyle style) {
-                auto* b = Kit::LabelledButton(*m, name, label, Kit::Centered(335, 0, 200, 90), style);
+                auto* b = Kit::LabelledButton(*m, name, label, Kit::Centered(352, 0, 180, 90), style);
                 if (auto* text = b->FindInChildren<platform::Text>()) text->fontSize = Theme::kFontCaption;
                 b->SetActive(false);
                 return b;
@@ -310,12 +351,12 @@ platform::Template Result1::Standard() {
         }
         // Rank and experience bar.
         screen->number_rank =
-            Kit::Label(body, "number_rank", "", Kit::Centered(-280, -20, 320, 70), Theme::Body());
-        screen->obj_rankup = Kit::Label(body, "obj_rankup", "RANK UP!", Kit::Centered(0, -20, 240, 70),
+            Kit::Label(body, "number_rank", "", Kit::Centered(-280, -60, 320, 70), Theme::Body());
+        screen->obj_rankup = Kit::Label(body, "obj_rankup", "RANK UP!", Kit::Centered(0, -60, 240, 70),
                                         {Theme::kFontBody, Theme::kWarning});
         screen->text_exp_bar =
-            Kit::Label(body, "text_exp_bar", "", Kit::Centered(270, -20, 360, 70), Theme::Small());
-        auto* bar = Kit::Panel(body, "bar", Kit::Centered(0, -95, 860, 56));
+            Kit::Label(body, "text_exp_bar", "", Kit::Centered(270, -60, 360, 70), Theme::Small());
+        auto* bar = Kit::Panel(body, "bar", Kit::Centered(0, -135, 860, 56));
         screen->image_exp_bar = Kit::Node<platform::Image>(*bar, "image_exp_bar", Kit::Inset(8, 8, 8, 8));
         screen->image_exp_bar->SetColor(Theme::kAccent);
         screen->image_exp_bar->type = platform::Image::Type::Filled;
@@ -343,13 +384,13 @@ platform::Template Result1::Standard() {
                 out[static_cast<size_t>(f - kHeartMin)] =
                     mark(node, prefix + std::to_string(f), "♥x" + std::to_string(f), slot);
         };
-        screen->node_icon_result_exp = gain("経験値", -190, Theme::kAccent, screen->number_get_exp);
+        screen->node_icon_result_exp = gain("経験値", -225, Theme::kAccent, screen->number_get_exp);
         screen->icon_result_exp_goldpass =
             mark(*screen->node_icon_result_exp, "icon_result_exp_goldpass", "ゴールドパス", 0);
         screen->icon_result_exp_bonustime =
             mark(*screen->node_icon_result_exp, "icon_result_exp_bonustime", "ボーナスタイム", 1);
         hearts(*screen->node_icon_result_exp, "icon_result_exp_heart_x", 2, screen->icon_result_exp_heart);
-        screen->node_icon_result_coin = gain("コイン", -280, Theme::kGold, screen->number_get_coin);
+        screen->node_icon_result_coin = gain("コイン", -310, Theme::kGold, screen->number_get_coin);
         screen->icon_result_coin_honnin =
             mark(*screen->node_icon_result_coin, "icon_result_coin_honnin", "本人ボーナス", 0);
         screen->icon_result_coin_friend =
@@ -362,11 +403,11 @@ platform::Template Result1::Standard() {
         screen->icon_result_coin_x10 =
             mark(*screen->node_icon_result_coin, "icon_result_coin_x10", "チケットx10", 3);
         screen->obj_get_item = Kit::Label(body, "obj_get_item", "獲得アイテム",
-                                          Kit::Centered(-300, -380, 300, 70), Theme::Body());
+                                          Kit::Centered(-300, -400, 300, 70), Theme::Body());
         screen->node_icon_result_item =
-            Kit::Node(body, "node_icon_result_item", Kit::Centered(-300, -440, kMarkWidth, 50));
+            Kit::Node(body, "node_icon_result_item", Kit::Centered(-300, -460, kMarkWidth, 50));
         hearts(*screen->node_icon_result_item, "icon_result_item_heart_x", 0, screen->icon_result_item_heart);
-        screen->items = Kit::Node(body, "items", Kit::Anchored({0.5f, 0.5f}, {-60, -410}, {0, 0}));
+        screen->items = Kit::Node(body, "items", Kit::Anchored({0.5f, 0.5f}, {-60, -430}, {0, 0}));
         screen->templateItem = platform::Template([](platform::SceneObject& p) -> platform::SceneObject* {
             auto* item = Kit::Node<Result1Item>(p, "Result1Item", Kit::Centered(0, 0, 160, 140));
             item->icon = Kit::Picture(*item, "icon", nullptr, Kit::Centered(0, 10, 110, 110));

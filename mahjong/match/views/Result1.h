@@ -21,8 +21,10 @@ class Text;
 }  // namespace platform
 
 namespace morvane {
+class Common_Card;
 class MemberVoiceSet;
 class Result1Item;
+class SyougouBase;
 }  // namespace morvane
 
 namespace morvane::mahjong {
@@ -30,7 +32,8 @@ namespace morvane::mahjong {
 class Player;
 
 // One placing panel of the final result: the placing, the name coloured by account kind (plain mode),
-// the icon, the final points, and the friend request button of another player.
+// the icon beside the favourite card over the title badge, the final points, and the friend request
+// button of another player.
 class Result1_member : public Result1MemberBase {
 public:
     using Result1MemberBase::Result1MemberBase;
@@ -41,12 +44,26 @@ public:
     std::vector<std::shared_ptr<platform::Sprite>> sprites_rank;
     platform::Text* text_rank = nullptr;
     platform::Text* text_name = nullptr;
+    platform::SceneObject* node_icon_face = nullptr;
     platform::Image* icon_face = nullptr;
+    platform::SceneObject* node_card = nullptr;
+    Common_Card* instance_card = nullptr;
+    platform::SceneObject* node_syogo = nullptr;
+    SyougouBase* instance_syogo = nullptr;
     platform::Text* text_point = nullptr;
     const Player* player = nullptr;
 
+    // The height the icon and the card take without a title.
+    static constexpr float kNoTitleY = 3;
+
     void Init(const Player* p, int frienState);
     void OnButtonFriend();
+
+private:
+    void ShowCardAndTitle(const Player* p);
+    // Where the template placed the icon and the card, before the first Init moved them.
+    bool placed_ = false;
+    platform::Vec2 iconAt_, cardAt_;
 };
 
 // The first screen after a mahjong match: the four placings slide in one after another, then the

@@ -17,6 +17,8 @@
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/SyougouBase.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -34,6 +36,10 @@ protected:
             m.point = points[seat];
             m.playerName = "p" + std::to_string(seat);
             m.userId = "u" + std::to_string(seat);
+            // Seat 2 shows a favourite card and a title, seat 1 a title, seat 3 a card, seat 0 neither.
+            m.oshiCardId = seat == 2 || seat == 3 ? 1000 + seat : 0;
+            m.syogoId = seat == 2 || seat == 1 ? 10 + seat : 0;
+            m.syogoCnt = seat;
             info.memberInfoList.push_back(m);
         }
         EXPECT_TRUE(StartTable(false, &input, info));
@@ -200,6 +206,32 @@ TEST_F(FinalResult, PlacingPicturesWhereThereAreSomeAndFriendButtonsByState) {
         EXPECT_EQ(screen->members[i]->btn_friend_off->ActiveSelf(), expected[i].off) << i;
         EXPECT_EQ(screen->members[i]->btn_friend_req->ActiveSelf(), expected[i].req) << i;
     }
+}
+
+TEST_F(FinalResult, TheFavouriteCardAndTheTitleMoveTheIconWhenMissing) {
+    Show();
+    struct Case {
+        bool card, title;
+        platform::Vec2 icon;
+    };
+    // Placings show seats 2, 1, 3, 0.
+    const Case cases[4] = {{true, true, {-262, 24}},
+                           {false, true, {-217, 24}},
+                           {true, false, {-262, 3}},
+                           {false, false, {-217, 3}}};
+    for (size_t i = 0; i < 4; ++i) {
+        const Result1_member& m = *screen->members[i];
+        EXPECT_EQ(m.instance_card->ActiveSelf(), cases[i].card) << i;
+        EXPECT_EQ(m.instance_syogo->ActiveSelf(), cases[i].title) << i;
+        EXPECT_FLOAT_EQ(m.node_icon_face->Rect().anchoredPosition.x, cases[i].icon.x) << i;
+        EXPECT_FLOAT_EQ(m.node_icon_face->Rect().anchoredPosition.y, cases[i].icon.y) << i;
+        EXPECT_FLOAT_EQ(m.node_card->Rect().anchoredPosition.y, cases[i].icon.y) << i;
+    }
+    EXPECT_EQ(screen->members[0]->instance_syogo->achieveCnt, 2);
+    // Shown again (a rejoined result), the panels start from the template's places, not the moved ones.
+    Show();
+    EXPECT_FLOAT_EQ(screen->members[3]->node_icon_face->Rect().anchoredPosition.x, -217);
+    EXPECT_FLOAT_EQ(screen->members[0]->node_icon_face->Rect().anchoredPosition.x, -262);
 }
 
 TEST_F(FinalResult, NamesAreShownAsWrittenNeverAsMarkup) {
