@@ -110,8 +110,8 @@ bool Fixture::Build(const json& d) {
 
     for (const json& group : d.at("gachaGroups")) {
         for (const json& line : group.at("mstGachaList")) {
-            const GachaLine g{line.at("gachaId"), group.at("gachaGroupId"), line.at("cost"),
-                              line.at("lotCnt"), line.value("tutorial", false)};
+            const GachaLine g{line.at("gachaId"), group.at("gachaGroupId"),      line.at("cost"),
+                              line.at("lotCnt"),  line.value("tutorial", false), group.at("gachaType")};
             gacha_[g.gachaId] = g;
         }
     }

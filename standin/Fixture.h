@@ -27,6 +27,7 @@ public:
         int cost = 0;
         int lotCnt = 1;
         bool tutorial = false;  // the first free draw of a new player
+        int gachaType = 1;      // 3 the favourite member's limited line, 10 icons
     };
     struct Goods {
         int goodsId = 0;

@@ -1,4 +1,4 @@
-// Cards, decks, items, gacha, presents, missions, the exchange, notices and the shop of the local world.
+// Cards, decks, items, presents, missions, the exchange, notices and the shop of the local world.
 #include <algorithm>
 
 #include "standin/GameWorldImpl.h"
@@ -217,81 +217,6 @@ json GameWorld::Impl::resetNewFlg(Call& call) {
         }
     }
     return json::object();
-}
-
-json GameWorld::Impl::gacha(Call& call) {
-    const int gachaId = call.req.Int("gachaId"), memberId = call.req.Int("memberId");
-    const Fixture::GachaLine* line = fixture->FindGacha(gachaId);
-    if (!line) throw Refusal{NOT_FOUND, "ガチャが見つかりません。"};
-    if (line->tutorial) {
-        if (Column(call.userId, "isEndTutorialGacha") != 0)
-            throw Refusal{NOT_FOUND, "このガチャは引けません。"};
-        db->Run("UPDATE player SET isEndTutorialGacha = 1 WHERE userId = ?1", {call.userId});
-    }
-    Spend(call.userId, "coin", line->cost, NOT_ENOUGH_COIN);
-    std::vector<std::pair<int, int>> weights;  // rarity, weight
-    int total = 0;
-    for (const auto& [rarity, weight] : fixture->Rules().at("gachaRates").items()) {
-        weights.emplace_back(std::stoi(rarity), weight.get<int>());
-        total += weight.get<int>();
-    }
-    json prizes = json::array();
-    for (int i = 0; i < line->lotCnt; ++i) {
-        int pick = static_cast<int>(random() % static_cast<uint64_t>(std::max(1, total))), rarity = 1;
-        for (const auto& [r, weight] : weights) {
-            if (pick < weight) {
-                rarity = r;
-                break;
-            }
-            pick -= weight;
-        }
-        // The chosen member's cards of the drawn rarity when there are any, else every member's; when no
-        // card has that rarity, the nearest lower one.
-        std::vector<int> pool;
-        for (int r = rarity; r >= 1 && pool.empty(); --r) {
-            for (int pass = 0; pass < 2 && pool.empty(); ++pass) {
-                for (const Fixture::Card& c : fixture->Cards())
-                    if (c.rarityType == r && (pass == 1 || c.memberId == memberId)) pool.push_back(c.cardId);
-            }
-        }
-        if (pool.empty()) throw Refusal{NOT_FOUND, "カードがありません。"};
-        const int cardId = pool[random() % pool.size()];
-        const bool isNew =
-            !db->QueryInt("SELECT 1 FROM card WHERE userId = ?1 AND cardId = ?2", {call.userId, cardId});
-        GiveCard(call.userId, cardId);
-        prizes.push_back({{"prizeId", cardId}, {"isNew", isNew}, {"expectationType", 0}});
-    }
-    db->Run(
-        "INSERT INTO counter (userId, name, value) VALUES (?1, 'clear2', 1) ON CONFLICT DO UPDATE SET "
-        "value = value + 1",
-        {call.userId});
-    return {{"prizeType", 1},
-            {"winPrizeList", prizes},
-            {"getKiramekiPt", 0},
-            {"omakeList", json::array()},
-            {"cardLevelUpInfoList", json::array()}};
-}
-
-json GameWorld::Impl::getGachaInfo(Call& call) {
-    const int memberId = call.req.Int("memberId");
-    const bool tutorialDone = Column(call.userId, "isEndTutorialGacha") != 0;
-    json groups = json::array();
-    for (const json& group : fixture->Raw("gachaGroups")) {
-        json g = group;
-        json lines = json::array();
-        for (json line : group.at("mstGachaList")) {
-            if (line.value("tutorial", false) && tutorialDone) continue;
-            line.erase("tutorial");
-            lines.push_back(line);
-        }
-        if (lines.empty()) continue;
-        g["mstGachaList"] = lines;
-        groups.push_back(g);
-    }
-    return {{"cardGachaTicketCnt", 0},
-            {"memberId", memberId},
-            {"remainCnt", 0},
-            {"masterDataInfo", {{"mstGachaGroupList", groups}}}};
 }
 
 // The unreceived presents of one box.

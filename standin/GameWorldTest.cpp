@@ -196,6 +196,36 @@ TEST_F(GameWorldTest, SingleMatchesSpendHeartsPayOnceAndHeartsRecover) {
     EXPECT_EQ(Data().at("remainSecH"), 0);
 }
 
+TEST_F(GameWorldTest, TheIconLinePaysTopazAndTheFavouriteMembersLineRunsOut) {
+    NewPlayer();
+    ASSERT_EQ(Ask("selectOshiMember", {{"memberId", 2}}).at("resultType"), 0);
+    const json icons = Ask("gacha", {{"gachaId", 402}, {"memberId", 0}});
+    ASSERT_EQ(icons.at("resultType"), 0) << icons.dump();
+    EXPECT_EQ(icons.at("prizeType"), 2);
+    EXPECT_EQ(icons.at("getKiramekiPt"), 100);
+    EXPECT_EQ(icons.at("userData").at("kiramekiPt"), 100);
+    EXPECT_EQ(icons.at("omakeList").size(), 1u);  // a ten-draw's heart item
+    for (const json& prize : icons.at("winPrizeList")) {
+        EXPECT_GE(prize.at("expectationType"), 1);
+        EXPECT_LE(prize.at("expectationType"), 3);
+    }
+    EXPECT_EQ(Ask("getGachaInfo", {{"memberId", 2}}).at("remainCnt"), 3);
+    world.reset();
+    WorldStore::Open(folder.File("world.sqlite"))
+        ->Run("UPDATE player SET coin = 100000 WHERE userId = ?1", {userId});
+    Reopen();
+    for (int draw = 0; draw < 3; ++draw) {
+        const json line = Ask("gacha", {{"gachaId", 301}, {"memberId", 2}});
+        ASSERT_EQ(line.at("resultType"), 0) << line.dump();
+        for (const json& prize : line.at("cardLevelUpInfoList"))
+            EXPECT_EQ(prize.at("cardId").get<int>() / 1000 % 100, 2);  // the favourite member's cards only
+        EXPECT_EQ(Ask("getGachaInfo", {{"memberId", 2}}).at("remainCnt"), 2 - draw);
+    }
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 301}, {"memberId", 2}}).at("resultType"), 1);
+    // Another member's id on that line is refused.
+    EXPECT_EQ(Ask("gacha", {{"gachaId", 301}, {"memberId", 4}}).at("resultType"), 1);
+}
+
 TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLists) {
     NewPlayer();
     const int coins = Data().at("coin");

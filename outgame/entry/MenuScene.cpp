@@ -17,6 +17,7 @@
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/events/Exchange.h"
+#include "outgame/events/GachaDiaInfo.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/Shop.h"
 #include "outgame/social/SocialPopups.h"
@@ -55,6 +56,7 @@ constexpr Named kPopups[] = {
     {"DialogAccountClearConfirm", &DialogAccountClearConfirm::Layout},
     {"DialogAccountClearComp", &DialogAccountClearComp::Layout},
     {"OchimodoriView", &OchimodoriView::Layout},
+    {"GachaDiaInfo", &GachaDiaInfo::Layout},
 };
 
 // A screen of a later part of the game: its background and its name until it is built.
@@ -84,7 +86,7 @@ void MenuScene::Build(platform::SceneObject& root) {
     scene->title->prologue = Prologue::Layout();
     scene->home = Home::Build(*scene);
     scene->home->SetActive(false);
-    scene->gacha = Placeholder<GachaSelect>(*scene, "GachaSelect", "ガチャ");
+    scene->gacha = GachaSelect::Build(*scene);
     scene->collection = Placeholder<Collection>(*scene, "Collection", "コレクション");
     scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
     scene->exchange = Placeholder<Exchange>(*scene, "Exchange", "交換所");

@@ -45,6 +45,11 @@ void AdAreaBase::SetPictureGet(PictureGet get) {
     Getter() = std::move(get);
 }
 
+std::shared_ptr<AdAreaBase::PictureRequest> AdAreaBase::GetPicture(const std::string& url) {
+    const PictureGet& get = Getter();
+    return get ? get(url) : HttpPicture(url);
+}
+
 void AdAreaBase::OnCreate() {
     if (!touchInput) return;
     const platform::Ref<AdAreaBase> self = RefAs<AdAreaBase>();
@@ -104,9 +109,7 @@ platform::Routine AdAreaBase::DownloadImage() {
     for (size_t i = 0; i < adItems.size(); ++i) {
         AdItemBase* item = adItems[i];
         if (item->isSet() || item->banner().bannerUrl.empty()) continue;
-        const PictureGet& get = Getter();
-        std::shared_ptr<PictureRequest> request =
-            get ? get(item->banner().bannerUrl) : HttpPicture(item->banner().bannerUrl);
+        std::shared_ptr<PictureRequest> request = GetPicture(item->banner().bannerUrl);
         while (request && !request->done) {
             if (request->step) request->step();
             co_await platform::NextFrame();

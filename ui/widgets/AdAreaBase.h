@@ -36,6 +36,9 @@ public:
     using PictureGet = std::function<std::shared_ptr<PictureRequest>(const std::string& url)>;
     // Installs the picture source of every carousel (tests); null restores the HTTP GET.
     static void SetPictureGet(PictureGet get);
+    // One picture GET through the installed source (the HTTP GET unless a test installed another); the
+    // caller waits for done, calling step each frame.
+    static std::shared_ptr<PictureRequest> GetPicture(const std::string& url);
     // A carousel of class T of the given page size with its touch area and page dots, from the screen
     // kit (made for AdArea and ModeSelectAdArea).
     template <class T>
