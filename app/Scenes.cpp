@@ -12,6 +12,7 @@
 #include "core/SchemeManager.h"
 #include "core/Utility.h"
 #include "data/MasterData.h"
+#include "devtools/CheckerOutScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "match/net/SocketClientBase.h"
@@ -141,6 +142,9 @@ void RegisterScenes(AppContext& context) {
     runtime.RegisterScene("babanuki", [resources](platform::SceneObject& root) {
         morvane::babanuki::BuildBabanukiScene(root, CardPictures(*resources));
     });
+    // The developer check scenes, loaded by name only.
+    runtime.RegisterScene("Checker_Out",
+                          [](platform::SceneObject& root) { morvane::CheckerOutScene::BuildScene(root); });
 }
 
 std::string StartScene() {
