@@ -129,6 +129,10 @@ protected:
         game.deviceKey = "device-key-0001";
         game.userId = 77;
         game.token = "token-0001";
+        // The player's favourite member guides the match and announces its hands.
+        game._userData = std::make_unique<userData>();
+        game._userData->oshiIdolCardHome = std::make_shared<userIdolCard>();
+        game._userData->oshiIdolCardHome->memberId = 2;
         client = h.Scene().AddChild<Client>();
         GameData::Instance().enableDownloadBundle = false;
         LocalContent::Install(&resources_, platform::DecodePicture);
@@ -139,6 +143,7 @@ protected:
         ClientBase::Configure({});
         LocalContent::Install(nullptr, nullptr);
         testing::RemoveTestTitles();
+        GameData::Instance()._userData.reset();
     }
 
     // Renders one frame and compares it with the checked-in picture of that name.

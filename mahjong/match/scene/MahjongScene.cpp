@@ -18,6 +18,7 @@
 #include "mahjong/match/views/AgariResultView.h"
 #include "mahjong/match/views/EventPresentation.h"
 #include "mahjong/match/views/FxView.h"
+#include "mahjong/match/views/GuideData.h"
 #include "mahjong/match/views/InfoView.h"
 #include "mahjong/match/views/IntroductionView.h"
 #include "mahjong/match/views/NavigationView.h"
@@ -36,6 +37,7 @@
 #include "match/result/Result_gp.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/MemberVoiceSet.h"
 #include "ui/audio/Option.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/MenuPopup.h"
@@ -50,8 +52,11 @@ using mahjong::MahjongConst;
 using S = mahjong::MJLogicSys;
 using C = MahjongConst;
 using Kind = mahjong::EventStep::Kind;
-// A win's cut-in shows until the winner's hand opens.
-constexpr float kCutinTime = 0.5f;
+using Presentation = mahjong::EventPresentation;
+// The hand's announcement comes 0.3 s into the deal. Its lines count from the first hand of the East
+// round (four hands a round) and from the East seat.
+constexpr float kKyokuVoiceDelay = 0.3f;
+constexpr int kKyokuVoice = 12001, kKazeVoice = 12101;
 
 // The wins of a hand's end in their order: those of one discard, or the self-drawn one; none for a draw.
 std::vector<const mahjong::AgariResult*> WinsOf(const mahjong::ControllerEvent& ev) {
@@ -466,12 +471,32 @@ platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
     if (deal) mahjong::EventStep::Deal(gameController, first);
     RefreshView();
     ++handCount;
+    openHands = {};
+    StartRoutine(PlayKyokuVoice());
     // The dealer's first turn follows the deal's animation.
     co_await platform::Wait(haipaiTime);
     while (tableBusy && tableBusy()) co_await platform::NextFrame();
     gameController.StartGame();
     phase = PHASE::TAIKYOKU;
     waitEffect = false;
+}
+
+MemberVoiceSet* MahjongScene::LocalVoiceSet() const {
+    const mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
+    return sound ? sound->GetVoiceSet(Me()) : nullptr;
+}
+
+platform::Routine MahjongScene::PlayKyokuVoice() {
+    if (!LocalVoiceSet()) co_return;
+    co_await platform::Wait(kKyokuVoiceDelay);
+    const mahjong::Player* me = LocalPlayer();
+    MemberVoiceSet* voices = LocalVoiceSet();
+    if (!me || !voices) co_return;
+    const int kaze = me->kaze();
+    if (navigationView) navigationView->SetGuide(0, mahjong::GuideData::GetStartKyokuText(kaze), 0, 0, false);
+    voices->Play(kKyokuVoice + 4 * S::BA + S::KYOKU);
+    while (LocalVoiceSet() && LocalVoiceSet()->IsPlaying()) co_await platform::Wait(0.01f);
+    if (MemberVoiceSet* after = LocalVoiceSet()) after->Play(kKazeVoice + kaze);
 }
 
 platform::Routine MahjongScene::AfterTsumohai(mahjong::EventStep step) {
@@ -554,30 +579,20 @@ platform::Routine MahjongScene::PresentEffect(int type, int seat) {
     waitEffect = false;
 }
 
-void MahjongScene::ShowHandEndEffects(const mahjong::ControllerEvent& ev) {
-    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
-    if (const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku()) {
-        if (sound) sound->PlayVoice(Me(), mahjong::EventPresentation::RyukyokuVoice(draw->ryukyokuId));
-        if (!fxView) return;
+void MahjongScene::ShowWin(int eventType, const mahjong::AgariResult& win) {
+    const bool big = win.manganCount > 0;
+    ShowWinLight(eventType, win);
+    if (fxView) {
         fxView->Clear();
-        fxView->ShowRyukyoku(draw->ryukyokuId);
-        return;
+        Presentation::ShowAnnouncement(*fxView, eventType, RelativeSeat(win.whoWin), big);
     }
-    if (fxView) fxView->Clear();
-    for (const mahjong::AgariResult* win : WinsOf(ev)) {
-        const bool big = win->manganCount > 0;
-        ShowWinLight(ev.type, *win);
-        if (!fxView) continue;
-        mahjong::EventPresentation::ShowAnnouncement(*fxView, ev.type, RelativeSeat(win->whoWin), big);
-        if (sound) {
-            sound->PlayVoice(win->whoWin, mahjong::EventPresentation::Of(ev.type, 1, big).voice);
-            if (ev.type == C::EVENT_HOURA) {
-                big ? sound->PlayEffectTsumo1() : sound->PlayEffectTsumo0();
-            } else {
-                big ? sound->PlayEffectRon1() : sound->PlayEffectRon0();
-            }
-        }
-        if (win->whoPao != -1) fxView->ShowTextPao(RelativeSeat(win->whoPao));
+    mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
+    if (!sound) return;
+    sound->PlayVoice(win.whoWin, Presentation::Of(eventType, 1, big).voice);
+    if (eventType == C::EVENT_HOURA) {
+        big ? sound->PlayEffectTsumo1() : sound->PlayEffectTsumo0();
+    } else {
+        big ? sound->PlayEffectRon1() : sound->PlayEffectRon0();
     }
 }
 
@@ -594,58 +609,76 @@ void MahjongScene::ShowWinLight(int type, const mahjong::AgariResult& win) {
     }
 }
 
-float MahjongScene::ShowDrawMarks(const mahjong::ControllerEvent& ev) {
-    const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
-    if (!draw) return 0;
-    const bool shown = draw->ryukyokuId == C::RYUKYOKU_NORMAL || draw->IsNagashiMangan();
-    const float marks = shown ? mahjong::EventPresentation::kDrawMarks : 0;
-    if (!fxView || marks <= 0) return marks;
+void MahjongScene::ShowDrawBanner(const mahjong::RyukyokuResult& draw) {
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance())
+        sound->PlayVoice(Me(), Presentation::RyukyokuVoice(draw.ryukyokuId));
+    if (!fxView) return;
+    fxView->Clear();
+    fxView->ShowRyukyoku(draw.ryukyokuId);
+}
+
+float MahjongScene::ShowDrawMarks(const mahjong::RyukyokuResult& draw) {
     mahjong::IngameSound* sound = mahjong::IngameSound::Instance();
-    if (draw->IsNagashiMangan()) {
+    if (draw.IsNagashiMangan()) {
+        // The nagashi winners are marked; no hand turns face up.
         if (sound) {
             sound->PlayVoice(Me(), 52);
             sound->PlayEffectTsumo1();
         }
-        for (const mahjong::AgariResult& win : draw->NagashiManganList())
-            fxView->ShowNagashiMangan(RelativeSeat(win.whoWin));
-        return marks;
+        if (fxView) {
+            for (const mahjong::AgariResult& win : draw.NagashiManganList())
+                fxView->ShowNagashiMangan(RelativeSeat(win.whoWin));
+        }
+        return Presentation::kDrawMarks;
     }
-    if (sound && Me() >= 0) sound->PlayVoice(Me(), draw->isTempai[Me()] ? 16 : 17);
+    if (draw.ryukyokuId != C::RYUKYOKU_NORMAL) return 0;
+    if (sound && Me() >= 0 && Me() < 4) sound->PlayVoice(Me(), draw.isTempai[Me()] ? 16 : 17);
     for (int seat = 0; seat < 4; ++seat) {
-        if (draw->isTempai[seat]) {
+        const bool tenpai = draw.isTempai[seat];
+        if (tenpai) openHands[static_cast<size_t>(seat)] = true;
+        if (!fxView) continue;
+        if (tenpai) {
             fxView->ShowTenpai(RelativeSeat(seat));
         } else {
             fxView->ShowNoten(RelativeSeat(seat));
         }
     }
-    return marks;
+    return Presentation::kDrawMarks;
 }
 
 platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step) {
     waitEffect = true;
     banner = ev.type == C::EVENT_RYUKYOKU ? "流局" : ev.type == C::EVENT_HOURA ? "ツモ" : "ロン";
-    ShowHandEndEffects(ev);
-    if (ev.type == C::EVENT_RYUKYOKU) {
+    const std::vector<const mahjong::AgariResult*> wins = WinsOf(ev);
+    const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
+    if (draw) {
         game_->record.ryukokuCnt++;
-        co_await platform::Wait(mahjong::EventPresentation::kDrawBanner);
-        // After a wall exhausted or a nagashi mangan, each seat's tenpai or nagashi mark.
-        if (const float marks = ShowDrawMarks(ev); marks > 0) co_await platform::Wait(marks);
+        ShowDrawBanner(*draw);
+        // Nine different terminals are shown by the declarer's hand.
+        if (draw->ryukyokuId == C::RYUKYOKU_9SYU9HAI && S::WHO >= 0 && S::WHO < 4)
+            openHands[static_cast<size_t>(S::WHO)] = true;
+        co_await platform::Wait(Presentation::kDrawBanner);
+        // After a wall run out or a nagashi mangan, each seat's tenpai or nagashi mark.
+        if (const float marks = ShowDrawMarks(*draw); marks > 0) co_await platform::Wait(marks);
     } else {
-        const std::vector<mahjong::AgariResult>* wins = ev.obj.agariList();
-        const size_t count = wins != nullptr ? wins->size() : 1;
-        // The winner's cut-in, then the opened hands; each win of a double or triple ron is shown in
-        // turn, a second apart.
-        const float hold = mahjong::EventPresentation::Of(ev.type, static_cast<int>(count)).hold;
-        co_await platform::Wait(kCutinTime);
-        if (fxView) fxView->HideCutins();
-        co_await platform::Wait(hold - kCutinTime);
+        // Each win of a double or triple ron in turn: its announcement, then, half a second later, the
+        // winner's hand face up in place of the cut-in, and the liable seat's mark.
+        for (size_t i = 0; i < wins.size(); ++i) {
+            if (i > 0) co_await platform::Wait(Presentation::kWinBetween);
+            ShowWin(ev.type, *wins[i]);
+            co_await platform::Wait(Presentation::kWinOpen);
+            if (fxView) fxView->HideCutins();
+            if (wins[i]->whoWin >= 0 && wins[i]->whoWin < 4)
+                openHands[static_cast<size_t>(wins[i]->whoWin)] = true;
+            if (fxView && wins[i]->whoPao != -1) fxView->ShowTextPao(RelativeSeat(wins[i]->whoPao));
+        }
+        co_await platform::Wait(Presentation::kWinAfter);
     }
     banner.clear();
     if (fxView) fxView->Clear();
     if (!step.tripleRonDraw) {
         // Each win of the hand in turn, or the draw; the next hand waits for the player's "次へ".
-        std::vector<const mahjong::AgariResult*> shown = WinsOf(ev);
-        const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
+        std::vector<const mahjong::AgariResult*> shown = wins;
         if (draw) shown.push_back(nullptr);
         std::shared_ptr<bool> closed;
         for (const mahjong::AgariResult* win : shown) {

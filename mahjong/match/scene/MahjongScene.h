@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +35,7 @@ class TableView;
 class TimerView;
 }  // namespace mahjong
 
+class MemberVoiceSet;
 class ShutampSelect;
 
 // The driver of the "mahjong" scene: one match of the local player, either single play against three
@@ -146,6 +148,10 @@ public:
     std::string banner;
     // Hands dealt in this match.
     int handCount = 0;
+    // The hands turned face up at this hand's end, by seat: a winner's half a second after its win is
+    // announced, the ready ones when a wall run out shows its tenpai marks, the declarer's at nine
+    // terminals. All face down again at the next deal.
+    std::array<bool, 4> openHands{};
 
 protected:
     void OnCreate() override {
@@ -185,18 +191,25 @@ private:
     void RefreshView();
     // The start of a hand: offline it deals the hand first (the first of the match when first).
     platform::Routine ShowStartView(bool deal, bool first);
+    // The hand's announcement in the local seat's member's voice, its round and number then the seat's
+    // wind, with the hand's start in the guide's window; nothing without the member's voices.
+    platform::Routine PlayKyokuVoice();
+    MemberVoiceSet* LocalVoiceSet() const;
     platform::Routine AfterTsumohai(mahjong::EventStep step);
     platform::Routine AfterSutehai(mahjong::EventStep step, bool kanOnly);
     platform::Routine LocalTurn(bool sutehaiOnly);
     platform::Routine HandEnd(mahjong::ControllerEvent ev, mahjong::EventStep step);
     // A call's or riichi's announcement, holding the event loop for its time.
     platform::Routine PresentEffect(int type, int seat);
-    // The win announcements (and the liable seat) or the draw banner of a hand's end.
-    void ShowHandEndEffects(const mahjong::ControllerEvent& ev);
+    // One win's announcement: the cut-in or the seat's text, the winner's line and the win's sound.
+    void ShowWin(int eventType, const mahjong::AgariResult& win);
     // A win's light on the table: on the self-drawn tile, the tiles of the robbed kan or the discard won on.
     void ShowWinLight(int type, const mahjong::AgariResult& win);
-    // The tenpai or nagashi-mangan marks of a draw; the seconds they are shown (0: none).
-    float ShowDrawMarks(const mahjong::ControllerEvent& ev);
+    // A drawn hand's banner and the local seat's line.
+    void ShowDrawBanner(const mahjong::RyukyokuResult& draw);
+    // The tenpai or nagashi-mangan marks of a draw, the ready hands opened with the tenpai marks; the
+    // seconds they are shown (0: none).
+    float ShowDrawMarks(const mahjong::RyukyokuResult& draw);
     int RelativeSeat(int seat) const;
     // Opens the result view of a win, or of the draw when win is null; the flag turns true on its "次へ".
     std::shared_ptr<bool> OpenHandResult(const mahjong::AgariResult* win,

@@ -16,7 +16,7 @@
 #include "core/TestSettings.h"
 #include "mahjong/match/scene/IngameAssets.h"
 #include "mahjong/match/scene/MahjongScene.h"
-#include "mahjong/match/scene/MahjongSceneLayout.h"
+#include "mahjong/match/scene/MahjongSceneTestWorld.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/MahjongSocket.h"
 #include "mahjong/match/state/MatchNotices.h"
@@ -56,11 +56,6 @@ private:
     int& count_;
 };
 
-// A packaged picture, decoded once.
-std::shared_ptr<platform::Sprite> Packaged(const std::string& name) {
-    return platform::testing::PackagedPicture(ZEP52_RESOURCES_DIR, name);
-}
-
 template <class T, class... Args>
 std::shared_ptr<T> Notice(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
@@ -73,65 +68,7 @@ std::shared_ptr<mahjong::NoticeTalk> Talk(int who, int stamp) {
     return talk;
 }
 
-class SceneWorld : public testing::PopupTestWorld {
-protected:
-    void SetUp() override {
-        PopupTestWorld::SetUp();
-        harness.GetRuntime().RegisterScene("mahjong", [this](platform::SceneObject& root) {
-            mahjong::TilePictures tiles;
-            if (withPictures) tiles.load = Packaged;
-            BuildMahjongScene(root, std::move(tiles));
-        });
-        mahjong::Game::Instance().Clear();
-        // The stamp switch lives from match to match.
-        mahjong::Game::Instance().showShutamp = true;
-        mahjong::Game::Instance().onRefusal = [this](const std::string& what) { refusals.push_back(what); };
-        GameData& data = GameData::Instance();
-        data.userId = 77;
-        data.encryptUserId = "77";
-        data.deviceKey = "device-key-0001";
-        data.token = "login-token";
-        data.gameTransactionId = 0;
-    }
-    void TearDown() override { mahjong::Game::Instance().onRefusal = nullptr; }
-
-    // An online match of four seats, the local one at seat 1, set up as the matching leaves it.
-    static mahjong::NoticeMatchingComplete Matching() {
-        mahjong::NoticeMatchingComplete matching;
-        for (int s = 0; s < 4; ++s) {
-            StartGameInfo::MemberInfo seat;
-            seat.userId = s == 1 ? "77" : std::to_string(100 + s);
-            seat.playerName = "seat" + std::to_string(s);
-            seat.point = 25000;
-            matching.memberInfoList.push_back(seat);
-        }
-        return matching;
-    }
-
-    // The scene as the match client loads it, at its first frame; a stamp without its own picture shows
-    // the placeholder.
-    MahjongScene* Load() {
-        Main::LoadMahjong();
-        harness.StepUntil([] { return MahjongScene::Instance() != nullptr; }, 10);
-        if (mahjong::IngameAssets* assets = mahjong::IngameAssets::Instance())
-            assets->spriteShutampDefault = std::make_shared<platform::Sprite>();
-        return MahjongScene::Instance();
-    }
-
-    // Whether the stamp bubble of the relative seat is up.
-    static bool StampShown(const MahjongScene& scene, int seat) {
-        return scene.seatEffects->shutamps[static_cast<size_t>(seat)]->ActiveSelf();
-    }
-
-    std::deque<std::shared_ptr<mahjong::Command>>& Queue() {
-        return mahjong::Game::Instance().noticeCommands;
-    }
-
-    std::vector<std::string> refusals;
-    // The table's packaged tile pictures, for a picture of it.
-    bool withPictures = false;
-};
-
+using SceneWorld = testing::MahjongSceneWorld;
 using MahjongScenePhases = SceneWorld;
 
 // Online the scene waits for the other players behind its cover, starts on the server's begin notice
@@ -449,7 +386,8 @@ TEST_F(MahjongSceneOnline, APictureOfTheOnlineTable) {
                me->NextSutehaiIndex() >= 2;
     }));
     MahjongScene* scene = MahjongScene::Instance();
-    mahjong::IngameAssets::Instance()->spriteShutampDefault = Packaged("icon_shutamp_dummy");
+    mahjong::IngameAssets::Instance()->spriteShutampDefault =
+        testing::PackagedMahjongPicture("icon_shutamp_dummy");
     mahjong::Game& game = mahjong::Game::Instance();
     game.cyalumeDeck = {{503, 1, 0}, {508, 2, 0}};
     scene->OnSwitchCyalume(0, true);

@@ -12,8 +12,6 @@ using E = EventPresentation::Effect;
 // The call effect: the announcement, the meld half a second later, the table clear after another half.
 constexpr float kCallHold = 0.5f + 0.5f;
 constexpr float kReachHold = 1.0f;
-// A win: half a second to the open hand, a second between the wins of one discard, 1.5 s after the last.
-constexpr float kWinOpen = 0.5f, kWinBetween = 1.0f, kWinAfter = 1.5f;
 
 }  // namespace
 

@@ -24,6 +24,9 @@ struct EventPresentation {
 
     // A draw shows its banner for 2 s, then (wall exhausted, nagashi mangan) the marks for 3 s.
     static constexpr float kDrawBanner = 2.0f, kDrawMarks = 3.0f;
+    // A win: half a second to the winner's open hand, a second between the wins of one discard, 1.5 s
+    // after the last.
+    static constexpr float kWinOpen = 0.5f, kWinBetween = 1.0f, kWinAfter = 1.5f;
 
     Effect effect = Effect::NONE;
     bool holdsLoop = false;

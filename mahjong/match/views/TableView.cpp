@@ -9,7 +9,6 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/CommandInputView.h"
-#include "mahjong/match/views/GuideData.h"
 #include "mahjong/match/views/MachihaiView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/PaiShadow.h"
@@ -43,19 +42,6 @@ constexpr float kOpenTime = 0.2f;
 constexpr platform::Vec3 kLight{-0.4f, 0.5f, 1};
 
 }  // namespace
-
-bool TableView::OpensAtHandEnd(int seat) {
-    const FieldData& field = FieldData::Current();
-    // The round controller leaves the winners of the hand, or its kind of draw, on the table state.
-    if (field.agariPlayer1 >= 0) {
-        return seat == field.agariPlayer1 || seat == field.agariPlayer2 || seat == field.agariPlayer3;
-    }
-    if (field.ryukyokuId == MahjongConst::RYUKYOKU_NORMAL) {
-        HaiList16 waits{};
-        return S::SeatWaits(seat, waits) > 0;
-    }
-    return field.ryukyokuId == MahjongConst::RYUKYOKU_9SYU9HAI && seat == S::WHO;
-}
 
 void TableView::Init(MahjongScene* scene, const TilePictures& pictures, platform::SceneObject& world,
                      platform::Camera* camera) {
@@ -191,11 +177,6 @@ void TableView::RefreshSelection() {
 
 void TableView::RefreshGuide() {
     if (!navigationView) return;
-    if (scene_->handCount != guideHand_ && scene_->phase == MahjongScene::PHASE::TAIKYOKU) {
-        guideHand_ = scene_->handCount;
-        if (const Player* me = scene_->LocalPlayer())
-            navigationView->SetGuide(0, GuideData::GetStartKyokuText(me->kaze()), 0, 0, false);
-    }
     const TurnOffer* offer = scene_->offer();
     if (!offer || scene_->offerSerial() == guideSerial_) return;
     guideSerial_ = scene_->offerSerial();
@@ -209,7 +190,6 @@ void TableView::OnFrame() {
     const int turn = (S::WHO - FieldData::Current().myPlayerIndex + 4) % 4;
     if (centerPlate)
         centerPlate->Refresh(scene_->phase == MahjongScene::PHASE::TAIKYOKU ? turn : -1, scene_->banner);
-    const bool ended = !scene_->banner.empty();
     if (scene_->phase == MahjongScene::PHASE::HAIPAI && scene_->handCount != dealtHand_) {
         // A new deal: the ponds are cleared and the hands arrive tile by tile.
         dealtHand_ = scene_->handCount;
@@ -241,7 +221,7 @@ void TableView::OnFrame() {
         hand.player = player;
         hand.checkTehaiDora = rel == 0;
         hand.UpdateAll();
-        if (ended && OpensAtHandEnd(seat)) hand.OpenHai(0);
+        if (scene_->openHands[static_cast<size_t>(seat)]) hand.OpenHai(0);
         hand.UpdatePai(rel == 0 && offer != nullptr && offer->afterFuro, drew);
         SutehaiView& pond = *sutehai_[rel];
         pond.RefreshSutehai(*player, discarded);
@@ -250,12 +230,21 @@ void TableView::OnFrame() {
     }
     RefreshSelection();
     RefreshGuide();
+    RefreshOpenHands();
     RefreshEffects();
 }
 
 void TableView::StartRonEffect(int who, bool mangan) {
     const int relative = FieldData::Current().Cha(who);
     if (relative >= 0) sutehai_[static_cast<size_t>(relative)]->ShowRonEffect(mangan);
+}
+
+void TableView::RefreshOpenHands() {
+    for (int rel = 1; rel < 4; ++rel) {
+        const bool open = scene_->openHands[static_cast<size_t>(Absolute(rel))];
+        if (open && !opened_[rel]) tehai_[rel]->OpenHai(kOpenTime);
+        opened_[rel] = open;
+    }
 }
 
 void TableView::RefreshEffects() {
@@ -277,14 +266,10 @@ void TableView::RefreshEffects() {
     const bool ended = !scene_->banner.empty();
     if (ended == announced_) return;
     announced_ = ended;
-    if (!ended) {
-        for (SutehaiView* pond : sutehai_) pond->ClearEffect();
-        for (TehaiView* hand : tehai_) hand->ClearEffect();
-        return;
-    }
-    for (int rel = 1; rel < 4; ++rel) {
-        if (OpensAtHandEnd(Absolute(rel))) tehai_[rel]->OpenHai(kOpenTime);
-    }
+    // The hand's lights go with its end.
+    if (ended) return;
+    for (SutehaiView* pond : sutehai_) pond->ClearEffect();
+    for (TehaiView* hand : tehai_) hand->ClearEffect();
 }
 
 }  // namespace morvane::mahjong

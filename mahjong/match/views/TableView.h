@@ -50,9 +50,6 @@ public:
     void StartRonEffect(int who, bool mangan);
     // The deal is being shown.
     bool IsBusy() const;
-    // Whether the seat's hand (absolute seat) turns face up at the hand's end: a winner's; at a wall run
-    // out a ready one; at nine different terminals the declarer's. Every other hand stays as it is.
-    static bool OpensAtHandEnd(int seat);
 
     CenterPlate* centerPlate = nullptr;
     CommandInputView* commandInputView = nullptr;
@@ -68,10 +65,11 @@ private:
     void RefreshSelection();
     // Binds the views to the seats of the match, made when it starts, after the table is built.
     void BindSeats();
-    // The guide's hint of a new offering, and the announcement of a new hand.
+    // The guide's hint of a new offering.
     void RefreshGuide();
-    // The marks of a call offer: on the last discard, or on the tiles of a kan that may be robbed; and the
-    // hands that open at a hand's end.
+    // Turns face up the hands the scene opens at a hand's end.
+    void RefreshOpenHands();
+    // The marks of a call offer: on the last discard, or on the tiles of a kan that may be robbed.
     void RefreshEffects();
     // The table's plane (normal, distance) in the world, for the shadows.
     std::array<float, 4> TablePlane() const;
@@ -97,7 +95,8 @@ private:
     bool callOffered_ = false;
     // The hand's end was announced.
     bool announced_ = false;
-    int guideHand_ = 0;
+    // The other seats' hands turned face up (by relative seat).
+    std::array<bool, 4> opened_{};
 };
 
 }  // namespace morvane::mahjong

@@ -13,7 +13,6 @@
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/PlayerTehaiView.h"
 #include "mahjong/match/views/SutehaiView.h"
-#include "mahjong/match/views/TableView.h"
 #include "mahjong/match/views/TehaiWorld.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/MJLogicSys.h"
@@ -533,49 +532,6 @@ TEST(TableEffects, TheHandsLightsGoToTheirSeatsView) {
     world->BlinkRonTargetHai(false, -1);
     for (TehaiView* view : world->tehaiViews) EXPECT_FALSE(view->instance_effect_naki->ActiveSelf());
     Game::Instance().Init();
-}
-
-struct HandEndCase {
-    const char* what;
-    std::array<int, 3> winners;  // -1: none
-    int ryukyokuId;
-    int who;  // the seat in turn
-    std::array<bool, 4> opens;
-};
-
-// At a hand's end only the winners' hands turn face up; at a drawn hand the ready ones, or at nine
-// terminals the declarer's; an abortive draw opens none. Seat 2 holds the only ready hand.
-TEST(TableView, OnlyTheWinnersOrTheReadyHandsOpenAtAHandsEnd) {
-    Game::Instance().Init();
-    S::ResetAll();
-    const int ready[13] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x11, 0x12, 0x13, 0x15};
-    const int scattered[13] = {0x01, 0x04, 0x07, 0x11, 0x14, 0x17, 0x21, 0x24, 0x27, 0x31, 0x33, 0x35, 0x37};
-    for (int seat = 0; seat < 4; ++seat) {
-        for (int i = 0; i < 13; ++i) S::TEHAI[seat][i] = seat == 2 ? ready[i] : scattered[i];
-    }
-    using C = MahjongConst;
-    const HandEndCase cases[] = {
-        {"a self-drawn win", {1, -1, -1}, C::RYUKYOKU_NONE, 1, {false, true, false, false}},
-        {"a double ron", {3, 0, -1}, C::RYUKYOKU_NONE, 2, {true, false, false, true}},
-        {"a triple ron before its abortive draw",
-         {3, 0, 1},
-         C::RYUKYOKU_3CHAHO,
-         2,
-         {true, true, false, true}},
-        {"the wall ran out", {-1, -1, -1}, C::RYUKYOKU_NORMAL, 0, {false, false, true, false}},
-        {"nine terminals", {-1, -1, -1}, C::RYUKYOKU_9SYU9HAI, 3, {false, false, false, true}},
-        {"four riichi", {-1, -1, -1}, C::RYUKYOKU_4CHAREACH, 2, {false, false, false, false}},
-    };
-    FieldData& field = FieldData::Current();
-    for (const HandEndCase& c : cases) {
-        field.agariPlayer1 = c.winners[0];
-        field.agariPlayer2 = c.winners[1];
-        field.agariPlayer3 = c.winners[2];
-        field.ryukyokuId = c.ryukyokuId;
-        S::WHO = c.who;
-        for (int seat = 0; seat < 4; ++seat)
-            EXPECT_EQ(TableView::OpensAtHandEnd(seat), c.opens[seat]) << c.what << ", seat " << seat;
-    }
 }
 
 }  // namespace
