@@ -197,6 +197,14 @@ int main(int argc, char** argv) {
     out.Write("Sound/se_error.ogg", Render(0.35, {{0, 0.15, 220, 0.6}, {0.17, 0.15, 207.65, 0.6}}));
     out.Write("Sound/se_tsumo.ogg", Render(0.15, {{0, 0.12, 987.77, 0.4}}));
     out.Write("Sound/se_dahai.ogg", Render(0.1, {{0, 0.08, 392, 0.6}}));
+    // The mahjong introduction: a guest celebrity steps in, a drum roll into a bright chord.
+    out.Write("Sound/se_geinin_show.ogg", Render(0.9, {{0, 0.05, 196, 0.4},
+                                                       {0.06, 0.05, 196, 0.4},
+                                                       {0.12, 0.05, 220, 0.4},
+                                                       {0.18, 0.05, 246.94, 0.4},
+                                                       {0.26, 0.6, 783.99, 0.4},
+                                                       {0.26, 0.6, 987.77, 0.35},
+                                                       {0.26, 0.6, 1174.66, 0.3}}));
     // The Old Maid table: a card dealt and a pair thrown, a seat's finish and loss, the joker taken and
     // given, the joker glasses, the shuffle item and the roulette's hit and miss.
     out.Write("Sound/se_card_deal.ogg", Render(0.08, {{0, 0.06, 1174.66, 0.3}}));

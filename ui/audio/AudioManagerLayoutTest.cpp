@@ -24,7 +24,7 @@ TEST(AudioManagerLayout, TheGeneratedTitleMusicLoopsGaplesslyAfterItsIntro) {
         platform::Instantiate<AudioManager>(AudioManager::Standard(&world.device), &world.harness.Scene());
     ASSERT_NE(audio, nullptr);
     ASSERT_EQ(AudioManager::Instance(), audio);
-    for (const char* name : {"SE_BUTTON", "SE_CANCEL", "SE_ERROR", "SE_TSUMO", "SE_DAHAI"})
+    for (const char* name : {"SE_BUTTON", "SE_CANCEL", "SE_ERROR", "SE_TSUMO", "SE_DAHAI", "SE_GEININ_SHOW"})
         EXPECT_NE(audio->FindSEClip(name)->audioClip, nullptr) << name;
     ASSERT_NE(audio->FindJingleClip("JINGLE_WIN")->audioClip, nullptr);
     ASSERT_NE(audio->seButton.clip, nullptr);

@@ -9,9 +9,12 @@
 #include "mahjong/match/views/FxIntroHonnin.h"
 #include "mahjong/match/views/GeininData.h"
 #include "mahjong/match/views/HonninData.h"
+#include "platform/content/PackagedResources.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/audio/AudioTestWorld.h"
+#include "ui/content/LocalContent.h"
 
 namespace morvane::mahjong {
 namespace {
@@ -68,6 +71,37 @@ TEST(EntranceData, WithoutDownloadsBothEntrancesShowAtOnceWithoutPictures) {
     EXPECT_FALSE(guest->tx_name->richText);
     honnin->UnloadResource();
     EXPECT_EQ(honnin->assetBundleName, "");
+}
+
+// A guest steps in to the packaged entrance sound, heard 0.3 s after the entrance shows.
+TEST(EntranceData, AGuestsEntranceSoundsThreeTenthsOfASecondAfterItShows) {
+    platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    LocalContent::Install(&resources, nullptr);
+    testing::AudioTestWorld world;
+    platform::Destroy(world.audio);  // the sound service with the packaged sounds takes its place
+    world.audio = nullptr;
+    world.Step();
+    ASSERT_NE(
+        platform::Instantiate<AudioManager>(AudioManager::Standard(&world.device), &world.harness.Scene()),
+        nullptr);
+    auto* guest = platform::Instantiate<FxIntroGeinin>(FxIntroGeinin::Standard(), &world.harness.Scene());
+    ASSERT_NE(guest, nullptr);
+    ASSERT_NE(guest->seGeininShow.clip, nullptr);
+    EXPECT_GT(guest->seGeininShow.clip->Length(), 0.3f);
+    GameData::Instance().enableDownloadBundle = false;
+    GeininData data(GeininData::kAccountRange + 5);
+    data.LoadResource();
+    world.StartedClips();
+    const double shown = world.device.Time();
+    guest->Show(data);
+    world.harness.Advance(0.25);
+    EXPECT_EQ(world.StartedClips(), std::vector<std::string>{});
+    world.harness.Advance(0.1);
+    const auto starts = world.device.Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].clip, guest->seGeininShow.clip->Name());
+    EXPECT_NEAR(starts[0].time - shown, 0.3, 0.001);
+    LocalContent::Install(nullptr, nullptr);
 }
 
 }  // namespace

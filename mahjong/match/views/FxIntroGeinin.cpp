@@ -18,6 +18,10 @@ platform::Template FxIntroGeinin::Standard() {
         fx->tx_name = Kit::Label(*band, "tx_name", "", Kit::Centered(0, 40, 940, 110),
                                  {Theme::kFontLarge, Theme::kAccent});
         fx->tx_category = Kit::Label(*band, "tx_category", "", Kit::Centered(0, -60, 940, 70), Theme::Body());
+        if (const AudioManager* audio = AudioManager::Instance()) {
+            if (const auto entry = audio->FindSEClip("se_geinin_show"))
+                fx->seGeininShow = {entry->audioClip, entry->volume, false};
+        }
         fx->SetActive(false);
         return fx;
     });
