@@ -304,6 +304,8 @@ json GameWorld::Impl::UserData(int64_t userId) {
               {"maxFriendCnt", fixture->Rule("maxFriendCnt", 30)},
               {"maxPresentBoxCnt", fixture->Rule("maxPresentBoxCnt", 100)},
               {"userType", 1},
+              // The desktop's one advert network.
+              {"adType", 1},
               {"needDispBingo", true},
               {"needDispGp", true},
               {"needDispHighLow", true},

@@ -53,6 +53,7 @@ int64_t GameWorld::Impl::CreatePlayer(const std::string& deviceKey, const std::s
     st.Step();
     if (!st.Ok()) throw Refusal{BAD_REQUEST, "the player could not be stored"};
 
+    if (!standin) SeedFriends(userId);
     for (const json& id : start.value("icons", json::array())) GiveOwned(userId, Owned::Icon, id, 1);
     for (const json& id : start.value("titles", json::array())) GiveOwned(userId, Owned::Syogo, id, 1);
     for (const json& id : start.value("stamps", json::array())) GiveOwned(userId, Owned::Stamp, id, 1);

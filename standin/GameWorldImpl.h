@@ -100,6 +100,7 @@ struct GameWorld::Impl {
     void Present(int64_t userId, int boxType, int rewardType, int rewardId, int rewardCnt,
                  const std::string& title);
     void EnsureStandinPlayers();
+    void SeedFriends(int64_t userId);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

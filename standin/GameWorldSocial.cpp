@@ -42,6 +42,16 @@ void Require(bool ok, const char* message) {
 
 }  // namespace
 
+// A new player starts with acquaintances among the stand-in accounts, so that every friend page shows
+// someone: the first two are friends, the third has asked this player, the fourth has been asked.
+void GameWorld::Impl::SeedFriends(int64_t userId) {
+    auto st = db->Prepare("SELECT userId FROM player WHERE isStandin = 1 ORDER BY userId LIMIT 4");
+    std::vector<int64_t> standins;
+    while (st.Step()) standins.push_back(st.Int(0));
+    const int mine[] = {FRIEND, FRIEND, PENDING, APPLIED}, theirs[] = {FRIEND, FRIEND, APPLIED, PENDING};
+    for (size_t i = 0; i < standins.size(); ++i) SetPair(*this, userId, standins[i], mine[i], theirs[i]);
+}
+
 json GameWorld::Impl::getFriendInfo(Call& call) {
     const int type = call.req.Int("type");
     if (type < 1 || type > 4) throw Refusal{BAD_REQUEST, "type"};

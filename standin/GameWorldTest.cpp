@@ -250,11 +250,16 @@ TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLis
     const json proposed = Ask("getFriendInfo", {{"type", 4}}).at("userInfo").at("recommendedFriendList");
     ASSERT_FALSE(proposed.empty());
     const std::string other = proposed.at(0).at("userId");
-    EXPECT_EQ(Ask("applyFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 1u);
+    // A new player starts with two friends, one request received and one sent.
+    const json info = Ask("getFriendInfo", {{"type", 1}}).at("userInfo");
+    EXPECT_EQ(info.at("userFriendList").size(), 2u);
+    EXPECT_EQ(info.at("friendPendingList").size(), 1u);
+    EXPECT_EQ(info.at("friendApplicationList").size(), 1u);
+    EXPECT_EQ(Ask("applyFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 3u);
     EXPECT_EQ(Ask("applyFriend", {{"targetUserId", other}}).at("resultType"), 1);
     EXPECT_EQ(Ask("sendFriendHeart", {{"targetUserId", other}, {"type", 1}}).at("resultType"), 0);
     EXPECT_EQ(Ask("checkSendFriendHeart", {{"targetUserId", other}}).at("resultType"), 1);  // once a day
-    EXPECT_EQ(Ask("breakFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 0u);
+    EXPECT_EQ(Ask("breakFriend", {{"targetUserId", other}}).at("userInfo").at("userFriendList").size(), 2u);
 }
 
 TEST_F(GameWorldTest, OnlineGamesAreOpenOnlyWhereAMatchServerHostsThem) {

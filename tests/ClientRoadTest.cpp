@@ -31,6 +31,10 @@
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
 #include "outgame/events/Gacha.h"
+#include "outgame/social/FriendApproval.h"
+#include "outgame/social/FriendList.h"
+#include "outgame/social/FriendMenu.h"
+#include "outgame/social/Profile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/net/Reachability.h"
@@ -377,6 +381,44 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
     harness->Step(2);
     EXPECT_TRUE(harness->Tap(*staged->btn_ok));
     ASSERT_TRUE(AtHome());
+}
+
+TEST_F(ClientRoad, FromHomeToTheFriendsAndTheProfile) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    Home* home = TitleScene::Instance()->home;
+    harness->Step(kFps);  // the transition mask opens
+
+    // The friends menu and its list: a new player of the local world starts with two friends.
+    Tap(home, "Body/Friend");
+    auto* menu = WaitForPopup<FriendMenu>();
+    ASSERT_NE(menu, nullptr);
+    Tap(menu, "Panel/Body/btnFriendList");
+    auto* list = WaitForPopup<FriendList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return list->Inited; }, 30));
+    EXPECT_EQ(list->friendListItems.size(), 2u);
+    Tap(list, "Panel/Body/btnReturn");
+
+    // The request a stand-in sent is accepted: it leaves the page and the friend list has three.
+    ASSERT_EQ(WaitForPopup<FriendMenu>(), menu);
+    Tap(menu, "Panel/Body/btnFriendWait");
+    auto* approval = WaitForPopup<FriendApproval>();
+    ASSERT_NE(approval, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return approval->friendApprovalItems.size() == 1; }, 30));
+    Tap(approval->friendApprovalItems[0].Get(), "btnAccept");
+    ASSERT_TRUE(harness->StepUntil([&] { return approval->friendApprovalItems.empty(); }, 30));
+    EXPECT_EQ(GameData::Instance()._userInfo->userFriendList->size(), 3u);
+    Tap(approval, "Panel/Body/btnClose");
+    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+
+    // The profile shows the player.
+    Tap(home, "Body/Profile");
+    auto* profile = WaitForPopup<Profile>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->txtPlayerName->GetText(), "はじめて");
+    EXPECT_TRUE(profile->profileMemberInfo.node->ActiveSelf());
+    Tap(profile, "Panel/Body/btnClose");
+    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include "core/Client.h"
 #include "core/GameData.h"
 #include "data/MasterData.h"
-#include "outgame/social/TitleBadge.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_MemberInfo.h"
 #include "ui/widgets/IconManager.h"
 #include "ui/widgets/Indicator.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane {
 namespace {
@@ -55,7 +55,8 @@ void Profile::ProfileSyougou::SetSyougou(int syogoId, int syogoCnt) {
         node->SetActive(false);
         return;
     }
-    ShowTitleBadge(*node, syogoId, syogoCnt);
+    if (syougou) syougou->SetData(syogoId, syogoCnt);
+    node->SetActive(true);
 }
 
 void Profile::Initialize() {
@@ -65,7 +66,12 @@ void Profile::Initialize() {
     SetText(txtRankingOshimen, "ー");
     if (profileIcon.img) profileIcon.img->SetActive(false);
     profileIcon.id = 0;
-    if (profileSyougou.node) profileSyougou.node->SetActive(false);
+    if (profileSyougou.node) {
+        if (!profileSyougou.syougou)
+            profileSyougou.syougou =
+                platform::Instantiate<SyougouUI>(profileSyougou.syougouTemplate, profileSyougou.node);
+        profileSyougou.node->SetActive(false);
+    }
     profileSyougou.id = 0;
     if (profileCard.node) {
         DestroyChildren(profileCard.node);

@@ -13,6 +13,8 @@
 
 namespace morvane {
 
+class SyougouUI;
+
 // The player's own profile: favourite member (a tap plays a line of the member's voice), favourite
 // card, icon, title, name, rank, coins and the place in the favourite-member ranking, with the ways
 // to rename, choose the icon, the title and the item decks, and to read the play records. The icon and
@@ -27,6 +29,8 @@ public:
     };
     struct ProfileSyougou {
         platform::SceneObject* node = nullptr;
+        platform::Template syougouTemplate;
+        SyougouUI* syougou = nullptr;
         int id = 0;
         void SetSyougou(int syogoId, int syogoCnt);
     };

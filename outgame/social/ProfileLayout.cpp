@@ -4,6 +4,7 @@
 #include "outgame/social/Profile.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_MemberInfo.h"
+#include "ui/widgets/SyougouUI.h"
 
 namespace morvane {
 namespace {
@@ -67,7 +68,8 @@ platform::Template Profile::Layout() {
         iconFrame->raycastTarget = false;
         popup->profileIcon.img = Kit::Picture(*iconFrame, "imgIcon", nullptr, Kit::Inset(8, 8, 8, 8));
         popup->profileSyougou.node =
-            Kit::Node(*body, "Syougou", Kit::Anchored({0, 1}, {520, -320}, {380, 60}));
+            Kit::Node(*body, "Syougou", Kit::Anchored({0, 1}, {520, -310}, {380, 80}));
+        popup->profileSyougou.syougouTemplate = SyougouUI::Standard({380, 80});
         popup->txtPlayerName =
             Kit::Label(*body, "txtPlayerName", "", Kit::Anchored({0, 1}, {520, -395}, {380, 60}), kValue);
         struct Row {

@@ -3,6 +3,10 @@
 // popup manager sits below the screens and cannot see them.
 #include "outgame/social/SocialPopups.h"
 
+#include "core/GameData.h"
+#include "outgame/social/DialogFriendInvitation.h"
+#include "outgame/social/FriendMenu.h"
+#include "outgame/social/FriendRelease.h"
 #include "outgame/social/Profile.h"
 #include "platform/runtime/Template.h"
 #include "ui/popup/MenuPopup.h"
@@ -18,6 +22,9 @@ struct Named {
 // The popups by the popup manager's kind names.
 constexpr Named kPopups[] = {
     {"Profile", &Profile::Layout},
+    {"FriendMenu", &FriendMenu::Layout},
+    {"FriendRelease", &FriendRelease::Layout},
+    {"DialogFriendInvitation", &DialogFriendInvitation::Layout},
 };
 
 }  // namespace
@@ -30,6 +37,22 @@ AbstractPopup* MenuPopup::ShowProfile() {
     Profile* popup = AddChild<Profile>(profile, false);
     if (popup) popup->SetData();
     return popup;
+}
+
+AbstractPopup* MenuPopup::ShowDialogFriendInvitation(const InviteFriend& inviter) {
+    auto* dialog = AddChild<DialogFriendInvitation>(dialogFriendInvitation, false);
+    if (!dialog) return nullptr;
+    dialog->Show(inviter, [] {
+        if (userData* data = GameData::Instance()._userData.get()) data->inviteFriend.reset();
+        if (MenuPopup* popups = MenuPopup::Instance()) popups->isShowDispDialog = false;
+    });
+    return dialog;
+}
+
+AbstractPopup* MenuPopup::ShowFriendRelease(const std::string& playerName, OnOkCancelDelegate onOkCancel) {
+    auto* dialog = AddChild<FriendRelease>(friendRelease, false);
+    if (dialog) dialog->Show(playerName, std::move(onOkCancel));
+    return dialog;
 }
 
 }  // namespace morvane

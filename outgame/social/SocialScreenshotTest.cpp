@@ -8,6 +8,10 @@
 #include "data/MasterData.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/social/FriendApproval.h"
+#include "outgame/social/FriendList.h"
+#include "outgame/social/FriendMenu.h"
+#include "outgame/social/FriendSearch.h"
 #include "outgame/social/Profile.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
@@ -15,6 +19,7 @@
 #include "ui/content/LocalContent.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace morvane {
 namespace {
@@ -70,6 +75,7 @@ protected:
         }
         LocalContent::Install(&resources, platform::DecodePicture);
         h.Scene().AddChild<ImageLoder>();
+        h.Scene().AddChild<SyougouManager>();
         MenuScene::Build(h.Scene());
         h.Step(60);
     }
@@ -91,6 +97,114 @@ TEST_F(SocialScreenshot, Profile) {
     ASSERT_NE(Popups().ShowProfile(), nullptr);
     h.Step(10);
     Expect(ZEP52_SCREENSHOT_DIR, "profile");
+}
+
+// Three other players in each friend list.
+void FillFriendLists() {
+    userInfo& info = *GameData::Instance()._userInfo;
+    const char* names[] = {"となりの雀士", "まちの雀士", "はるかな雀士"};
+    info.userFriendList = std::make_shared<userFriendList>();
+    info.friendPendingList = std::make_shared<friendPendingList>();
+    info.friendApplicationList = std::make_shared<friendApplicationList>();
+    info.recommendedFriendList = std::make_shared<recommendedFriendList>();
+    for (int i = 0; i < 3; ++i) {
+        auto fill = [&](PlayerSummary& p) {
+            p.userId = std::to_string(100000001 + i);
+            p.playerName = names[i];
+            p.playerRank = 12 + 13 * i;
+            p.userType = i == 1 ? userData::idolAccount : userData::userAccount;
+            p.memberId = i + 1;
+            p.cardId = 101 + i;
+            p.iconId = 1;
+            p.syogoId = i + 1 <= 2 ? i + 1 : 0;
+            p.syogoCnt = 1;
+            p.lastPlayMsg = std::to_string(i + 1) + "時間前";
+        };
+        userFriend f;
+        fill(f);
+        f.canSendHeart = i != 1;
+        f.isNew = i == 0;
+        info.userFriendList->push_back(f);
+        friendPending pending;
+        fill(pending);
+        pending.isNew = i == 2;
+        info.friendPendingList->push_back(pending);
+        friendApplication sent;
+        fill(sent);
+        info.friendApplicationList->push_back(sent);
+        recommendedFriend rec;
+        fill(rec);
+        info.recommendedFriendList->push_back(rec);
+    }
+}
+
+template <class Page>
+Page& OpenPage(MenuPopup& popups, const platform::Template& layout) {
+    auto* page = popups.AddChild<Page>(layout, false);
+    page->Show(nullptr);
+    page->UpdateList();
+    return *page;
+}
+
+TEST_F(SocialScreenshot, FriendMenu) {
+    GameData::Instance()._userInfo->userIconBudgeList = std::make_shared<userIconBudgeList>();
+    userIconBudge pending;
+    pending.budgeType = userIconBudge::badge_pending;
+    pending.dispCnt = 2;
+    userIconBudge friends = pending;
+    friends.budgeType = userIconBudge::badge_friend;
+    GameData::Instance()._userInfo->userIconBudgeList->push_back(pending);
+    GameData::Instance()._userInfo->userIconBudgeList->push_back(friends);
+    Popups().ShowFriendMenu();
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_menu");
+}
+
+TEST_F(SocialScreenshot, FriendList) {
+    FillFriendLists();
+    GameData::Instance()._userData->remainSecH = 3725;
+    auto& menu = *Popups().AddChild<FriendMenu>(FriendMenu::Layout(), false);
+    OpenPage<FriendList>(Popups(), menu.friendList);
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_list");
+}
+
+TEST_F(SocialScreenshot, FriendApproval) {
+    FillFriendLists();
+    auto& menu = *Popups().AddChild<FriendMenu>(FriendMenu::Layout(), false);
+    OpenPage<FriendApproval>(Popups(), menu.friendApproval);
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_approval");
+}
+
+TEST_F(SocialScreenshot, FriendSearch) {
+    FillFriendLists();
+    auto& menu = *Popups().AddChild<FriendMenu>(FriendMenu::Layout(), false);
+    auto& page = OpenPage<FriendSearch>(Popups(), menu.friendSearch);
+    page.input->SetText("10000000");
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_search");
+}
+
+TEST_F(SocialScreenshot, FriendRelease) {
+    Popups().ShowFriendRelease("となりの雀士", nullptr);
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_release");
+}
+
+TEST_F(SocialScreenshot, DialogFriendInvitation) {
+    InviteFriend inviter;
+    inviter.userId = "100000001";
+    inviter.playerName = "となりの雀士";
+    inviter.playerRank = 12;
+    inviter.memberId = 2;
+    inviter.cardId = 102;
+    inviter.iconId = 1;
+    inviter.syogoId = 2;
+    inviter.lastPlayMsg = "1時間前";
+    Popups().ShowDialogFriendInvitation(inviter);
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "friend_invitation");
 }
 
 }  // namespace

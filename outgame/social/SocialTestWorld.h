@@ -12,6 +12,7 @@
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Indicator.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace morvane::testing {
 
@@ -40,6 +41,7 @@ protected:
             title.syogoName = name;
             master.mstSyogoList->push_back(title);
         }
+        harness->Scene().AddChild<SyougouManager>();
         LogIn();
         GameData& game = GameData::Instance();
         game.selectScene = TitleScene::HOME;

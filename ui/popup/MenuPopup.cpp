@@ -64,6 +64,8 @@ constexpr Kind kKinds[] = {
     {"DialogAccountClearComp", &MenuPopup::dialogAccountClearComp, nullptr},
     {"OchimodoriView", &MenuPopup::ochimodoriView, nullptr},
     {"Profile", &MenuPopup::profile, nullptr},
+    {"FriendRelease", &MenuPopup::friendRelease, nullptr},
+    {"DialogFriendInvitation", &MenuPopup::dialogFriendInvitation, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -2,8 +2,8 @@
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
 // ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
 // ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
-// ShowEvent, ShowEventDetail, ShowGetSyougou, ShowDialogFriendInvitation, ShowChangeItem, ShowMessage,
-// ShowFriendRelease, and the account and terms popups of the title screens.
+// ShowEvent, ShowEventDetail, ShowGetSyougou, ShowChangeItem, ShowMessage, and the account and terms
+// popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -94,6 +94,8 @@ public:
     platform::Template dialogAccountClearComp;
     platform::Template ochimodoriView;
     platform::Template profile;
+    platform::Template friendRelease;
+    platform::Template dialogFriendInvitation;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -187,6 +189,11 @@ public:
     // their classes.
     // The player's profile, filled from the player record.
     AbstractPopup* ShowProfile();
+    // The answer to a friend invitation; finishing it forgets the invitation (userData.inviteFriend) and
+    // releases the start-up notice latch.
+    AbstractPopup* ShowDialogFriendInvitation(const InviteFriend& inviter);
+    // Asks whether to remove the named friend; the callback gets the answer.
+    AbstractPopup* ShowFriendRelease(const std::string& playerName, OnOkCancelDelegate onOkCancel);
 
     // Partial: the news, events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
@@ -205,7 +212,6 @@ public:
     AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowGetSyougou() { return nullptr; }
-    AbstractPopup* ShowDialogFriendInvitation(const InviteFriend&) { return nullptr; }
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
                                   const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
         return nullptr;
