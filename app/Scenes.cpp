@@ -12,7 +12,9 @@
 #include "core/SchemeManager.h"
 #include "core/Utility.h"
 #include "data/MasterData.h"
+#include "devtools/CheckerMahjongScene.h"
 #include "devtools/CheckerOutScene.h"
+#include "devtools/CheckerPlaceholderScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/rules/CardMemberLookup.h"
 #include "match/net/SocketClientBase.h"
@@ -145,6 +147,13 @@ void RegisterScenes(AppContext& context) {
     // The developer check scenes, loaded by name only.
     runtime.RegisterScene("Checker_Out",
                           [](platform::SceneObject& root) { morvane::CheckerOutScene::BuildScene(root); });
+    runtime.RegisterScene(
+        "Checker_In", [](platform::SceneObject& root) { morvane::CheckerMahjongScene::BuildScene(root); });
+    for (const char* name : {"Checker_voice", "Checker_card", "menu_cardCheck"}) {
+        runtime.RegisterScene(name, [name](platform::SceneObject& root) {
+            morvane::CheckerPlaceholderScene::BuildScene(root, name);
+        });
+    }
 }
 
 std::string StartScene() {

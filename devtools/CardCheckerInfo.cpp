@@ -1,7 +1,8 @@
 #include "devtools/CardCheckerInfo.h"
 
 #include "data/MasterData.h"
-#include "platform/ui/Button.h"
+#include "platform//ui/Button.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/Common_Card.h"

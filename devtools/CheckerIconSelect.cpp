@@ -1,7 +1,8 @@
 #include "devtools/CheckerIconSelect.h"
 
 #include "data/MasterData.h"
-#include "platform/ui/Dropdown.h"
+#include "platform//ui/Dropdown.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"

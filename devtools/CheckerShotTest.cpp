@@ -4,8 +4,11 @@
 
 #include "data/MasterData.h"
 #include "devtools/CardCheckerList.h"
+#include "devtools/CheckerInGameMahjongMenu.h"
+#include "devtools/CheckerMahjongScene.h"
 #include "devtools/CheckerOutGameMenu.h"
 #include "devtools/CheckerOutScene.h"
+#include "devtools/CheckerPlaceholderScene.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
 #include "ui/content/ImageLoder.h"
@@ -63,6 +66,23 @@ TEST_F(CheckerShot, TheOutGameChecker) {
     scene->checkerOutGameMenu->OnCardList(true);
     h.Step(10);
     Expect(ZEP52_SCREENSHOT_DIR, "checker_out_list");
+}
+
+TEST_F(CheckerShot, TheInGameChecker) {
+    CheckerMahjongScene::BuildScene(h.Scene());
+    h.Step(150);
+    auto* scene = h.Scene().FindInChildren<CheckerMahjongScene>();
+    ASSERT_NE(scene, nullptr);
+    // The mangan tsumo cut-in, without the member's pictures (no bundles here).
+    scene->checkerInGameMahjongMenu->OnCutin(3);
+    h.Step(20);
+    Expect(ZEP52_SCREENSHOT_DIR, "checker_in");
+}
+
+TEST_F(CheckerShot, APlaceholderScene) {
+    CheckerPlaceholderScene::BuildScene(h.Scene(), "Checker_voice");
+    h.Step(150);
+    Expect(ZEP52_SCREENSHOT_DIR, "checker_placeholder");
 }
 
 }  // namespace

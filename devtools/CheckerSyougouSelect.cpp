@@ -1,7 +1,8 @@
 #include "devtools/CheckerSyougouSelect.h"
 
 #include "data/MasterData.h"
-#include "platform/ui/Dropdown.h"
+#include "platform//ui/Dropdown.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/SyougouUI.h"

@@ -2,7 +2,8 @@
 
 #include "data/MasterData.h"
 #include "devtools/CheckerControls.h"
-#include "platform/ui/Text.h"
+#include "platform//ui/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
 
 namespace morvane {
