@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
         const std::string id = Digits(member, 3);
         out.Write("Voice/voice_zep_" + id + "/zep_" + id + "_10001.ogg", Chime(member, 10001));
     }
-    for (int member = 1; member <= 6; ++member) {
+    for (int member = 1; member <= 8; ++member) {
         const std::string id = Digits(member, 3);
         for (int line : OutGameLines())
             out.Write("VoiceBundles/voice_zep_" + id + "_o/zep_" + id + "_" + Digits(line, 5) + ".ogg",

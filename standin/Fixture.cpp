@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace standin {
@@ -55,19 +56,27 @@ bool Fixture::Build(const json& d) {
             for (const json& r : c.at("rarities")) {
                 const int memberId = m.at("memberId"), costumeId = c.at("costumeId"), rarity = r;
                 const Card card{CardIdOf(memberId, costumeId, rarity), memberId, rarity,
-                                bonus.at(rarity).get<int>()};
+                                bonus.at(rarity).get<int>(), c.value("boostStatus", 0)};
                 cards_.push_back(card);
-                cards.push_back({{"cardId", card.cardId},
-                                 {"cardName", m.at("nickname").get<std::string>() + " " +
-                                                  c.at("costumeName").get<std::string>() + " " +
-                                                  rarityNames.at(rarity).get<std::string>()},
-                                 {"memberId", memberId},
-                                 {"costumeId", costumeId},
-                                 {"rarityType", rarity},
-                                 {"levelUpType", 1},
-                                 {"maxLevel", Rule("maxCardLevel", 50)},
-                                 {"baseSuicidePctg", card.baseSuicidePctg},
-                                 {"takingWay", "ガチャ"}});
+                // A "+" card evolved from the card below it in the same costume, when there is one.
+                const json& rarities = c.at("rarities");
+                const bool evolves = rarity % 2 == 0 && std::find(rarities.begin(), rarities.end(),
+                                                                  rarity - 1) != rarities.end();
+                cards.push_back(
+                    {{"cardId", card.cardId},
+                     {"seasonId", c.value("seasonId", 1)},
+                     {"beforeEvolveCardId", evolves ? CardIdOf(memberId, costumeId, rarity - 1) : 0},
+                     {"sucidePeriod", c.value("sucidePeriod", "")},
+                     {"cardName", m.at("nickname").get<std::string>() + " " +
+                                      c.at("costumeName").get<std::string>() + " " +
+                                      rarityNames.at(rarity).get<std::string>()},
+                     {"memberId", memberId},
+                     {"costumeId", costumeId},
+                     {"rarityType", rarity},
+                     {"levelUpType", 1},
+                     {"maxLevel", Rule("maxCardLevel", 50)},
+                     {"baseSuicidePctg", card.baseSuicidePctg},
+                     {"takingWay", c.value("takingWay", "ガチャ")}});
                 ++count;
             }
         }
@@ -195,6 +204,12 @@ std::vector<int> Fixture::StartCards() const {
         const int memberId = m.at("memberId");
         const json& costume = description_.at("costumes").at(0);
         ids.push_back(CardIdOf(memberId, costume.at("costumeId"), costume.at("rarities").at(0)));
+    }
+    // Then the further cards of the fixture's start items that exist.
+    const auto start = description_.find("startItems");
+    if (start == description_.end()) return ids;
+    for (const json& id : start->value("extraCards", json::array())) {
+        if (id.is_number_integer() && FindCard(id.get<int>())) ids.push_back(id.get<int>());
     }
     return ids;
 }

@@ -20,6 +20,7 @@ public:
         int memberId = 0;
         int rarityType = 0;
         int baseSuicidePctg = 0;  // hundredths of a percent
+        int boostStatus = 0;      // 0 outside the bonus period
     };
     struct GachaLine {
         int gachaId = 0;

@@ -258,7 +258,8 @@ json GameWorld::Impl::CardJson(int64_t cardSerialNo) {
             {"exp", st.Int(2)},
             {"maxExp", level * fixture->Rule("cardExpPerLevel", 100)},
             {"isNew", st.Int(3) != 0},
-            {"suicidePctg", card ? card->baseSuicidePctg + (level - 1) * 10 : 0}};
+            {"suicidePctg", card ? card->baseSuicidePctg + (level - 1) * 10 : 0},
+            {"boostStatus", card ? card->boostStatus : 0}};
 }
 
 json GameWorld::Impl::CardsJson(const std::string& where, int64_t userId, int64_t value) {
@@ -380,6 +381,9 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         }
         for (const auto& [deckId, serial] : slots)
             decks[deckId]["userIdolCardList"].push_back(CardJson(serial));
+        // The member of each deck's favourite card.
+        for (auto& [deckId, deck] : decks)
+            deck["memberId"] = CardJson(deck.value("oshiCardSerialNo", int64_t{0})).value("memberId", 0);
         json array = json::array();
         for (auto& [deckId, deck] : decks) array.push_back(deck);
         info["userIdolCardDeckList"] = array;

@@ -39,42 +39,6 @@ bool Owns(GameWorld::Impl& w, int64_t userId, Owned kind, int64_t itemId) {
 
 }  // namespace
 
-json GameWorld::Impl::getIdolCardList(Call& call) {
-    const int memberId = call.req.Int("memberId");
-    return {{"userIdolCardList",
-             CardsWhere(*this, call.userId, [&](const Fixture::Card& c) { return c.memberId == memberId; })}};
-}
-
-json GameWorld::Impl::getRarityCardList(Call& call) {
-    const int rarity = call.req.Int("rarityType");
-    return {{"userIdolCardList",
-             CardsWhere(*this, call.userId, [&](const Fixture::Card& c) { return c.rarityType == rarity; })}};
-}
-
-json GameWorld::Impl::getCollectionInfoList(Call& call) {
-    // For each rarity, each member's cards held and in the master.
-    std::map<std::pair<int, int>, int> held, master;
-    std::set<int> distinct;
-    auto st = db->Prepare("SELECT cardId FROM card WHERE userId = ?1");
-    st.Bind(1, call.userId);
-    while (st.Step()) {
-        const Fixture::Card* card = fixture->FindCard(static_cast<int>(st.Int(0)));
-        if (!card) continue;
-        ++held[{card->rarityType, card->memberId}];
-        distinct.insert(card->cardId);
-    }
-    for (const Fixture::Card& c : fixture->Cards()) ++master[{c.rarityType, c.memberId}];
-    std::map<int, json> byRarity;
-    for (const auto& [key, count] : master) {
-        byRarity[key.first].push_back(
-            {{"memberId", key.second}, {"userCardCnt", held[key]}, {"mstCardCnt", count}, {"isNew", false}});
-    }
-    json list = json::array();
-    for (auto& [rarity, members] : byRarity)
-        list.push_back({{"rarityType", rarity}, {"userCardCntList", members}});
-    return {{"deckMsg", ""}, {"archiveCardCnt", distinct.size()}, {"userCollectionList", list}};
-}
-
 json GameWorld::Impl::getAutoSelectDeckList(Call& call) {
     const int deckId = call.req.Int("setCardDeckId");
     const int64_t oshi = OwnCard(*this, call.userId, call.req.Long("setCardSerialNo"), true);
@@ -125,6 +89,16 @@ json GameWorld::Impl::setIdolCardDeck(Call& call) {
     if (!db->QueryInt("SELECT 1 FROM cardDeck WHERE userId = ?1 AND cardDeckId = ?2", {call.userId, use}))
         throw Refusal{1230, "デッキが見つかりません。"};
     db->Run("UPDATE player SET cardDeckId = ?2 WHERE userId = ?1", {call.userId, use});
+    // The favourite card of the deck in use is the player's favourite card, and its member the favourite
+    // member.
+    const int64_t oshi =
+        db->QueryInt("SELECT oshiCardSerialNo FROM cardDeck WHERE userId = ?1 AND cardDeckId = ?2 LIMIT 1",
+                     {call.userId, use})
+            .value_or(0);
+    if (oshi != 0) {
+        db->Run("UPDATE player SET oshiCardSerialNo = ?2, memberId = ?3 WHERE userId = ?1",
+                {call.userId, oshi, CardJson(oshi).value("memberId", 0)});
+    }
     return json::object();
 }
 

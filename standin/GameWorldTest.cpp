@@ -3,9 +3,11 @@
 #include "standin/GameWorld.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <set>
 
 #include "standin/Fixture.h"
 #include "standin/TestFolder.h"
@@ -71,7 +73,7 @@ TEST_F(GameWorldTest, TheLoginRoadMakesOnePlayerAndListsStaleMasterGroups) {
     token = login.at("token");
     const json group =
         Ask("getMasterData", {{"groupId", 1}, {"tableNames", "all"}, {"masterVerList", json::array()}});
-    EXPECT_EQ(group.at("masterDataInfo").at("mstIdolMemberList").size(), 6u);
+    EXPECT_EQ(group.at("masterDataInfo").at("mstIdolMemberList").size(), fixture->Raw("members").size());
     EXPECT_FALSE(group.at("masterDataInfo").contains("mstCyalumeList"));
     json versions = group.at("masterVerList");
     // Group 2 still reads as missing, so a client holding these versions asks for group 2 alone.
@@ -328,7 +330,8 @@ TEST_F(GameWorldTest, AKillInTheMiddleOfACommandLosesOnlyThatCommand) {
     ASSERT_TRUE(WIFSIGNALED(status));
     Reopen();
     EXPECT_EQ(Data().at("coin"), fixture->Rule("startCoin"));
-    EXPECT_EQ(Info().at("holdCardList").size(), 6u);
+    const std::vector<int> start = fixture->StartCards();
+    EXPECT_EQ(Info().at("holdCardList").size(), std::set<int>(start.begin(), start.end()).size());
     world.reset();
     auto store = WorldStore::Open(folder.File("world.sqlite"));
     ASSERT_TRUE(store);
@@ -356,6 +359,68 @@ TEST(WorldStore, CreatesTheSchemaOnceAndRefusesANewerOne) {
     EXPECT_FALSE(WorldStore::Open(file));  // written by a newer build
     folder.Write("not-a-database", std::string(4096, 'x'));
     EXPECT_FALSE(WorldStore::Open(folder.File("not-a-database")));
+}
+
+}  // namespace
+}  // namespace standin
+
+namespace standin {
+namespace {
+
+TEST_F(GameWorldTest, TheCollectionCountsEachMembersCardsAndListsTheTiersAndTheArchive) {
+    NewPlayer();
+    const json summary = Ask("getCollectionInfoList", json::object());
+    ASSERT_EQ(summary.at("resultType"), 0) << summary.dump();
+    // Every current member has a row; the graduate's cards count in the archive.
+    const json& rows = summary.at("userCollectionList");
+    ASSERT_EQ(rows.size(), fixture->Raw("members").size() - 1);
+    const json& first = rows.at(0);
+    EXPECT_EQ(first.at("memberId"), 1);
+    EXPECT_EQ(first.at("mstCardCnt"), 13);
+    int owned = 0;
+    for (const json& count : first.at("userCardCntList")) owned += count.at("userCardCnt").get<int>();
+    EXPECT_EQ(owned, 11);
+    EXPECT_TRUE(first.at("isNew"));
+    EXPECT_EQ(summary.at("archiveCardCnt"), 3);
+
+    // A member's list holds every card of the member, those not owned as serial number 0.
+    const json member = Ask("getIdolCardList", {{"memberId", 2}}).at("userIdolCardList");
+    ASSERT_EQ(member.size(), 14u);  // 13 cards, one of them owned twice
+    int notOwned = 0;
+    for (const json& card : member) notOwned += card.at("cardSerialNo") == 0;
+    EXPECT_EQ(notOwned, 9);
+    EXPECT_EQ(Ask("getIdolCardList", {{"memberId", 0}}).at("userIdolCardList").size(), 3u);
+    // A tier is its odd rarity and the one above; 0 every current member's card.
+    const json tier = Ask("getRarityCardList", {{"rarityType", 5}}).at("userIdolCardList");
+    EXPECT_FALSE(tier.empty());
+    for (const json& card : tier) {
+        const int rarity = card.at("cardId").get<int>() % 100;
+        EXPECT_TRUE(rarity == 5 || rarity == 6) << card.dump();
+        EXPECT_NE(card.at("memberId"), 7);
+    }
+    EXPECT_EQ(Ask("getRarityCardList", {{"rarityType", 0}}).at("userIdolCardList").size(),
+              fixture->StartCards().size() - 3);
+
+    // The favourite card of the deck put in use becomes the player's, with its member.
+    const json cards = Ask("getIdolCardList", {{"memberId", 3}}).at("userIdolCardList");
+    int64_t serial = 0;
+    for (const json& card : cards) {
+        if (card.at("cardId") == 103203) serial = card.at("cardSerialNo");
+    }
+    ASSERT_NE(serial, 0);
+    const json set = Ask("setIdolCardDeck", {{"setCardDeckId", 2},
+                                             {"userIdolCardDeckList",
+                                              {{{"cardDeckId", 2},
+                                                {"cardSerialNo", serial},
+                                                {"cardSerialNoN", 0},
+                                                {"cardSerialNoR", serial},
+                                                {"cardSerialNoSR", 0},
+                                                {"cardSerialNoUR", 0},
+                                                {"cardSerialNoSEC", 0}}}}});
+    ASSERT_EQ(set.at("resultType"), 0) << set.dump();
+    EXPECT_EQ(Data().at("cardDeckId"), 2);
+    EXPECT_EQ(Data().at("memberId"), 3);
+    EXPECT_EQ(Data().at("oshiIdolCard").at("cardSerialNo"), serial);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(LocalWorldTest, APlayerMadeOnTheLoginRoadPlaysAndIsStillThereAfterARestar
     }
     ASSERT_TRUE(ClientBase::IsLogin());
     const MasterData& master = MasterData::Instance();
-    ASSERT_EQ(master.mstIdolMemberList->size(), 6u);
+    ASSERT_EQ(master.mstIdolMemberList->size(), 8u);
     ASSERT_NE(master.mstIdolCardList->FindByCardId(101101), nullptr);
     EXPECT_EQ(Data().playerName, "ローカル");
     const int coins = Data().coin, hearts = Data().heart;
