@@ -20,6 +20,11 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "match/result/Result2.h"
+#include "outgame/cards/CardInformation.h"
+#include "outgame/cards/CardItem.h"
+#include "outgame/cards/CardList.h"
+#include "outgame/cards/Collection.h"
+#include "outgame/cards/CollectionItem.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
 #include "outgame/entry/ModeSelect.h"
@@ -48,7 +53,11 @@
 #include "standin/TestFolder.h"
 #include "ui/content/AssetBundleUtility.h"
 #include "ui/popup/DialogDownLoadComf.h"
+#include "ui/popup/DialogOK.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_Card.h"
+#include "ui/widgets/Common_footer.h"
+#include "ui/widgets/UICustomGridLayoutGroup.h"
 
 namespace morvane {
 namespace {
@@ -329,6 +338,73 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
     EXPECT_GT(record.points[0] + record.points[1] + record.points[2] + record.points[3], 90000);
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+// The collection from the home screen's footer: the members' rows from the world's summary, a member's
+// card list, one of its cards set into the deck in use through the card information, and the deck sent
+// to the world when the tab is left.
+TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    TitleScene* scene = TitleScene::Instance();
+    Tap(scene->footer, "Collection");
+    Collection* collection = scene->collection;
+    ASSERT_TRUE(harness->StepUntil([&] { return !collection->collectionItems.empty(); }, 30));
+    // The world's current members in one group, then the archive of its graduate.
+    ASSERT_EQ(collection->collectionItems.size(), 8u);
+    EXPECT_TRUE(collection->collectionItems.back()->isArchive);
+    EXPECT_GE(collection->collectionItems.back()->userCnt, 2);
+    auto* first = static_cast<CollectionItem*>(collection->collectionItems.front());
+    ASSERT_EQ(first->mstIdol->memberId, 1);
+    EXPECT_GE(first->userCnt, 11);
+    ASSERT_TRUE(GameData::Instance().changedCardDeck);
+
+    harness->Step(kFps);  // the screen's transition has opened
+    Tap(first, "Button");
+    auto* list = WaitForPopup<CardList>();
+    ASSERT_NE(list, nullptr);
+    harness->Step(5);
+    EXPECT_EQ(list->cardCount.haveCount, first->userCnt);
+    EXPECT_EQ(list->cardCount.totalCount, 13);
+    // The member's SR+ card of the commemorative costume: into the SR slot of deck 1.
+    CardItem* cell = nullptr;
+    harness->StepUntil(
+        [&] {
+            for (const auto& [index, shown] : list->grid->ShownCells()) {
+                auto* item = dynamic_cast<CardItem*>(shown);
+                if (item && item->userIdolCard && item->userIdolCard->cardId == 101306) cell = item;
+            }
+            return cell != nullptr;
+        },
+        10);
+    ASSERT_NE(cell, nullptr);
+    const int64_t serial = cell->userIdolCard->cardSerialNo;
+    EXPECT_TRUE(harness->Tap(*cell->cardData.common_card));
+    auto* info = WaitForPopup<CardInformation>();
+    ASSERT_NE(info, nullptr);
+    Tap(info, "Panel/Body/DeckButtons/Set");
+    auto* done = WaitForPopup<DialogOK>();
+    ASSERT_NE(done, nullptr);
+    Tap(done, "Panel/OK");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardList>() == list; }, 10));
+    EXPECT_TRUE(cell->cardData.imgSet->ActiveSelf());
+    Tap(list, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardList>() == nullptr; }, 30));
+    harness->Step(2);
+    EXPECT_FALSE(scene->footer->isClicked);
+
+    // Home again: the world keeps the card in the deck.
+    harness->Step(kFps);
+    Tap(scene->footer, "Home");
+    ASSERT_TRUE(AtHome());
+    EXPECT_FALSE(GameData::Instance().changedCardDeck);
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            const auto& decks = GameData::Instance()._userInfo->userIdolCardDeckList;
+            const userIdolCardDeck* deck = decks ? decks->FindById(1) : nullptr;
+            return deck && deck->userIdolCardList && (*deck->userIdolCardList)[2].cardSerialNo == serial;
+        },
+        30));
 }
 
 // Online mahjong from mode select: the world's match server seats the player at a table of its mahjong

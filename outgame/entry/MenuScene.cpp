@@ -87,7 +87,7 @@ void MenuScene::Build(platform::SceneObject& root) {
     scene->home = Home::Build(*scene);
     scene->home->SetActive(false);
     scene->gacha = GachaSelect::Build(*scene);
-    scene->collection = Placeholder<Collection>(*scene, "Collection", "コレクション");
+    scene->collection = Collection::Build(*scene);
     scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
     scene->exchange = Placeholder<Exchange>(*scene, "Exchange", "交換所");
     // The shared header and footer bars in their slots.

@@ -8,6 +8,7 @@
 #include "data/MstIdolMemberList.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/SceneObject.h"
+#include "platform/runtime/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -41,6 +42,10 @@ public:
                            std::function<void()> load);
     void SetMemberInfoDataWithSprite(const MstIdolMember& member, std::shared_ptr<platform::Sprite> photo);
     void OnMemberTap();
+
+    // The profile over its parent: the photo (a tap plays the member's voice) beside the name and the
+    // facts.
+    static platform::Template Standard();
 
 private:
     void SetMemberInfo(const MstIdolMember& member);
