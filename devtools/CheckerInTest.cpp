@@ -10,9 +10,12 @@
 #include "devtools/CheckerInGameMahjongMenu.h"
 #include "devtools/CheckerMahjongScene.h"
 #include "devtools/CheckerNavigationView.h"
+#include "devtools/CheckerOutScene.h"
+#include "devtools/CheckerPlaceholderScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/FxIntroHonnin.h"
 #include "mahjong/match/views/FxView.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
@@ -121,6 +124,34 @@ TEST_F(CheckerIn, IntroductionsEndOnTimeOrWhenStopped) {
     EXPECT_EQ(scene->goPopUp->ChildCount(), 1u);
     h.Step(60 * 4 + 20);
     EXPECT_EQ(scene->goPopUp->ChildCount(), 0u);
+}
+
+// The checkers lead to each other, and the scenes that show nothing of their own lead back.
+TEST_F(CheckerIn, TheCheckScenesLeadToEachOther) {
+    std::vector<std::string> loaded;
+    platform::Runtime& runtime = h.GetRuntime();
+    runtime.RegisterScene("Checker_Out", [&loaded](platform::SceneObject& root) {
+        loaded.push_back("Checker_Out");
+        CheckerOutScene::BuildScene(root);
+    });
+    runtime.RegisterScene("Checker_voice", [&loaded](platform::SceneObject& root) {
+        loaded.push_back("Checker_voice");
+        CheckerPlaceholderScene::BuildScene(root, "Checker_voice");
+    });
+    const auto until = [&](size_t count) {
+        for (int frame = 0; frame < 600 && loaded.size() < count; ++frame) h.Step();
+        h.Step(2);
+        return loaded.size() == count;
+    };
+    menu->OnVoice();
+    ASSERT_TRUE(until(1));
+    auto* placeholder = h.Scene().FindInChildren<CheckerPlaceholderScene>();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_NE(h.FindText("Checker_voice"), nullptr);
+    placeholder->OnBack();
+    ASSERT_TRUE(until(2));
+    EXPECT_EQ(loaded.back(), "Checker_Out");
+    EXPECT_NE(h.Scene().FindInChildren<CheckerOutScene>(), nullptr);
 }
 
 }  // namespace
