@@ -1,6 +1,7 @@
 // Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
 // their characters, a tile back, playing cards and a card back, digit pictures, a generic
-// placeholder and the screen kit's frames. Run at build time; nothing here is copied from anywhere.
+// placeholder, the collection's season plates and member photos and the screen kit's frames. Run at build
+// time; nothing here is copied from anywhere.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -154,6 +155,31 @@ void ContentPlaceholders(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     }
 }
 
+// The collection's built-in pictures: the plates of the four seasons under a card not owned
+// ("cardList/season1" to "season4"), and the small member photos of the collection rows
+// ("iconMemberList/photo_main_text_01_s" and on, members 1 to 8), each in its own folder.
+void CollectionPictures(SoftwareRenderer& r, TextPainter& text, Writer& seasons, Writer& members) {
+    const Color plates[] = {{0.98f, 0.80f, 0.86f, 1},
+                            {0.80f, 0.89f, 0.98f, 1},
+                            {0.82f, 0.95f, 0.84f, 1},
+                            {0.99f, 0.90f, 0.74f, 1}};
+    for (int season = 1; season <= 4; ++season) {
+        const Color& face = plates[season - 1];
+        Panel(r, 120, 160, {face.r * 0.8f, face.g * 0.8f, face.b * 0.8f, 1}, face, 5);
+        seasons.Save(r, "season" + std::to_string(season));
+    }
+    const Color rim{0.93f, 0.42f, 0.60f, 1}, face{0.99f, 0.92f, 0.95f, 1}, figure{0.96f, 0.70f, 0.80f, 1};
+    for (int member = 1; member <= 8; ++member) {
+        Panel(r, 160, 160, rim, face, 6);
+        Rect(r, 60, 28, 40, 40, figure);
+        Rect(r, 36, 76, 88, 52, figure);
+        Centered(r, text, std::to_string(member), 80, 124, 28, rim);
+        char name[32];
+        std::snprintf(name, sizeof name, "photo_main_text_%02d_s", member);
+        members.Save(r, name);
+    }
+}
+
 // The prologue's pages: the story's lines on a framed panel.
 void ProloguePages(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     const char* pages[][4] = {
@@ -205,8 +231,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "defalut";
+    const std::filesystem::path seasonFolder = std::filesystem::path(argv[1]) / "cardList";
+    const std::filesystem::path memberFolder = std::filesystem::path(argv[1]) / "iconMemberList";
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    for (const auto& f : {folder, seasonFolder, memberFolder}) std::filesystem::create_directories(f, ec);
     auto font = platform::SdlFont::Open(platform::SdlFont::DefaultFontPath());
     if (!font) {
         std::fprintf(stderr, "zep52-resources: the font %s is missing\n",
@@ -222,6 +250,8 @@ int main(int argc, char** argv) {
     ContentPlaceholders(renderer, text, out);
     ProloguePages(renderer, text, out);
     NumberAtlas(renderer, text, out);
+    Writer seasons(seasonFolder), members(memberFolder);
+    CollectionPictures(renderer, text, seasons, members);
     const bool kit = ThemePictures(folder);
-    return out.Ok() && kit ? 0 : 1;
+    return out.Ok() && seasons.Ok() && members.Ok() && kit ? 0 : 1;
 }
