@@ -183,6 +183,7 @@ void MahjongScene::StartOchimodori() {
         ShowWaitStart(false);
         RefreshView();
     }
+    SetMusicVolume(1);
     if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) {
         if (replayed && game_->Table().ReachPlayerCount() > 0) {
             sound->PlayBgmReach();
@@ -197,6 +198,8 @@ void MahjongScene::StartOchimodori() {
 void MahjongScene::Introduction() {
     phase = PHASE::INTRODUCTION;
     waitEffect = true;
+    if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) sound->PlayBgmNormal();
+    SetMusicVolume(1);
     if (!introductionView) {
         AfterIntroduction();
         return;
@@ -460,6 +463,11 @@ void MahjongScene::RefreshView() {
     if (infoView) infoView->RefreshAll();
 }
 
+void MahjongScene::SetMusicVolume(float share) {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetBGMVolume(share * Option::Instance().bgmVolume);
+}
+
 platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
     waitEffect = true;
     phase = PHASE::HAIPAI;
@@ -467,6 +475,7 @@ platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
         sound->PlayBgmNormal();
         sound->PlayTaikyuoku();
     }
+    SetMusicVolume(1);
     if (seatEffects) seatEffects->Clear();
     if (deal) mahjong::EventStep::Deal(gameController, first);
     RefreshView();
@@ -582,6 +591,12 @@ platform::Routine MahjongScene::PresentEffect(int type, int seat) {
 void MahjongScene::ShowWin(int eventType, const mahjong::AgariResult& win) {
     const bool big = win.manganCount > 0;
     ShowWinLight(eventType, win);
+    // The local player's part in the win goes into the match's record.
+    if (Me() >= 0 && win.whoWin == Me()) {
+        game_->record.CountAgari(win);
+    } else if (Me() >= 0 && win.whoFurikomi == Me()) {
+        ++game_->record.houjuCnt;
+    }
     if (fxView) {
         fxView->Clear();
         Presentation::ShowAnnouncement(*fxView, eventType, RelativeSeat(win.whoWin), big);
@@ -652,7 +667,9 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     const std::vector<const mahjong::AgariResult*> wins = WinsOf(ev);
     const mahjong::RyukyokuResult* draw = ev.obj.ryukyoku();
     if (draw) {
-        game_->record.ryukokuCnt++;
+        // A draw is shown under the lowered music.
+        SetMusicVolume(bgm_vol_result);
+        game_->record.CountRyukyoku(*draw, Me());
         ShowDrawBanner(*draw);
         // Nine different terminals are shown by the declarer's hand.
         if (draw->ryukyokuId == C::RYUKYOKU_9SYU9HAI && S::WHO >= 0 && S::WHO < 4)
@@ -679,6 +696,7 @@ platform::Routine MahjongScene::HandEnd(mahjong::ControllerEvent ev, mahjong::Ev
     if (!step.tripleRonDraw) {
         // Each win of the hand in turn, or the draw; the next hand waits for the player's "次へ".
         std::vector<const mahjong::AgariResult*> shown = wins;
+        if (!wins.empty()) SetMusicVolume(bgm_vol_result);
         if (draw) shown.push_back(nullptr);
         std::shared_ptr<bool> closed;
         for (const mahjong::AgariResult* win : shown) {
@@ -884,6 +902,7 @@ bool MahjongScene::OnButtonPass() {
 
 void MahjongScene::OnEndGame() {
     waitEffect = true;
+    SetMusicVolume(1);
     GameData& data = GameData::Instance();
     if (data.gameTransactionId == 0) {
         // Nothing to close on the game server: the match is left.
@@ -899,6 +918,8 @@ void MahjongScene::OnEndGame() {
 
 void MahjongScene::OnEndMultiGame(const mahjong::GameResult* result) {
     waitEffect = true;
+    // The last hand's result lowered the music; the final result plays at the player's volume.
+    SetMusicVolume(1);
     game_->Disconnect();
     if (!result) {
         Exit();

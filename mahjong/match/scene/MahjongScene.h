@@ -112,6 +112,8 @@ public:
     float cpuThinkDelay = 0.3f;
     // How long the deal is shown before play goes on (a hand's end: EventPresentation).
     float haipaiTime = 1.0f;
+    // The music's volume while a hand's result is shown, as a share of the player's music volume.
+    float bgm_vol_result = 0.1f;
     // Holds the first turn of a hand while the table still shows its deal; none waits for nothing.
     std::function<bool()> tableBusy;
     // Every action the table refused; the scene keeps playing (the offering stays open).
@@ -189,6 +191,8 @@ private:
     void OnTimeUp();
     mahjong::TurnOffer::Switches Switches() const;
     void RefreshView();
+    // The music at this share of the player's music volume.
+    void SetMusicVolume(float share);
     // The start of a hand: offline it deals the hand first (the first of the match when first).
     platform::Routine ShowStartView(bool deal, bool first);
     // The hand's announcement in the local seat's member's voice, its round and number then the seat's

@@ -16,16 +16,20 @@
 #include "mahjong/match/scene/MahjongSceneTestWorld.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/MatchNotices.h"
+#include "mahjong/match/state/Record.h"
 #include "mahjong/match/state/SuccessOchimodori.h"
 #include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/views/GuideData.h"
+#include "mahjong/match/views/HandResultView.h"
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/match/views/TehaiView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/MemberVoiceSet.h"
+#include "ui/audio/Option.h"
 
 namespace morvane {
 namespace {
@@ -126,6 +130,11 @@ protected:
     }
 
     double Now() { return harness.GetRuntime().TimeD(); }
+
+    // In play with everything shown: the table waits for the dealer, a seat of the server.
+    static bool Waiting(const MahjongScene& scene) {
+        return scene.phase == PHASE::TAIKYOKU && !scene.waitEffect && scene.eventQueue.empty();
+    }
 };
 
 // The hand's start is announced 0.3 s after its deal begins: the guide shows the round, the hand and the
@@ -208,7 +217,7 @@ TEST_F(MahjongSceneHands, HandsTurnFaceUpWhenTheirHandsEndShowsThem) {
         MahjongScene* scene = Resume();
         Queue().push_back(Deal(0, 3));
         harness.Step();
-        ASSERT_TRUE(StepFor([&] { return scene->phase == PHASE::TAIKYOKU && !scene->waitEffect; }, 10));
+        ASSERT_TRUE(StepFor([&] { return Waiting(*scene); }, 10));
         auto* table = harness.Find<mahjong::TableView>("Canvas/TableView");
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(S::WHO, 3);
@@ -228,11 +237,65 @@ TEST_F(MahjongSceneHands, HandsTurnFaceUpWhenTheirHandsEndShowsThem) {
             if (c.opensAt[seat] < 0) {
                 EXPECT_LT(turned[seat], 0) << "seat " << seat;
             } else {
-                // Within two frames: the table turns a hand on the frame after the scene opens it.
-                EXPECT_NEAR(turned[seat], c.opensAt[seat], 2.5 / 60) << "seat " << seat;
+                // The table turns a hand on the frame after the scene opens it.
+                EXPECT_NEAR(turned[seat], c.opensAt[seat] + 1.0 / 60, 0.5 / 60) << "seat " << seat;
             }
         }
     }
+}
+
+// A hand's result plays under the lowered music and the next deal brings the player's volume back; the
+// local player's part in each hand's end goes into the match's record as it is shown.
+TEST_F(MahjongSceneHands, AHandsEndIsRecordedAndItsResultPlaysUnderLoweredMusic) {
+    Option::Instance().bgmVolume = 0.6f;
+    MahjongScene* scene = Resume();
+    const mahjong::Record& record = mahjong::Game::Instance().record;
+    const auto deal = [&](int hands) {
+        Queue().push_back(Deal(0, 3));
+        return StepFor([&] { return scene->handCount == hands && Waiting(*scene); }, 10);
+    };
+    const auto next = [&] {
+        if (!StepFor(
+                [&] { return scene->handResult() && scene->handResult()->button_next->ActiveInHierarchy(); },
+                15))
+            return false;
+        return harness.Tap(*scene->handResult()->button_next) &&
+               StepFor([&] { return !scene->handResult() && !scene->waitEffect; }, 2);
+    };
+    ASSERT_TRUE(deal(1));
+    EXPECT_FLOAT_EQ(audio->BGMVolume, 0.6f);
+    // Seat 0 wins on the local seat's discard: the table is shown at the player's volume, the result
+    // under the lowered music.
+    mahjong::AgariResult ron = Win(0, true);
+    ron.whoFurikomi = kMe;
+    scene->eventQueue.push_back({C::EVENT_RON, nullptr, std::vector{ron}});
+    harness.Step();
+    EXPECT_EQ(record.houjuCnt, 1);
+    EXPECT_EQ(record.ronAgariCnt, 0);
+    harness.Advance(1.5);
+    EXPECT_FLOAT_EQ(audio->BGMVolume, 0.6f);
+    ASSERT_TRUE(StepFor([&] { return scene->handResult() != nullptr; }, 1));
+    EXPECT_FLOAT_EQ(audio->BGMVolume, 0.6f * scene->bgm_vol_result);
+    ASSERT_TRUE(next());
+    ASSERT_TRUE(deal(2));
+    EXPECT_FLOAT_EQ(audio->BGMVolume, 0.6f);
+
+    // A wall run out with the local seat ready lowers the music at once.
+    scene->eventQueue.push_back(
+        {C::EVENT_RYUKYOKU, nullptr, Draw(C::RYUKYOKU_NORMAL, {false, true, false, false})});
+    harness.Step();
+    EXPECT_FLOAT_EQ(audio->BGMVolume, 0.6f * scene->bgm_vol_result);
+    EXPECT_EQ(record.ryukokuCnt, 1);
+    EXPECT_EQ(record.tenpaiCnt, 1);
+    ASSERT_TRUE(next());
+    ASSERT_TRUE(deal(3));
+
+    // The local seat's own tsumo.
+    scene->eventQueue.push_back({C::EVENT_HOURA, nullptr, Win(kMe, false)});
+    harness.Step();
+    EXPECT_EQ(record.tsumoAgariCnt, 1);
+    EXPECT_EQ(record.tenpaiCnt, 2);
+    EXPECT_EQ(record.houjuCnt, 1);
 }
 
 }  // namespace

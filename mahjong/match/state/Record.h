@@ -1,10 +1,12 @@
-// Partial: the counters and lists only; the end-of-match report that sends the record comes with the match.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 namespace morvane::mahjong {
+
+class AgariResult;
+class RyukyokuResult;
 
 // The local player's play record of one offline match, sent whole with the end-of-match report.
 class Record {
@@ -53,6 +55,13 @@ public:
 
     // Adds cnt to the entry of that yaku id (appending it when new) and returns the new count.
     int32_t AddYakuCnt(int32_t id, int32_t cnt);
+    // A win of the local player, counted as its announcement starts: its yaku (value tiles and dora by
+    // their han, every other once), riichi, tsumo or ron, dora, han, the turn of the latest win, its tenpai
+    // and the limit it reached.
+    void CountAgari(const AgariResult& win);
+    // A drawn hand as it is shown, for the local seat me: a wall run out while ready counts a tenpai, and
+    // each of the seat's own nagashi mangan counts as that yaku with its han.
+    void CountRyukyoku(const RyukyokuResult& draw, int me);
     void UseCyalume(int32_t cyalumeId);
 };
 
