@@ -108,6 +108,8 @@ void MemberVoiceSet::AddLines(VoiceType type, const std::string& bundleName,
 
 std::shared_ptr<platform::AudioClip> MemberVoiceSet::Play(const std::string& key) {
     Stop();
+    // A line that is not loaded leaves nothing playing, so nothing of the line before is answered.
+    lastClip = nullptr;
     if (clips) {
         auto it = clips->find(key);
         if (it != clips->end()) {

@@ -41,6 +41,19 @@ TEST(MemberVoiceSet, TheThreeIdTables) {
     EXPECT_EQ(MemberVoiceSet::AssetName(7, "00151"), "zep_007_00151");
 }
 
+// A line that is not loaded plays nothing and answers no clip, whatever line played before it.
+TEST(MemberVoiceSet, ALineThatIsNotLoadedAnswersNoClip) {
+    MemberVoiceSet set(3);
+    (*set.clips)[MemberVoiceSet::VoiceKey(6)] =
+        std::make_shared<platform::AudioClip>("six", 1, 48000, std::vector<float>(480, 0.1f));
+    const auto six = set.Play(6);
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->Name(), "six");
+    EXPECT_EQ(set.Play(7), nullptr);
+    EXPECT_FALSE(set.IsPlaying());
+    EXPECT_EQ(set.Play(6), six);
+}
+
 class MemberVoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
