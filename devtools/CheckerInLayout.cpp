@@ -79,6 +79,12 @@ void CheckerMahjongScene::BuildScene(platform::SceneObject& root) {
     scene->navigationView = BuildGuide(*scene);
     scene->fxView = Kit::Root<CheckerFxView>(*scene, "CheckerFxView");
     scene->checkerInGameMahjongMenu = BuildMenu(*scene, *scene);
+    checker::UsageButton(*scene, Kit::Anchored({0, 0}, {180, 740}, {300, kRow}),
+                         "メンバーを選ぶと、カットインとガイド画像がそのメンバーのものになります。\n\n"
+                         "ポン〜ロン満貫：カットインを出す。\n"
+                         "本人演出：メンバーの登場演出。タップで終わります。\n"
+                         "次の画像：ガイド画像 A〜D。\n"
+                         "ガイドON／OFF：対局のガイドの設定そのもの。");
     scene->goPopUp = Kit::Root(*scene, "goPopUp");
     scene->templateHonnin = CheckerFxIntroHonnin::Standard();
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");

@@ -12,6 +12,7 @@
 #include "devtools/CheckerNavigationView.h"
 #include "devtools/CheckerOutScene.h"
 #include "devtools/CheckerPlaceholderScene.h"
+#include "devtools/CheckerUsage.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/FxIntroHonnin.h"
 #include "mahjong/match/views/FxView.h"
@@ -124,6 +125,30 @@ TEST_F(CheckerIn, IntroductionsEndOnTimeOrWhenStopped) {
     EXPECT_EQ(scene->goPopUp->ChildCount(), 1u);
     h.Step(60 * 4 + 20);
     EXPECT_EQ(scene->goPopUp->ChildCount(), 0u);
+}
+
+// A tap on the usage fades it out and its animation's end removes it; its close button removes it at
+// once; each ends it once.
+TEST_F(CheckerIn, TheUsageFadesOutOrCloses) {
+    for (const bool fade : {true, false}) {
+        auto* usage = platform::Instantiate<CheckerUsage>(CheckerUsage::Standard("usage"), scene);
+        ASSERT_NE(usage, nullptr);
+        const platform::Ref<CheckerUsage> alive = usage->RefAs<CheckerUsage>();
+        h.Step();
+        if (fade) {
+            usage->OnAnimationStart();
+            usage->OnAnimationStart();
+            h.Step(20);
+            ASSERT_NE(alive.Get(), nullptr) << "still fading";
+            EXPECT_TRUE(usage->isStart);
+            h.Step(20);
+        } else {
+            usage->OnClose();
+            usage->OnClose();
+            h.Step();
+        }
+        EXPECT_EQ(alive.Get(), nullptr) << fade;
+    }
 }
 
 // The checkers lead to each other, and the scenes that show nothing of their own lead back.

@@ -1,5 +1,9 @@
 #include "devtools/CheckerLayout.h"
 
+#include "devtools/CheckerUsage.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/audio/AudioManager.h"
+
 namespace morvane::checker {
 
 platform::Dropdown* Choice(platform::SceneObject& parent, const std::string& name, platform::RectData rect) {
@@ -11,6 +15,17 @@ platform::Dropdown* Choice(platform::SceneObject& parent, const std::string& nam
         Kit::MarkupLabel(*dropdown, "Label", "", Kit::Inset(Theme::kGap, 0, Theme::kGap, 0), Theme::Small())
             ->RefAs<platform::Text>();
     return dropdown;
+}
+
+void UsageButton(platform::SceneObject& scene, platform::RectData rect, const std::string& usage) {
+    platform::Button* button =
+        Kit::LabelledButton(scene, "btnUsage", "使い方", rect, Kit::ButtonStyle::Secondary);
+    button->onClick.AddListener(
+        platform::Guard(scene.RefAs<platform::SceneObject>(),
+                        [tmpl = CheckerUsage::Standard(usage)](platform::SceneObject& root) {
+                            AudioManager::PlayButtonSE();
+                            platform::Instantiate(tmpl, &root);
+                        }));
 }
 
 platform::GridLayoutGroup* Grid(platform::SceneObject& parent, platform::RectData rect, platform::Vec2 cell,

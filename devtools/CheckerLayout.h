@@ -33,6 +33,8 @@ platform::Button* Flagged(platform::SceneObject& parent, const std::string& name
 // A scrolling grid of cells of the size, a fixed number to a row, growing with its tiles.
 platform::GridLayoutGroup* Grid(platform::SceneObject& parent, platform::RectData rect, platform::Vec2 cell,
                                 int columns);
+// The "使い方" button of a check scene at the rect; a tap lays the usage overlay over the scene's root.
+void UsageButton(platform::SceneObject& scene, platform::RectData rect, const std::string& usage);
 // The popup root of type T: the dimmed blocker and a titled panel of the size; answers the body.
 template <class T>
 T* Popup(platform::SceneObject& parent, const std::string& name, const std::string& title,

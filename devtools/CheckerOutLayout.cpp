@@ -224,6 +224,14 @@ void CheckerOutScene::BuildScene(platform::SceneObject& root) {
     Small(*scene, "btnShowMenu", "メニュー", Kit::Anchored({1, 1}, {-180, -100}, {300, kRow}), *scene,
           &CheckerOutScene::OnShowMenu);
     scene->checkerOutGameMenu = BuildMenu(*scene);
+    checker::UsageButton(
+        *scene, Kit::Anchored({0, 1}, {180, -100}, {300, kRow}),
+        "メンバーとカードはプルダウンか＜＞で選びます。選んだカードの絵が上に出ます。\n\n"
+        "カード詳細：選んだカードの詳細。進化前の絵も見られます。\n"
+        "通常リスト／＋リスト：メンバーのカードの一覧。期間で絞り込めます。\n"
+        "日付（YYYYMMDD）をセットすると、一覧はその日より後まで使えるカードだけになります。\n"
+        "アイコン・称号・スタンプ：すべての絵の一覧。\n"
+        "メニュー：メニューを隠す／出す。");
     auto* popups = canvas->AddChild<MenuPopup>("MenuPopup");
     popups->Rect() = SceneChanger::kFullScreen;
     platform::Instantiate(SceneChanger::Standard(), canvas);

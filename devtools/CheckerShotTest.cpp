@@ -79,6 +79,21 @@ TEST_F(CheckerShot, TheInGameChecker) {
     Expect(ZEP52_SCREENSHOT_DIR, "checker_in");
 }
 
+TEST_F(CheckerShot, TheUsageOverlay) {
+    CheckerMahjongScene::BuildScene(h.Scene());
+    h.Step(150);
+    auto* scene = h.Scene().FindInChildren<CheckerMahjongScene>();
+    ASSERT_NE(scene, nullptr);
+    platform::SceneObject* button = nullptr;
+    for (size_t i = 0; i < scene->ChildCount(); ++i) {
+        if (scene->Child(i)->Name() == "btnUsage") button = scene->Child(i);
+    }
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(h.Tap(*button));
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "checker_usage");
+}
+
 TEST_F(CheckerShot, APlaceholderScene) {
     CheckerPlaceholderScene::BuildScene(h.Scene(), "Checker_voice");
     h.Step(150);
