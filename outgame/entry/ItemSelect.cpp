@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "data/MasterData.h"
+#include "outgame/cards/DeckBonus.h"
 #include "outgame/entry/ItemSelectItem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Image.h"
@@ -23,9 +24,6 @@ int Owned(const std::shared_ptr<List>& list, int id) {
 
 constexpr int kCoinTicketType = 4;
 constexpr int kCardExpTicketType = 3;
-// An icon of this rarity counts the costume of the favourite card.
-constexpr int kCostumeRarity = 4;
-constexpr int64_t kDefaultIconFactor = 10000;
 
 }  // namespace
 
@@ -144,33 +142,18 @@ int32_t ItemSelectBase::TotalPctg(const GameData& game, const MasterData& master
     const userIdolCardDeck* deck = info->userIdolCardDeckList->FindById(data->cardDeckId);
     if (!deck) return 0;
 
+    // The favourite card of the player, not of the deck, names the member and the costume here.
     const MstIdolCard* favourite = data->oshiCard && master.mstIdolCardList
                                        ? master.mstIdolCardList->FindByCardId(data->oshiCard->cardId)
                                        : nullptr;
-    int64_t factor = kDefaultIconFactor;
-    const MstIcon* icon = master.mstIconList ? master.mstIconList->FindById(data->iconId) : nullptr;
-    if (icon) {
-        const MstIconRarityType* rarity =
-            master.mstIconRarityTypeList ? master.mstIconRarityTypeList->FindById(icon->rarityType) : nullptr;
-        if (rarity) factor = rarity->upSuicidePctgNum;
-        if (icon->rarityType == kCostumeRarity) {
-            if (favourite && icon->costumeId == favourite->costumeId) factor = game.costumeUpSuicidePctg;
-            factor += game.IconCountBonus(icon->costumeId);
-        }
-    }
-
-    int64_t sum = 0;
-    if (deck->userIdolCardList) {
-        const int favouriteMember = data->oshiCard ? data->oshiCard->memberId : 0;
-        bool boosted = false;
-        for (const userIdolCard& card : *deck->userIdolCardList) {
-            if (deck->deckType == 1 && card.memberId != favouriteMember) continue;
-            sum += card.suicidePctgNum;
-            boosted = boosted || card.boostStatus != 0;
-        }
-        if (deck->deckType != 1 && boosted) sum = sum * data->favoriteBoost / 100;
-    }
-    return static_cast<int32_t>(GameData::TotalSuicidePctgRound(sum * factor));
+    const std::optional<DeckBonus::IconData> icon = DeckBonus::MakeIconData(data->iconId, master);
+    const bool costume = icon && icon->rarity == DeckBonus::kCostumeRarity && favourite &&
+                         icon->costumeId == favourite->costumeId;
+    const int favouriteMember = data->oshiCard ? data->oshiCard->memberId : 0;
+    const int64_t sum = deck->userIdolCardList ? DeckBonus::DeckSum(deck->deckType, *deck->userIdolCardList,
+                                                                    favouriteMember, data->favoriteBoost)
+                                               : 0;
+    return static_cast<int32_t>(DeckBonus::Total(sum, DeckBonus::IconFactor(icon, costume, game)));
 }
 
 void ItemSelect::InitEvent() {

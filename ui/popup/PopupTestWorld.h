@@ -38,7 +38,16 @@ protected:
             ++menuLoads;
             BuildScene(root);
         });
-        audio = harness.Scene().AddChild<AudioManager>(&device);
+        // Built from a template so that the named effects are in its list when it is created.
+        audio = platform::Instantiate<AudioManager>(
+            platform::Template([this](platform::SceneObject& parent) -> platform::SceneObject* {
+                auto* manager = parent.AddChild<AudioManager>(&device);
+                for (const std::string& name : EffectNames())
+                    manager->clipsSE.push_back(
+                        std::make_shared<AudioClipInfo>(AudioClipInfo{name, TestClip(name)}));
+                return manager;
+            }),
+            &harness.Scene());
         audio->seButton.clip = TestClip("button");
         audio->seCancel.clip = TestClip("cancel");
         audio->seError.clip = TestClip("error");
@@ -54,6 +63,9 @@ protected:
         changer = platform::Instantiate<SceneChanger>(SceneChanger::Standard(), canvas);
         changer->Open(true);
     }
+
+    // Effects the sound service lists, each with a clip of its own name.
+    virtual std::vector<std::string> EffectNames() const { return {}; }
 
     // The sounds started since the last call, by clip name.
     std::vector<std::string> Sounds() {
