@@ -74,6 +74,7 @@ json GameWorld::Impl::Handle(const std::string& command, const json& request) {
         reply["resultType"] = 0;
         reply["resultCode"] = 0;
         if (call.userId != 0) {
+            reply["needDispAutoDeckButton"] = true;
             reply["userData"] = UserData(call.userId);
             // A handler may add lists of its own to the player's owned lists.
             json info = UserInfo(call.userId);
@@ -375,7 +376,7 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         while (st.Step()) {
             json& deck = decks[st.Int(0)];
             deck["cardDeckId"] = st.Int(0);
-            deck["deckType"] = 1;
+            deck["deckType"] = st.Int(0) > EXTRA_DECK_BASE ? 2 : 1;
             deck["oshiCardSerialNo"] = st.Int(1);
             slots.emplace_back(st.Int(0), st.Int(3));
         }

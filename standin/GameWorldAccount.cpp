@@ -75,6 +75,7 @@ int64_t GameWorld::Impl::CreatePlayer(const std::string& deviceKey, const std::s
                 {userId, deck, deck == 1 && !cards.empty() ? cards[0] : 0, slot, serial});
         }
     }
+    EnsureExtraDecks(userId);
     const json stamps = start.value("stamps", json::array());
     for (int slot = 1; slot <= 5; ++slot) {
         const int stamp = slot <= static_cast<int>(stamps.size()) ? stamps.at(slot - 1).get<int>() : 0;
@@ -86,6 +87,17 @@ int64_t GameWorld::Impl::CreatePlayer(const std::string& deviceKey, const std::s
     if (!cards.empty())
         db->Run("UPDATE player SET oshiCardSerialNo = ?2 WHERE userId = ?1", {userId, cards[0]});
     return userId;
+}
+
+void GameWorld::Impl::EnsureExtraDecks(int64_t userId) {
+    for (int deck = EXTRA_DECK_BASE + 1; deck <= EXTRA_DECK_BASE + 2; ++deck) {
+        for (int slot = 0; slot < 5; ++slot) {
+            db->Run(
+                "INSERT OR IGNORE INTO cardDeck (userId, cardDeckId, oshiCardSerialNo, slot, cardSerialNo) "
+                "VALUES (?1, ?2, 0, ?3, 0)",
+                {userId, deck, slot});
+        }
+    }
 }
 
 void GameWorld::Impl::EnsureStandinPlayers() {
@@ -134,6 +146,8 @@ json GameWorld::Impl::login(Call& call) {
     call.req.Text("clientDeviceKey");
     call.req.Int("contractVerId");
     call.req.Int("privacyPolicyVerId");
+    // Players made before the extra decks existed get theirs.
+    EnsureExtraDecks(userId);
     const std::string token = RandomText(32);
     if (token.empty()) throw Refusal{BAD_REQUEST, "no random source"};
     auto st = db->Prepare("UPDATE player SET token = ?2 WHERE userId = ?1");

@@ -6,8 +6,6 @@
 namespace standin {
 namespace {
 
-constexpr int NORMAL_DECK = 1;
-
 // The player's cards whose master record passes the test, as card records.
 json CardsWhere(GameWorld::Impl& w, int64_t userId, const std::function<bool(const Fixture::Card&)>& test) {
     auto st = w.db->Prepare("SELECT cardSerialNo, cardId FROM card WHERE userId = ?1 ORDER BY cardSerialNo");
@@ -42,24 +40,65 @@ bool Owns(GameWorld::Impl& w, int64_t userId, Owned kind, int64_t itemId) {
 json GameWorld::Impl::getAutoSelectDeckList(Call& call) {
     const int deckId = call.req.Int("setCardDeckId");
     const int64_t oshi = OwnCard(*this, call.userId, call.req.Long("setCardSerialNo"), true);
-    // The strongest card of each tier, one slot per tier.
-    json best[5];
-    for (const json& card : CardsWhere(*this, call.userId, [](const Fixture::Card&) { return true; })) {
-        const Fixture::Card* master = fixture->FindCard(card.value("cardId", 0));
-        const int tier = (master->rarityType - 1) / 2;
-        if (best[tier].is_null() || card.value("suicidePctg", 0) > best[tier].value("suicidePctg", 0))
-            best[tier] = card;
+    // An extra deck takes only cards in their bonus period, and no card of this world has one.
+    if (deckId > EXTRA_DECK_BASE)
+        return {{"userIdolCardDeckList", json::array()}, {"userIdolCardList", json::array()}};
+    const json owned = CardsWhere(*this, call.userId, [](const Fixture::Card&) { return true; });
+    // The strongest card of each tier among one member's cards, and their sum.
+    const auto bestOf = [&](int memberId, std::array<const json*, 5>& best) {
+        int sum = 0;
+        best.fill(nullptr);
+        for (const json& card : owned) {
+            if (card.value("memberId", 0) != memberId) continue;
+            const int tier = (fixture->FindCard(card.value("cardId", 0))->rarityType - 1) / 2;
+            if (tier < 0 || tier >= 5) continue;
+            if (!best[tier] || card.value("suicidePctg", 0) > best[tier]->value("suicidePctg", 0))
+                best[tier] = &card;
+        }
+        for (const json* card : best) sum += card ? card->value("suicidePctg", 0) : 0;
+        return sum;
+    };
+    const auto proposal = [&](const char* name, const std::array<const json*, 5>& best, int64_t favourite) {
+        const char* slotKeys[] = {"cardSerialNoN", "cardSerialNoR", "cardSerialNoSR", "cardSerialNoUR",
+                                  "cardSerialNoSEC"};
+        json deck = {{"autoSelectDeckName", name}, {"cardDeckId", deckId}, {"cardSerialNo", 0}};
+        int64_t strongest = 0;
+        int strongestPctg = -1;
+        for (int tier = 0; tier < 5; ++tier) {
+            const int64_t serial = best[tier] ? best[tier]->value("cardSerialNo", int64_t{0}) : 0;
+            deck[slotKeys[tier]] = serial;
+            if (best[tier] && best[tier]->value("suicidePctg", 0) > strongestPctg) {
+                strongest = serial;
+                strongestPctg = best[tier]->value("suicidePctg", 0);
+            }
+            if (serial != 0 && serial == favourite) deck["cardSerialNo"] = favourite;
+        }
+        if (deck["cardSerialNo"] == 0) deck["cardSerialNo"] = strongest;
+        return deck;
+    };
+    std::set<int> members;
+    int favouriteMember = static_cast<int>(Column(call.userId, "memberId"));
+    for (const json& card : owned) {
+        members.insert(card.value("memberId", 0));
+        if (card.value("cardSerialNo", int64_t{0}) == oshi) favouriteMember = card.value("memberId", 0);
     }
-    json slots = json::array(), cards = json::array();
-    for (const json& card : best) {
-        slots.push_back(card.is_null() ? json{{"cardSerialNo", 0}} : card);
-        if (!card.is_null()) cards.push_back(card);
+    // "Bonus first": the member whose strongest cards sum highest; "favourite first": the favourite card's
+    // member.
+    std::array<const json*, 5> best{}, strongest{};
+    int bestSum = -1;
+    for (int member : members) {
+        const int sum = bestOf(member, best);
+        if (sum > bestSum) {
+            bestSum = sum;
+            strongest = best;
+        }
     }
-    const json deck = {{"cardDeckId", deckId},
-                       {"deckType", NORMAL_DECK},
-                       {"oshiCardSerialNo", oshi},
-                       {"userIdolCardList", slots}};
-    return {{"userIdolCardDeckList", json::array({deck})}, {"userIdolCardList", cards}};
+    json decks = json::array();
+    if (bestSum >= 0) decks.push_back(proposal("ボーナス重視", strongest, oshi));
+    bestOf(favouriteMember, best);
+    if (std::any_of(best.begin(), best.end(), [](const json* card) { return card != nullptr; }))
+        decks.push_back(proposal("推しメン重視", best, oshi));
+    return {{"userIdolCardDeckList", decks}, {"userIdolCardList", owned}};
 }
 
 json GameWorld::Impl::setIdolCardDeck(Call& call) {

@@ -47,6 +47,8 @@ private:
 
 // What the owned table holds, by kind.
 enum class Owned : int { Icon = 1, Syogo = 2, Stamp = 3, Cyalume = 4, CoinUpTicket = 5, CardExpUpTicket = 6 };
+// Card decks above this id are extra decks (any card in its bonus period in any slot).
+constexpr int EXTRA_DECK_BASE = 100;
 // Item decks by kind.
 enum class DeckKind : int { Stamp = 1, Cyalume = 2 };
 // Friendship states, from the point of view of the row's userId.
@@ -101,6 +103,8 @@ struct GameWorld::Impl {
                  const std::string& title);
     void EnsureStandinPlayers();
     void SeedFriends(int64_t userId);
+    // The player's two extra card decks (101, 102), made empty when missing.
+    void EnsureExtraDecks(int64_t userId);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

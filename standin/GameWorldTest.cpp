@@ -84,7 +84,40 @@ TEST_F(GameWorldTest, TheLoginRoadMakesOnePlayerAndListsStaleMasterGroups) {
     EXPECT_EQ(again.at("masterGroupIdList"), json::parse(R"([{"groupId":2}])"));
     token = again.at("token");
     EXPECT_EQ(Data().at("playerName"), "テスト");
-    EXPECT_EQ(Info().at("userIdolCardDeckList").size(), 3u);
+    // Three normal decks and two extra decks.
+    const json decks = Info().at("userIdolCardDeckList");
+    ASSERT_EQ(decks.size(), 5u);
+    EXPECT_EQ(decks.at(2).at("deckType"), 1);
+    EXPECT_EQ(decks.at(3).at("cardDeckId"), 101);
+    EXPECT_EQ(decks.at(3).at("deckType"), 2);
+}
+
+// Proposals name their slots' cards by serial, and each serial is a card of the reply's list; an extra
+// deck gets none, since no card of this world is in its bonus period.
+TEST_F(GameWorldTest, AutomaticDecksProposeTheStrongestCardOfEachTier) {
+    NewPlayer();
+    const json favourite = Data().at("oshiIdolCard");
+    const json normal = Ask("getAutoSelectDeckList",
+                            {{"setCardDeckId", 2}, {"setCardSerialNo", favourite.at("cardSerialNo")}});
+    ASSERT_EQ(normal.at("resultType"), 0) << normal.dump();
+    const json& proposals = normal.at("userIdolCardDeckList");
+    ASSERT_FALSE(proposals.empty());
+    std::set<int64_t> serials;
+    for (const json& card : normal.at("userIdolCardList"))
+        serials.insert(card.at("cardSerialNo").get<int64_t>());
+    for (const json& proposal : proposals) {
+        EXPECT_FALSE(proposal.at("autoSelectDeckName").get<std::string>().empty());
+        EXPECT_EQ(proposal.at("cardDeckId"), 2);
+        EXPECT_TRUE(serials.count(proposal.at("cardSerialNo").get<int64_t>())) << proposal.dump();
+        for (const char* slot :
+             {"cardSerialNoN", "cardSerialNoR", "cardSerialNoSR", "cardSerialNoUR", "cardSerialNoSEC"}) {
+            const int64_t serial = proposal.at(slot);
+            EXPECT_TRUE(serial == 0 || serials.count(serial)) << slot;
+        }
+    }
+    const json extra = Ask("getAutoSelectDeckList", {{"setCardDeckId", 101}, {"setCardSerialNo", 0}});
+    EXPECT_TRUE(extra.at("userIdolCardList").empty());
+    EXPECT_EQ(extra.at("needDispAutoDeckButton"), true);
 }
 
 TEST_F(GameWorldTest, RefusesWrongTokensAndMalformedRequests) {
