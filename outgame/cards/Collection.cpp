@@ -6,6 +6,7 @@
 #include "core/protocol/getIdolCardList.h"
 #include "core/protocol/getRarityCardList.h"
 #include "data/MasterData.h"
+#include "outgame/cards/CardDeckUI.h"
 #include "outgame/cards/CardDecks.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardList.h"
@@ -77,6 +78,14 @@ void Collection::OnCollectionInfo(const protocol::getCollectionInfoList& reply) 
     if (!reply.deckMsg.empty() && popup) popup->ShowDialogOK("", reply.deckMsg, nullptr, false);
     BackUpCardDeck();
     DeleteDuplicate();
+    if (cardDeckUI) {
+        cardDeckUI->Initialize(
+            platform::Guard(RefAs<Collection>(), [](Collection& self, int id) { self.ChangeDeckId(id); }),
+            platform::Guard(RefAs<Collection>(),
+                            [](Collection& self, const userIdolCard* card, int rarityType) {
+                                self.OnSelectDeckCard(card, rarityType);
+                            }));
+    }
 
     const MstIdolMemberList* members = MasterData::Instance().mstIdolMemberList.get();
     if (members && goParent) {
@@ -140,7 +149,13 @@ void Collection::OnSelectDeckCard(const userIdolCard* card, int rarityType) {
 }
 
 void Collection::ChangeDeck() {
-    // The deck editor is redrawn here once it is part of the screen.
+    if (cardDeckUI) cardDeckUI->UpdateDeck();
+}
+
+void Collection::OnDeckTab(bool decks) {
+    AudioManager::PlayButtonSE();
+    if (rowsPage) rowsPage->SetActive(!decks);
+    if (cardDeckUI) cardDeckUI->SetActive(decks);
 }
 
 void Collection::OnShowCardInfo(const userIdolCard& card) {

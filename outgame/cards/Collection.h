@@ -13,6 +13,7 @@
 
 namespace morvane {
 
+class CardDeckUI;
 class CollectionItemBase;
 class CollectionItemGroup;
 class MstIdolMember;
@@ -55,6 +56,9 @@ public:
     platform::Template cardListAll;
     platform::Template cardListArchive;
     platform::Template cardInformation;
+    // The deck tab: the deck editor shown in place of the rows.
+    CardDeckUI* cardDeckUI = nullptr;
+    platform::SceneObject* rowsPage = nullptr;
 
     // The screen switcher's call on every screen change: true when the collection becomes the shown
     // screen.
@@ -65,6 +69,10 @@ public:
     void OnSelectDeckCard(const userIdolCard* card, int rarityType);
     // Redraws the deck editor after a list or popup changed the working copy.
     void ChangeDeck();
+    // The two tabs: the member rows, or the deck editor.
+    void OnDeckTab(bool decks);
+    void OnRowsTab() { OnDeckTab(false); }
+    void OnDecksTab() { OnDeckTab(true); }
     void OnShowCardInfo(const userIdolCard& card);
     void GetRarityCardList(int rarityType, int changeIndex, OnReplacement onReplacement);
     void ShowIdolCardListAll(const std::shared_ptr<userIdolCardList>& cards, int count, bool isNormal,

@@ -1,4 +1,5 @@
 // The collection screen: the list of member rows (in one fold-out group) and the archive row.
+#include "outgame/cards/CardDeckUI.h"
 #include "outgame/cards/CardsLayout.h"
 #include "outgame/cards/Collection.h"
 #include "outgame/cards/CollectionItem.h"
@@ -115,7 +116,18 @@ Collection* Collection::Build(platform::SceneObject& parent) {
     auto* screen = Kit::Root<Collection>(parent, "Collection");
     Kit::Node<platform::Image>(*screen, "Background", Kit::Fill())->SetColor(Theme::kScreen);
     platform::SceneObject* body = Kit::Slots(*screen).body;
-    auto list = Kit::ListWith<platform::VerticalLayoutGroup>(*body, "List", Kit::Inset(30, 20, 30, 20));
+    auto* tabRows = Kit::LabelledButton(*body, "TabRows", "カード一覧",
+                                        Kit::Anchored({0.5f, 1}, {-240, -15}, {460, 100}));
+    Kit::OnClick(*tabRows, *screen, &Collection::OnRowsTab);
+    auto* tabDecks = Kit::LabelledButton(*body, "TabDecks", "デッキ編成",
+                                         Kit::Anchored({0.5f, 1}, {240, -15}, {460, 100}));
+    Kit::OnClick(*tabDecks, *screen, &Collection::OnDecksTab);
+    screen->rowsPage = Kit::Node(*body, "Rows", Kit::Inset(0, 0, 0, 130));
+    screen->cardDeckUI = platform::Instantiate<CardDeckUI>(
+        CardDeckUI::Layout(), Kit::Node(*body, "Decks", Kit::Inset(0, 0, 0, 130)));
+    if (screen->cardDeckUI) screen->cardDeckUI->SetActive(false);
+    auto list =
+        Kit::ListWith<platform::VerticalLayoutGroup>(*screen->rowsPage, "List", Kit::Inset(30, 20, 30, 0));
     list.content->verticalFit = platform::SizeFit::PreferredSize;
     list.content->childForceExpandHeight = false;
     list.content->spacing = Theme::kGap;
