@@ -8,6 +8,7 @@
 #include "data/MasterData.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/social/GetSyougou.h"
 #include "platform/anim/Tween.h"
 #include "platform/net/Reachability.h"
 #include "platform/services/ScriptedAdNetworks.h"
@@ -131,6 +132,14 @@ TEST_F(HomeTest, ANewTitleWaitsForTheBaseLayerAndHoldsUpTheNoticesAfterIt) {
     ConfirmNewest();
     harness->Step(4);
     EXPECT_FALSE(data.isDispSyogoDialog);
+    // The notice holds the latch until it is closed.
+    auto* notice = popups->baseLayerItems.empty()
+                       ? nullptr
+                       : dynamic_cast<GetSyougou*>(popups->baseLayerItems.back().Get());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(popups->isShowDispDialog);
+    notice->OnClose();
+    harness->Step(3);
     EXPECT_EQ(NewestDialog(), "招待が届いています");
 }
 

@@ -7,7 +7,9 @@
 #include "outgame/social/DialogFriendInvitation.h"
 #include "outgame/social/FriendMenu.h"
 #include "outgame/social/FriendRelease.h"
+#include "outgame/social/GetSyougou.h"
 #include "outgame/social/Profile.h"
+#include "outgame/social/SyougouSelect.h"
 #include "platform/runtime/Template.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -25,6 +27,8 @@ constexpr Named kPopups[] = {
     {"FriendMenu", &FriendMenu::Layout},
     {"FriendRelease", &FriendRelease::Layout},
     {"DialogFriendInvitation", &DialogFriendInvitation::Layout},
+    {"SyougouSelect", &SyougouSelect::Layout},
+    {"GetSyougou", &GetSyougou::Layout},
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ constexpr Kind kKinds[] = {
     {"Ranking", &MenuPopup::ranking, nullptr},
     {"Mission", &MenuPopup::mission, nullptr},
     {"SyougouSelect", &MenuPopup::syougouSelect, nullptr},
+    {"GetSyougou", &MenuPopup::getSyougou, nullptr},
     {"IconSelect", &MenuPopup::iconSelect, nullptr},
     {"Record", &MenuPopup::record, nullptr},
     {"FriendMenu", &MenuPopup::friendMenu, nullptr},

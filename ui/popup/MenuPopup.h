@@ -2,8 +2,8 @@
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
 // ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
 // ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
-// ShowEvent, ShowEventDetail, ShowGetSyougou, ShowChangeItem, ShowMessage, and the account and terms
-// popups of the title screens.
+// ShowEvent, ShowEventDetail, ShowChangeItem, ShowMessage, and the account and terms popups of the
+// title screens.
 
 #include <cstdint>
 #include <functional>
@@ -77,6 +77,7 @@ public:
     platform::Template ranking;
     platform::Template mission;
     platform::Template syougouSelect;
+    platform::Template getSyougou;
     platform::Template iconSelect;
     platform::Template record;
     platform::Template friendMenu;
@@ -194,6 +195,8 @@ public:
     AbstractPopup* ShowDialogFriendInvitation(const InviteFriend& inviter);
     // Asks whether to remove the named friend; the callback gets the answer.
     AbstractPopup* ShowFriendRelease(const std::string& playerName, OnOkCancelDelegate onOkCancel);
+    // The notice of a newly earned title; closing it releases the start-up notice latch.
+    AbstractPopup* ShowGetSyougou();
 
     // Partial: the news, events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
@@ -211,7 +214,6 @@ public:
     AbstractPopup* ShowSubscriptionLoginBonus() { return nullptr; }
     AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }
     AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
-    AbstractPopup* ShowGetSyougou() { return nullptr; }
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
                                   const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
         return nullptr;

@@ -275,7 +275,7 @@ TEST_F(WidgetsScreenshot, TitleBadges) {
     }
     h.Step(2);
     Expect(ZEP52_WIDGETS_SCREENSHOT_DIR, "title_badges");
-    master.mstSyogoList.reset();
+    master.mstSyogoList = std::make_unique<MstSyogoList>();
     GameData::Instance().enableDownloadBundle = false;
 }
 

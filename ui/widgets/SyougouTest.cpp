@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(sprite, nullptr);
     }
     void TearDown() override {
-        MasterData::Instance().mstSyogoList.reset();
+        MasterData::Instance().mstSyogoList = std::make_unique<MstSyogoList>();
         GameData::Instance().enableDownloadBundle = false;
     }
     // The colour table with entries for every background but 55555, as the titles' bundle brings it.
