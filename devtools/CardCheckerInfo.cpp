@@ -1,10 +1,11 @@
 #include "devtools/CardCheckerInfo.h"
 
 #include "data/MasterData.h"
-#include "platform//ui/Button.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 
 namespace morvane {
@@ -59,6 +60,33 @@ void CardCheckerInfo::OnCardAfter() {
     if (btnAfter) btnAfter->SetActive(false);
     if (btnBefore) btnBefore->SetActive(true);
     if (common_card) common_card->ChangeCardImage(mstIdolCard.cardId, &mstIdolCard, false);
+}
+
+void CardCheckerInfo::OnCardZoom() {
+    AudioManager::PlayButtonSE();
+    if (cardView) return;
+    // While the button back to the card is up, the picture shown is the card it evolved from.
+    const MstIdolCard* shown = &mstIdolCard;
+    if (btnAfter && btnAfter->ActiveSelf()) {
+        const MstIdolCardList* cards = MasterData::Instance().mstIdolCardList.get();
+        shown = cards ? cards->FindByCardId(mstIdolCard.beforeEvolveCardId) : nullptr;
+    }
+    MenuPopup* popups = MenuPopup::Instance();
+    if (!shown || !popups) return;
+    // Under the manager itself, above both layers, the viewer covers the whole popup.
+    CardView* viewer =
+        popups->AddChild<CardView>(static_cast<platform::SceneObject*>(popups), templateCardView);
+    if (!viewer) return;
+    cardView = viewer;
+    viewer->SetCardData(*shown,
+                        platform::Guard(RefAs<CardCheckerInfo>(),
+                                        [](CardCheckerInfo& self) {
+                                            if (self.goDark) self.goDark->SetActive(false);
+                                            self.cardView = nullptr;
+                                        }),
+                        platform::Guard(RefAs<CardCheckerInfo>(), [](CardCheckerInfo& self) {
+                            if (self.goDark) self.goDark->SetActive(true);
+                        }));
 }
 
 void CardCheckerInfo::OnCardChange(bool isNext) {

@@ -1,5 +1,5 @@
 // The scene "Checker_Out" and its popups: the card picture over the menu of dropdowns and buttons, the
-// card detail, the card list and the three browsers.
+// card detail with its full-size viewer, the card list and the three browsers.
 #include "devtools/CardCheckerInfo.h"
 #include "devtools/CardCheckerList.h"
 #include "devtools/CheckerIconSelect.h"
@@ -8,6 +8,7 @@
 #include "devtools/CheckerOutScene.h"
 #include "devtools/CheckerSyougouSelect.h"
 #include "devtools/CheckerSyutampSelect.h"
+#include "outgame/cards/CardsLayout.h"
 #include "outgame/entry/EntryLayout.h"
 #include "platform/ui/Canvas.h"
 #include "ui/popup/MenuPopup.h"
@@ -31,6 +32,11 @@ platform::Template InfoTemplate() {
             checker::Popup<CardCheckerInfo>(parent, "CardCheckerInfo", "カード詳細", {1000, 1700}, body);
         info->cardNode = Kit::Node(*body, "cardNode", Kit::Anchored({0.5f, 1}, {0, 0}, kCard));
         info->templateCard = Common_Card::Standard(Common_Card_Base::card_large);
+        // Over the picture, a clear button opens it full size.
+        auto* zoom = Kit::Node<platform::Button>(*body, "btnZoom", Kit::Anchored({0.5f, 1}, {0, 0}, kCard));
+        zoom->SetColor(platform::Color::Clear());
+        Kit::OnClick(*zoom, *info, &CardCheckerInfo::OnCardZoom);
+        info->templateCardView = cards::CardView();
         const TextStyle line{Theme::kFontSmall, Theme::kInk, platform::TextAnchor::MiddleLeft};
         info->txtName = Kit::Label(*body, "txtName", "", Kit::Top(kRow / 2 + 20, kCard.y + 20), line);
         info->txtCardId = Kit::Label(*body, "txtCardId", "", Kit::Top(kRow / 2 + 20, kCard.y + 90), line);
@@ -48,6 +54,8 @@ platform::Template InfoTemplate() {
         Flagged(*body, "btnNext", "＞", Kit::Anchored({1, 1}, {-90, -y}, {160, kRow}), *info,
                 &CardCheckerInfo::OnCardChange, true);
         entry::Action(*body, "btnClose", "閉じる", entry::BottomButton(0), *info, &CardCheckerInfo::OnClose);
+        info->goDark = Kit::Blocker(*info, 0.3f);
+        info->goDark->SetActive(false);
         return info;
     });
 }
@@ -227,7 +235,7 @@ void CheckerOutScene::BuildScene(platform::SceneObject& root) {
     checker::UsageButton(
         *scene, Kit::Anchored({0, 1}, {180, -100}, {300, kRow}),
         "メンバーとカードはプルダウンか＜＞で選びます。選んだカードの絵が上に出ます。\n\n"
-        "カード詳細：選んだカードの詳細。進化前の絵も見られます。\n"
+        "カード詳細：選んだカードの詳細。進化前の絵も見られます。絵をタップすると大きく出ます。\n"
         "通常リスト／＋リスト：メンバーのカードの一覧。期間で絞り込めます。\n"
         "日付（YYYYMMDD）をセットすると、一覧はその日より後まで使えるカードだけになります。\n"
         "アイコン・称号・スタンプ：すべての絵の一覧。\n"

@@ -12,6 +12,7 @@
 #include "devtools/CheckerOutGameMenu.h"
 #include "devtools/CheckerOutScene.h"
 #include "devtools/CheckerSyougouSelect.h"
+#include "outgame/cards/CardView.h"
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -227,6 +228,48 @@ TEST_F(CheckerOutSceneTest, TheListOpensTheDetailOfACard) {
     EXPECT_TRUE(info->btnAfter->ActiveSelf());
     // The widget stays bound to the card shown.
     EXPECT_EQ(info->common_card->mst()->cardId, 102);
+}
+
+// A tap on the detail's picture opens the picture shown full size once it has loaded, the detail dimmed
+// and out of reach behind it; closing it brings the detail back. With the picture it evolved from up, that
+// card is the one opened.
+TEST_F(CheckerOutSceneTest, TheDetailZoomsToTheFullSizeCard) {
+    // Past the opening of the transition mask.
+    h.Step(150);
+    menu->OnChangeCard(true);
+    ASSERT_TRUE(h.Tap(*menu->FindInChildren<platform::Button>("btnCardInfo")));
+    h.Step();
+    CardCheckerInfo* info = Top<CardCheckerInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->mstIdolCard.cardId, 102);
+    auto* zoom = info->FindInChildren<platform::Button>("btnZoom");
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(h.Tap(*zoom));
+    // A second tap before the picture is there, the viewer not shown yet, opens no second viewer.
+    info->OnCardZoom();
+    CardView* view = nullptr;
+    ASSERT_TRUE(
+        h.StepUntil([&] { return (view = h.Find<CardView>("Canvas/MenuPopup/CardView")) && view->loaded; }));
+    EXPECT_TRUE(view->ActiveInHierarchy());
+    int viewers = 0;
+    for (size_t i = 0; i < MenuPopup::Instance()->ChildCount(); ++i)
+        viewers += dynamic_cast<CardView*>(MenuPopup::Instance()->Child(i)) != nullptr;
+    EXPECT_EQ(viewers, 1);
+    EXPECT_EQ(view->common_card->mst()->cardId, 102);
+    EXPECT_TRUE(info->goDark->ActiveSelf());
+    EXPECT_FALSE(h.Tap(*info->FindInChildren<platform::Button>("btnNext"))) << "the viewer covers the detail";
+    EXPECT_EQ(info->mstIdolCard.cardId, 102);
+    ASSERT_TRUE(h.Tap(*view->goZooOut));
+    h.Step();
+    EXPECT_EQ(h.Find<CardView>("Canvas/MenuPopup/CardView"), nullptr);
+    EXPECT_FALSE(info->goDark->ActiveSelf());
+    EXPECT_EQ(Top<CardCheckerInfo>(), info);
+
+    ASSERT_TRUE(h.Tap(*info->btnBefore));
+    ASSERT_TRUE(h.Tap(*zoom));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return (view = h.Find<CardView>("Canvas/MenuPopup/CardView")) && view->loaded; }));
+    EXPECT_EQ(view->common_card->mst()->cardId, 101);
 }
 
 // A date filter keeps the list to the cards whose period ends after it; a refused input keeps the date

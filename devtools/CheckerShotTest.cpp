@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MasterData.h"
+#include "devtools/CardCheckerInfo.h"
 #include "devtools/CardCheckerList.h"
 #include "devtools/CheckerInGameMahjongMenu.h"
 #include "devtools/CheckerMahjongScene.h"
@@ -66,6 +67,16 @@ TEST_F(CheckerShot, TheOutGameChecker) {
     scene->checkerOutGameMenu->OnCardList(true);
     h.Step(10);
     Expect(ZEP52_SCREENSHOT_DIR, "checker_out_list");
+    // A card of the list in its detail, opened full size.
+    auto* list = MenuPopup::Instance()->baseLayer->FindInChildren<CardCheckerList>();
+    ASSERT_NE(list, nullptr);
+    list->ShowCardInfo(list->cardItems[0]->mstCard);
+    h.Step(3);
+    auto* info = MenuPopup::Instance()->baseLayer->FindInChildren<CardCheckerInfo>();
+    ASSERT_NE(info, nullptr);
+    info->OnCardZoom();
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "checker_out_zoom");
 }
 
 TEST_F(CheckerShot, TheInGameChecker) {
