@@ -160,6 +160,12 @@ void GameWorld::Impl::SetHearts(int64_t userId, int hearts) {
         db->Run("UPDATE player SET heart = ?2 WHERE userId = ?1", {userId, hearts});
 }
 
+int GameWorld::Impl::OwnedCount(int64_t userId, Owned kind, int itemId) {
+    auto st = db->Prepare("SELECT cnt FROM owned WHERE userId = ?1 AND kind = ?2 AND itemId = ?3");
+    st.Bind(1, userId).Bind(2, static_cast<int>(kind)).Bind(3, itemId);
+    return st.Step() ? static_cast<int>(st.Int(0)) : 0;
+}
+
 void GameWorld::Impl::GiveOwned(int64_t userId, Owned kind, int itemId, int cnt) {
     db->Run(
         "INSERT INTO owned (userId, kind, itemId, cnt) VALUES (?1, ?2, ?3, ?4) "
@@ -295,6 +301,7 @@ json GameWorld::Impl::UserData(int64_t userId) {
               {"kiramekiPt", st.Int(5)},
               {"iconId", st.Int(6)},
               {"syogoId", st.Int(7)},
+              {"syogoCnt", OwnedCount(userId, Owned::Syogo, static_cast<int>(st.Int(7)))},
               {"memberId", st.Int(8)},
               {"cardDeckId", st.Int(9)},
               {"gpCardDeckId", st.Int(10)},
@@ -466,6 +473,7 @@ json GameWorld::Impl::Summary(int64_t userId) {
         {"userId", st.Text(5)},  {"playerName", st.Text(0)}, {"playerRank", st.Int(1)}, {"userType", 1},
         {"memberId", st.Int(2)}, {"iconId", st.Int(3)},      {"syogoId", st.Int(4)},    {"syogoCnt", 1}};
     s["cardId"] = oshi != 0 ? CardJson(oshi).value("cardId", 0) : 0;
+    s["syogoCnt"] = std::max(1, OwnedCount(userId, Owned::Syogo, static_cast<int>(st.Int(4))));
     return s;
 }
 

@@ -268,12 +268,14 @@ json GameWorld::Impl::receivePresentBox(Call& call) {
     std::vector<std::array<int64_t, 4>> presents;
     while (st.Step()) presents.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3)});
     if (presents.empty() && bulk == 0) throw Refusal{NOT_FOUND, "プレゼントが見つかりません。"};
+    bool title = false;
     for (const auto& p : presents) {
+        title = title || p[1] == 8;  // reward type 8: a title
         Grant(call.userId, static_cast<int>(p[1]), static_cast<int>(p[2]), static_cast<int>(p[3]));
         db->Run("UPDATE present SET received = 1 WHERE presentSeq = ?1", {p[0]});
     }
     return {{"resultMsg", std::to_string(presents.size()) + "件のプレゼントを受け取りました。"},
-            {"isDispSyogoDialog", false},
+            {"isDispSyogoDialog", title},
             {"cardLevelUpInfoList", json::array()},
             {"userPresentBoxList", PresentList(*this, call.userId, 1)},
             {"userFriendPresentBoxList", PresentList(*this, call.userId, 2)}};

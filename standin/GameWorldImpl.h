@@ -96,6 +96,8 @@ struct GameWorld::Impl {
     void Spend(int64_t userId, const char* column, int64_t amount, int code);
     void Grant(int64_t userId, int rewardType, int rewardId, int rewardCnt);
     void GiveOwned(int64_t userId, Owned kind, int itemId, int cnt);
+    // How many of the thing the player holds (a title: how often it was achieved); 0 without it.
+    int OwnedCount(int64_t userId, Owned kind, int itemId);
     int64_t GiveCard(int64_t userId, int cardId);
     json AddCardExp(int64_t cardSerialNo, int exp);
     void AddPlayerExp(int64_t userId, int exp);

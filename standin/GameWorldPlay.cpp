@@ -86,7 +86,7 @@ static json BeginSingle(GameWorld::Impl& w, GameWorld::Impl::Call& call, int gam
                      {"iconId", own.value("iconId", 0)},
                      {"iconLv", 1},
                      {"syogoId", own.value("syogoId", 0)},
-                     {"syogoCnt", 1},
+                     {"syogoCnt", own.value("syogoCnt", 1)},
                      {"userType", 1},
                      {"playerRank", own.value("playerRank", 1)},
                      {"point", 25000},
@@ -132,6 +132,8 @@ static json EndSingle(GameWorld::Impl& w, GameWorld::Impl::Call& call, int gameT
     const int cardExp = RuleAt(*w.fixture, "matchCardExp", index) * hearts * (100 + expUp) / 100;
     w.AddPlayerExp(call.userId, exp);
     w.Add(call.userId, "coin", coin);
+    if (const int title = w.fixture->Rule("firstPlaceTitle", 0); title != 0 && rank == 1)
+        w.GiveOwned(call.userId, Owned::Syogo, title, 1);
     json levelUps = json::array();
     auto deck = w.db->Prepare(
         "SELECT DISTINCT cardSerialNo FROM cardDeck WHERE userId = ?1 AND cardDeckId = ?2 AND cardSerialNo "

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <set>
 
 #include "standin/Fixture.h"
@@ -213,6 +214,16 @@ TEST_F(GameWorldTest, SingleMatchesSpendHeartsPayOnceAndHeartsRecover) {
     end["isRetry"] = true;  // the same end sent again after a lost reply answers the same result
     EXPECT_EQ(Ask("endSingleGame", end).at("getCoin"), 1200);
     EXPECT_EQ(Data().at("coin"), coins + 1200);
+    // The first place earned the world's first-place title, new, once; shown, it carries its count.
+    const json titles = first.at("userInfo").at("userSyogoList");
+    const auto won =
+        std::find_if(titles.begin(), titles.end(), [](const json& t) { return t.at("syogoId") == 2; });
+    ASSERT_NE(won, titles.end()) << titles.dump();
+    EXPECT_EQ(won->at("achieveCnt"), 1);
+    EXPECT_TRUE(won->at("isNew").get<bool>());
+    ASSERT_EQ(Ask("changeSyogo", {{"syogoId", 2}}).at("resultType"), 0);
+    EXPECT_EQ(Data().at("syogoId"), 2);
+    EXPECT_EQ(Data().at("syogoCnt"), 1);
 
     EXPECT_EQ(Ask("beginSingleGame", {{"heartCnt", 9},
                                       {"coinUpTicketId", 0},

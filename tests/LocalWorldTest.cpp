@@ -29,6 +29,7 @@
 #include "platform/testing/Harness.h"
 #include "standin/Standins.h"
 #include "standin/TestFolder.h"
+#include "ui/widgets/SyougouManager.h"
 
 namespace morvane {
 namespace {
@@ -248,12 +249,23 @@ TEST(LocalWorldContent, TheVersionListNamesEveryBundleAndTheyLoad) {
         const char* asset;
     } pictures[] = {{"101101_m", "101101_m"},        {"103309_l", "103309_l"},
                     {"fxhonnin4", "fx_honnin_tx_4"}, {"iconshutamp", "icon_shutamp_00000003"},
-                    {"iconface0000", "icon_2"},      {"iconsyougou", "syougou_icon_1"}};
+                    {"iconface0000", "icon_2"},      {"iconsyougou", "syougou_icon_10001"}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.bundle);
         auto bundle = platform::ContentBundle::LoadFromFile(folder / p.bundle);
         ASSERT_NE(bundle, nullptr);
         EXPECT_NE(bundle->LoadAsset(p.asset, platform::AssetType::Sprite), nullptr);
+    }
+    // The titles' colour table, as the title badges read it.
+    {
+        auto bundle = platform::ContentBundle::LoadFromFile(folder / "iconsyougou");
+        ASSERT_NE(bundle, nullptr);
+        auto table = bundle->LoadAsset("ScriptableSyougou", platform::AssetType::Data);
+        ASSERT_NE(table, nullptr);
+        const auto parsed =
+            morvane::ScriptableSyougou::Parse(std::string(table->bytes.begin(), table->bytes.end()));
+        ASSERT_TRUE(parsed);
+        EXPECT_FALSE(parsed->lstInfo.empty());
     }
     // When the build made the sounds, every member of the world has a voice bundle (the content check
     // at login fetches the favourite member's), and its lines are sounds the client plays.
