@@ -1,7 +1,7 @@
 #include "devtools/CheckerFxIntroHonnin.h"
 
-#include "mahjong/match/views/FxIntroHonnin.h"
-#include "mahjong/match/views/HonninData.h"
+#include "match/ingame/FxIntroHonnin.h"
+#include "match/ingame/HonninData.h"
 #include "platform//ui/Button.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/kit/Kit.h"
@@ -16,8 +16,7 @@ constexpr const char* kEnd = "end";
 platform::Template CheckerFxIntroHonnin::Standard() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
         auto* intro = Kit::Root<CheckerFxIntroHonnin>(parent, "CheckerFxIntroHonnin");
-        intro->effect =
-            platform::Instantiate<mahjong::FxIntroHonnin>(mahjong::FxIntroHonnin::Standard(), intro);
+        intro->effect = platform::Instantiate<FxIntroHonnin>(FxIntroHonnin::Standard(), intro);
         // A tap anywhere ends it.
         auto* stop = Kit::Root<platform::Button>(*intro, "btnStop");
         stop->SetColor(platform::Color::Clear());
@@ -26,10 +25,10 @@ platform::Template CheckerFxIntroHonnin::Standard() {
     });
 }
 
-void CheckerFxIntroHonnin::Show(const mahjong::HonninData& data, std::function<void()> onFinish) {
+void CheckerFxIntroHonnin::Show(const HonninData& data, std::function<void()> onFinish) {
     onFinish_ = std::move(onFinish);
     if (effect) {
-        mahjong::HonninData shown = data;
+        HonninData shown = data;
         shown.voice = {};
         effect->Show(shown);
     }

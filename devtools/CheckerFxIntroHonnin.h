@@ -7,10 +7,8 @@
 
 namespace morvane {
 
-namespace mahjong {
 class FxIntroHonnin;
 class HonninData;
-}  // namespace mahjong
 
 // One introduction of a member in the in-game checker: the table's entrance effect with the member's
 // pictures, ended after 4.5 s or at a tap; each ends once, calling its finish first.
@@ -22,10 +20,10 @@ public:
     static platform::Template Standard();
 
     // Shows the data's pictures (its line is the caller's to play).
-    void Show(const mahjong::HonninData& data, std::function<void()> onFinish);
+    void Show(const HonninData& data, std::function<void()> onFinish);
     void OnStopHonnin();
 
-    mahjong::FxIntroHonnin* effect = nullptr;
+    FxIntroHonnin* effect = nullptr;
 
 protected:
     // Ended with the scene, it still finishes.

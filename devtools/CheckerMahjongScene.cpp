@@ -4,7 +4,7 @@
 #include "devtools/CheckerFxView.h"
 #include "devtools/CheckerInGameMahjongMenu.h"
 #include "devtools/CheckerNavigationView.h"
-#include "mahjong/match/views/HonninData.h"
+#include "match/ingame/HonninData.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/SceneChanger.h"
@@ -28,12 +28,12 @@ void CheckerMahjongScene::ShowCutIn(int cutin) {
 }
 
 void CheckerMahjongScene::ShowHonnin(int memberId) {
-    auto data = std::make_shared<mahjong::HonninData>(memberId);
+    auto data = std::make_shared<HonninData>(memberId);
     data->LoadResource();
     StartRoutine(waitFxHonnin(0.1f, data));
 }
 
-platform::Routine CheckerMahjongScene::waitFxHonnin(float delay, std::shared_ptr<mahjong::HonninData> data) {
+platform::Routine CheckerMahjongScene::waitFxHonnin(float delay, std::shared_ptr<HonninData> data) {
     if (!templateHonnin.Valid() || !goPopUp) co_return;
     while (!data->isReady()) co_await platform::NextFrame();
     auto* intro = platform::Instantiate<CheckerFxIntroHonnin>(templateHonnin, goPopUp);

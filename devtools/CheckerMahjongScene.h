@@ -8,9 +8,7 @@
 
 namespace morvane {
 
-namespace mahjong {
 class HonninData;
-}  // namespace mahjong
 
 class CheckerFxView;
 class CheckerInGameMahjongMenu;
@@ -46,7 +44,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    platform::Routine waitFxHonnin(float delay, std::shared_ptr<mahjong::HonninData> data);
+    platform::Routine waitFxHonnin(float delay, std::shared_ptr<HonninData> data);
 };
 
 }  // namespace morvane

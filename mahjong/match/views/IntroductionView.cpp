@@ -6,12 +6,12 @@
 
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/FxIntroGeinin.h"
-#include "mahjong/match/views/FxIntroHonnin.h"
 #include "mahjong/match/views/GeininData.h"
-#include "mahjong/match/views/HonninData.h"
 #include "mahjong/match/views/PlayerLooks.h"
 #include "mahjong/rules/FieldData.h"
 #include "mahjong/rules/Player.h"
+#include "match/ingame/FxIntroHonnin.h"
+#include "match/ingame/HonninData.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -197,7 +197,7 @@ platform::Routine IntroductionView::TaskShow() {
             const Player::USERTYPE type = item->player->UserType();
             const auto at = static_cast<size_t>(item->player->index);
             if (type == Player::HONNIN && StartEffect(FxIntroHonnin)) {
-                if (auto* fx = dynamic_cast<mahjong::FxIntroHonnin*>(effect_); fx && honninData[at])
+                if (auto* fx = dynamic_cast<morvane::FxIntroHonnin*>(effect_); fx && honninData[at])
                     fx->Show(*honninData[at]);
                 co_await platform::Wait(4.0f);
                 EndEffect();
@@ -239,7 +239,7 @@ platform::Routine IntroductionView::TaskShow() {
 platform::Template IntroductionView::Standard() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
         auto* view = Kit::Root<IntroductionView>(parent, "IntroductionView");
-        view->FxIntroHonnin = mahjong::FxIntroHonnin::Standard();
+        view->FxIntroHonnin = morvane::FxIntroHonnin::Standard();
         view->FxIntroGeinin = mahjong::FxIntroGeinin::Standard();
         Kit::Blocker(*view, 0.5f);
         // Relative seat 0 at the bottom, then the following seats right, across and left.

@@ -15,13 +15,13 @@ class Text;
 
 namespace morvane {
 class Common_Card;
+class HonninData;
 class SyougouBase;
 }  // namespace morvane
 
 namespace morvane::mahjong {
 
 class GeininData;
-class HonninData;
 
 class Player;
 

@@ -1,11 +1,11 @@
-#include "mahjong/match/views/FxIntroHonnin.h"
+#include "match/ingame/FxIntroHonnin.h"
 
-#include "mahjong/match/views/HonninData.h"
+#include "match/ingame/HonninData.h"
 #include "platform/ui/Image.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/kit/Kit.h"
 
-namespace morvane::mahjong {
+namespace morvane {
 
 platform::Template FxIntroHonnin::Standard() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
@@ -33,4 +33,4 @@ void FxIntroHonnin::Show(const HonninData& data) {
     SetActive(true);
 }
 
-}  // namespace morvane::mahjong
+}  // namespace morvane

@@ -6,7 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "ui/audio/SoundClip.h"
 
-namespace morvane::mahjong {
+namespace morvane {
 
 // The entrance of a member of the group seated in person: the member's pictures and entrance line from
 // the member's effect bundle "fxhonnin<id>", loaded while content downloads are on. A missing bundle,
@@ -36,4 +36,4 @@ public:
     std::string assetBundleName;
 };
 
-}  // namespace morvane::mahjong
+}  // namespace morvane

@@ -1,4 +1,4 @@
-#include "mahjong/match/views/HonninData.h"
+#include "match/ingame/HonninData.h"
 
 #include "core/GameData.h"
 #include "data/MasterData.h"
@@ -10,7 +10,7 @@
 #include "ui/content/DownloadedAssetBundle.h"
 #include "ui/content/LocalContent.h"
 
-namespace morvane::mahjong {
+namespace morvane {
 namespace {
 
 std::shared_ptr<platform::Sprite> SpriteOf(platform::ContentBundle& bundle, const std::string& name) {
@@ -63,4 +63,4 @@ void HonninData::UnloadResource() {
     assetBundleName.clear();
 }
 
-}  // namespace morvane::mahjong
+}  // namespace morvane

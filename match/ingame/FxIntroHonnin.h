@@ -9,7 +9,7 @@ namespace platform {
 class Image;
 }  // namespace platform
 
-namespace morvane::mahjong {
+namespace morvane {
 
 class HonninData;
 
@@ -29,4 +29,4 @@ public:
     void Show(const HonninData& data);
 };
 
-}  // namespace morvane::mahjong
+}  // namespace morvane
