@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -17,6 +19,7 @@
 #include "babanuki/views/DeckLayout.h"
 #include "babanuki/views/DeckView.h"
 #include "babanuki/views/FxCyalume.h"
+#include "babanuki/views/IntroductionView.h"
 #include "babanuki/views/MemberInfoView.h"
 #include "babanuki/views/Result1.h"
 #include "babanuki/views/RouletteView.h"
@@ -30,6 +33,8 @@
 #include "data/userData.h"
 #include "data/userInfo.h"
 #include "match/ingame/CyalumeSelectItem.h"
+#include "match/ingame/FxIntroHonnin.h"
+#include "match/ingame/HonninData.h"
 #include "match/ingame/ShutampSelect.h"
 #include "match/ingame/ShutampSelectItem.h"
 #include "match/net/ByteBuffer.h"
@@ -39,6 +44,8 @@
 #include "platform/content/PackagedResources.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/sdl/ScreenshotCheck.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlPictures.h"
@@ -694,6 +701,70 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
     const std::set<std::string> played = Sounds();
     EXPECT_EQ(played.count("Sound/se_oldmaid_shuffle"), 1u);
     EXPECT_EQ(played.count("Sound/se_shuffle_hit") + played.count("Sound/se_shuffle_miss"), 1u);
+}
+
+// Stand-ins of the pictures a member's entrance bundle holds, drawn with transparency as the bundle's are:
+// the member's figure (a head over shoulders), the glow behind it and the name plate.
+std::shared_ptr<platform::Sprite> EntrancePicture(const std::string& name, int w, int h,
+                                                  const std::function<platform::Color(float, float)>& at) {
+    auto texture = std::make_shared<platform::Texture>(name, w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            texture->Set(x, y,
+                         platform::Texture::Pack(
+                             at((x + 0.5f) / static_cast<float>(w), (y + 0.5f) / static_cast<float>(h))));
+        }
+    }
+    return platform::Sprite::Whole(texture, name);
+}
+
+platform::Color Figure(float u, float v) {
+    const float head = (u - 0.5f) * (u - 0.5f) / 0.03f + (v - 0.26f) * (v - 0.26f) / 0.018f;
+    const float body = (u - 0.5f) * (u - 0.5f) / 0.13f + (v - 1.0f) * (v - 1.0f) / 0.28f;
+    const float shade = 1 - 0.35f * v;
+    return {0.95f * shade, 0.55f * shade, 0.7f * shade, head < 1 || body < 1 ? 1.0f : 0.0f};
+}
+
+platform::Color Glow(float u, float v) {
+    const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.45f) * (v - 0.45f)) * 2;
+    const float a = d < 1 ? (1 - d) * (1 - d) : 0;
+    return {1, 0.92f, 0.6f, a};
+}
+
+platform::Color NamePlate(float u, float v) {
+    const bool inside = std::abs(u - 0.5f) < 0.45f && std::abs(v - 0.5f) < 0.3f;
+    const bool stripe = std::abs(v - 0.5f) < 0.04f && std::abs(u - 0.5f) < 0.3f;
+    return stripe ? platform::Color{1, 1, 1, 1} : platform::Color{0.85f, 0.25f, 0.5f, inside ? 1.0f : 0.0f};
+}
+
+// Online, a member seated in person across the table is announced with its entrance after its plate,
+// over the plates already shown.
+TEST_F(BabanukiMatch, AnOnlineMembersEntranceInTheIntroduction) {
+    GameData::Instance().gameTransactionId = 7;
+    protocol::beginSingleOldMaid reply;
+    FillReply(reply);
+    Game& game = Game::Instance();
+    game.InitSinglePlay(reply);
+    // The table as an online match would seat it, without a match server: nothing is dealt.
+    game.isOnlineMulti = true;
+    const int32_t member = (game.myPlayerIndex + 2) % 4;
+    game.players[member]->userType = 4;
+    h.LoadScene("babanuki", [](platform::SceneObject& root) { BuildBabanukiScene(root, CardPictures()); });
+    h.Step();
+    auto* intro = h.Find<IntroductionView>("Canvas/popup_node/IntroductionView");
+    ASSERT_NE(intro, nullptr);
+    const std::shared_ptr<HonninData> data = intro->honninData[game.SeatIndex(member)];
+    ASSERT_NE(data, nullptr);
+    // Content downloads are off here: the pictures the member's bundle would bring.
+    data->sprite_member = EntrancePicture("fx_honnin_member_4", 300, 400, Figure);
+    data->sprite_member_ef = EntrancePicture("fx_honnin_member_ef_4", 360, 430, Glow);
+    data->sprite_member_tx = EntrancePicture("fx_honnin_tx_4", 300, 70, NamePlate);
+    ASSERT_TRUE(StepUntil([&] { return intro->entrance() != nullptr; }, 10));
+    EXPECT_EQ(intro->entrance()->member->GetSprite(), data->sprite_member);
+    h.Advance(1.0);
+    Expect("babanuki_introduction_entrance");
+    EXPECT_FALSE(intro->members[game.SeatIndex(member + 1)]->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return intro->entrance() == nullptr; }, 4));
 }
 
 using S = standin::MatchStep;

@@ -9,6 +9,8 @@
 #include "babanuki/scene/IngameAssets.h"
 #include "babanuki/views/NavigationView.h"
 #include "babanuki/views/SeatLooks.h"
+#include "match/ingame/FxIntroHonnin.h"
+#include "match/ingame/HonninData.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -77,12 +79,45 @@ void IntroductionViewItem::Draw(float value) {
 void IntroductionView::Init() {
     const Game& game = Game::Instance();
     maxSp_ = 0;
+    if (!game.isOchimodori) UnloadResource();
     for (int32_t p = 0; p < 4; ++p) {
         std::shared_ptr<Player> seat = game.players[game.IndexFromMe(p)];
+        // A member account's user type is the member's id.
+        if (seat && !game.isOchimodori && seat->UserType() == Player::HONNIN) {
+            honninData[p] = std::make_shared<HonninData>(seat->userType);
+            honninData[p]->LoadResource();
+        }
         if (seat) maxSp_ = std::max(maxSp_, seat->issuiRyoku);
         if (members[p]) members[p]->Init(p, seat);
     }
     SetActive(false);
+}
+
+bool IntroductionView::isReady() const {
+    return std::all_of(honninData.begin(), honninData.end(),
+                       [](const std::shared_ptr<HonninData>& data) { return !data || data->isReady(); });
+}
+
+void IntroductionView::UnloadResource() {
+    for (std::shared_ptr<HonninData>& data : honninData) {
+        if (data) data->UnloadResource();
+        data.reset();
+    }
+}
+
+void IntroductionView::OnDestroyed() {
+    // The entrance lives beside the view, so it goes with it by hand.
+    EndEntrance();
+    UnloadResource();
+}
+
+FxIntroHonnin* IntroductionView::entrance() const {
+    return entrance_.Get();
+}
+
+void IntroductionView::EndEntrance() {
+    if (FxIntroHonnin* shown = entrance_.Get()) platform::Destroy(shown);
+    entrance_ = {};
 }
 
 void IntroductionView::Show(std::function<void()> onFinish) {
@@ -106,8 +141,16 @@ platform::Routine IntroductionView::TaskShow() {
         co_await platform::Wait(1.0f);
     } else {
         for (int32_t seat = 0; seat < 4; ++seat) {
-            if (IntroductionViewItem* item = members[game.SeatIndex(seat)]) item->Show();
+            const int32_t at = game.SeatIndex(seat);
+            if (IntroductionViewItem* item = members[at]) item->Show();
             co_await platform::Wait(0.5f);
+            if (!honninData[at] || !templateFxIntroHonnin.Valid() || !Parent()) continue;
+            auto* fx = platform::Instantiate<FxIntroHonnin>(templateFxIntroHonnin, Parent());
+            if (!fx) continue;
+            entrance_ = fx->RefAs<FxIntroHonnin>();
+            fx->Show(*honninData[at]);
+            co_await platform::Wait(kEntranceTime);
+            EndEntrance();
         }
         co_await platform::Wait(0.3f);
     }
@@ -128,6 +171,7 @@ platform::Routine IntroductionView::TaskShow() {
     co_await platform::Wait(1.0f);
     co_await platform::Wait(0.6f);
     isBusy_ = false;
+    UnloadResource();
     auto done = std::move(onFinish_);
     onFinish_ = nullptr;
     if (done) done();
@@ -136,6 +180,7 @@ platform::Routine IntroductionView::TaskShow() {
 platform::Template IntroductionView::Standard() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
         auto* view = Kit::Root<IntroductionView>(parent, "IntroductionView");
+        view->templateFxIntroHonnin = FxIntroHonnin::Standard();
         Kit::Blocker(*view, 0.5f);
         // Position 0 at the bottom, then the following seats right, across and left.
         const platform::Vec2 at[4] = {{0, -420}, {270, 0}, {0, 420}, {-270, 0}};

@@ -17,6 +17,8 @@ class Text;
 
 namespace morvane {
 class Common_Card;
+class FxIntroHonnin;
+class HonninData;
 class SyougouBase;
 }  // namespace morvane
 
@@ -61,25 +63,42 @@ private:
 };
 
 // The seats introduced before the deal: in single play all four at once, online one after another in
-// seat order; then the favourite powers count up (the highest in 1 s) and the view finishes.
+// seat order, a member seated in person with its 4 s entrance; then the favourite powers count up (the
+// highest in 1 s) and the view finishes.
 class IntroductionView : public platform::SceneObject {
 public:
+    static constexpr float kEntranceTime = 4;
+
     using SceneObject::SceneObject;
 
     static platform::Template Standard();
 
     std::array<IntroductionViewItem*, 4> members{};
+    // The entrance of a member seat, made beside the view; none leaves the members unannounced.
+    platform::Template templateFxIntroHonnin;
+    // The entrance pictures and line of each member seat, by position; loaded from Init.
+    std::array<std::shared_ptr<HonninData>, 4> honninData;
 
     void Init();
     // On a rejoin it finishes at once.
     void Show(std::function<void()> onFinish);
     bool isBusy() const { return isBusy_; }
-    bool isReady() const { return true; }
+    // Every member seat's entrance has loaded.
+    bool isReady() const;
+    // Gives every entrance's bundle back.
+    void UnloadResource();
+    // The entrance now showing, or null.
+    FxIntroHonnin* entrance() const;
+
+protected:
+    void OnDestroyed() override;
 
 private:
     platform::Routine TaskShow();
+    void EndEntrance();
 
     std::function<void()> onFinish_;
+    platform::Ref<FxIntroHonnin> entrance_;
     bool isBusy_ = false;
     float maxSp_ = 0;
 };
