@@ -52,6 +52,7 @@
 #include "platform/testing/UiHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Text.h"
 #include "standin/GameServer.h"
 #include "standin/MatchServer.h"
 #include "standin/MatchServerBabanuki.h"
@@ -62,6 +63,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/SceneChanger.h"
+#include "ui/widgets/SyougouBase.h"
 #include "ui/widgets/SyougouTestTitles.h"
 #include "ui/widgets/TouchInput.h"
 
@@ -685,6 +687,12 @@ TEST_F(BabanukiMatch, PicturesOfTheTable) {
             return roulette && roulette->wheel().time > 1.0f;
         },
         10));
+    // The plates show the seats by position from the local seat.
+    const auto* roulette = h.Find<GameStartView>("Canvas/popup_node/GameStartView");
+    ASSERT_NE(roulette->members[0], nullptr);
+    EXPECT_EQ(roulette->members[0]->text_name->GetText(), "わたし");
+    EXPECT_TRUE(roulette->members[0]->instance_syogo->ActiveSelf());
+    EXPECT_FALSE(roulette->members[3]->instance_syogo->ActiveSelf());
     Expect("babanuki_first_player_roulette");
     ASSERT_TRUE(StepUntil([&] { return scene->deckView->views[0]->deck().size() >= 4; }, 20));
     Expect("babanuki_deal");

@@ -405,14 +405,29 @@ void BuildOverlay(platform::Canvas& canvas, BabanukiScene& scene) {
     scene.templateGameStartView =
         platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
             auto* view = Place<GameStartView>(&parent, "GameStartView", {0, 60}, {520, 520});
-            const Game& game = Game::Instance();
-            std::string names[4];
-            // Plate (p + 2) mod 4 stands for the seat at position p.
+            const std::string unnamed[4];
+            BuildRoulette(*view, unnamed);
+            // Plate (p + 2) mod 4 stands for the seat at position p: its icon beside its favourite card
+            // over its name and title. The arrow turns above them.
+            const Vec2 at[4] = {{0, 150}, {150, 0}, {0, -150}, {-150, 0}};
             for (int32_t p = 0; p < 4; ++p) {
-                const Player* seat = game.PlayerFromMe(p);
-                names[(p + 2) % 4] = seat ? seat->playerName : "";
+                auto* m = Place<GameStartViewMember>(view, "Member" + std::to_string(p), at[(p + 2) % 4],
+                                                     {200, 200});
+                m->node_icon = Place<platform::SceneObject>(m, "node_icon", {-42, 42}, {72, 72});
+                m->icon_face = Panel(m->node_icon, "icon_face", {0, 0}, {72, 72}, kWhite);
+                m->icon_face->raycastTarget = false;
+                auto* card = Place<platform::SceneObject>(m, "node_card", {42, 42}, {54, 72});
+                m->instance_card = platform::Instantiate<Common_Card>(
+                    Common_Card::Standard(Common_Card_Base::card_small), card);
+                m->text_name = Label(m, "text_name", "", {0, -18}, {196, 48}, 28);
+                m->color_name_honnin = {1, 0.6f, 0.75f, 1};
+                m->color_name_geinin = {0.6f, 0.8f, 1, 1};
+                auto* syogo = Place<platform::SceneObject>(m, "node_syogo", {0, -66}, {190, 38});
+                m->instance_syogo = platform::Instantiate<SyougouUI>(SyougouUI::Standard({190, 38}), syogo);
+                m->instance_syogo->SetActive(false);
+                view->members[static_cast<size_t>(p)] = m;
             }
-            BuildRoulette(*view, names);
+            view->arrow->SetAsLastSibling();
             view->se_stop = {LocalContent::LoadClip("Sound/se_shuffle_hit"), 1.0f, false};
             return view;
         });

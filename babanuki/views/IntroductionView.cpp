@@ -22,20 +22,10 @@ namespace morvane::babanuki {
 
 void IntroductionViewItem::Init(int32_t /*index*/, std::shared_ptr<Player> player) {
     player_ = std::move(player);
-    if (text_name && player_) {
-        // A player's name is outside text: shown as it stands, never as markup.
-        text_name->richText = false;
-        text_name->SetText(player_->playerName);
-        text_name->SetColor(
-            SeatLooks::NameColor(*player_, color_name_normal, color_name_honnin, color_name_geinin));
-    }
+    SeatLooks::ShowName(text_name, player_.get(), color_name_normal, color_name_honnin, color_name_geinin);
     SeatLooks::ShowSyougou(instanceSyougou, player_.get());
     if (node_icon) node_icon->SetActive(player_ && player_->iconId != 0);
-    const bool hasCard = player_ && player_->oshiCardId != 0;
-    if (instanceCard) {
-        instanceCard->SetActive(hasCard);
-        if (hasCard) instanceCard->SetCardData(player_->oshiCardId, nullptr, nullptr, nullptr, true);
-    }
+    SeatLooks::ShowCard(instanceCard, player_.get());
     cur_ = 0;
     target_ = player_ ? player_->issuiRyoku : 0;
     busy_ = false;

@@ -4,9 +4,13 @@
 
 #include "babanuki/model/Game.h"
 #include "babanuki/model/GuideData.h"
+#include "babanuki/model/Player.h"
+#include "babanuki/scene/IngameAssets.h"
 #include "babanuki/scene/IngameSound.h"
 #include "babanuki/views/NavigationView.h"
+#include "babanuki/views/SeatLooks.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
 
 namespace morvane::babanuki {
 
@@ -38,7 +42,21 @@ platform::Routine RouletteView::Close() {
     while (!finish) co_await platform::NextFrame();
 }
 
+void GameStartViewMember::Init(const Player* player) {
+    SeatLooks::ShowName(text_name, player, color_name_normal, color_name_honnin, color_name_geinin);
+    const bool hasIcon = player && player->iconId != 0;
+    if (node_icon) node_icon->SetActive(hasIcon);
+    const IngameAssets* assets = IngameAssets::Instance();
+    if (icon_face && hasIcon && assets) icon_face->SetSprite(assets->GetIconFace(player->iconId));
+    SeatLooks::ShowCard(instance_card, player);
+    SeatLooks::ShowSyougou(instance_syogo, player);
+}
+
 void GameStartView::Init() {
+    const Game& game = Game::Instance();
+    for (int32_t p = 0; p < 4; ++p) {
+        if (GameStartViewMember* member = members[static_cast<size_t>(p)]) member->Init(game.PlayerFromMe(p));
+    }
     wheel_ = Roulette();
     Draw();
 }
