@@ -23,12 +23,20 @@ void HidePanel(const SyougouUI::EventNumber& panel) {
     if (panel.goPanel) panel.goPanel->SetActive(false);
 }
 
+// Over a star row the name stands a little higher, clear of the stars.
+void LiftName(SyougouUI& badge, bool stars) {
+    if (!badge.goSyougouText) return;
+    badge.goSyougouText->Rect().anchoredPosition.y = stars ? badge.Rect().sizeDelta.y * 0.12f : 0;
+    badge.goSyougouText->MarkRectChanged();
+}
+
 }  // namespace
 
 void SyougouUI::SetSyougouData() {
     HidePanel(eventNumber);
     HidePanel(eventGPNumber);
     if (goStars) goStars->SetActive(false);
+    LiftName(*this, false);
 
     const int bg = BackgroundId(*mstSyogo, achieveCnt);
     shownBg_ = bg;
@@ -59,6 +67,7 @@ void SyougouUI::SetSyougouData() {
                     if (paradiseStars[i]) paradiseStars[i]->SetSprite(stars[i]);
             }
             if (goStars) goStars->SetActive(true);
+            LiftName(*this, true);
         } else {
             const EventPanel kind = EventPanelOf(mstSyogo->bgId);
             if (kind != EventPanel::None)
