@@ -6,7 +6,7 @@
 
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace morvane::babanuki {

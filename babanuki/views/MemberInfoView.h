@@ -11,7 +11,7 @@
 
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace platform
 

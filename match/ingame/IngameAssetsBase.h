@@ -9,7 +9,7 @@
 #include "platform/runtime/SceneObject.h"
 
 namespace platform {
-class Sprite;
+struct Sprite;
 }
 
 namespace morvane {

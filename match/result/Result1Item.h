@@ -6,7 +6,7 @@
 
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace platform
 

@@ -14,7 +14,7 @@ namespace platform {
 class Button;
 class Image;
 class ScrollRect;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace platform
 

@@ -8,7 +8,7 @@
 
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace morvane {

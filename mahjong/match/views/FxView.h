@@ -10,7 +10,7 @@
 
 namespace platform {
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace platform
 
 namespace morvane::mahjong {

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace platform {
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace platform
 

@@ -16,7 +16,7 @@
 namespace platform {
 class Button;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace platform
 
