@@ -1,7 +1,7 @@
 // Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
 // their characters, a tile back, playing cards and a card back, digit pictures, a generic
-// placeholder, the collection's season plates and member photos and the screen kit's frames. Run at build
-// time; nothing here is copied from anywhere.
+// placeholder, the collection's season plates and member photos, the rankings' medals, point icons and
+// panel, and the screen kit's frames. Run at build time; nothing here is copied from anywhere.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -180,6 +180,39 @@ void CollectionPictures(SoftwareRenderer& r, TextPainter& text, Writer& seasons,
     }
 }
 
+// The rankings' pictures: the medals of ranks 1 to 3, the point icons of the two point kinds that have
+// one, the two point titles of the member-only rankings and the built-in ranking panel.
+void RankingPictures(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    const Color medals[] = {{0.95f, 0.75f, 0.15f, 1}, {0.72f, 0.74f, 0.78f, 1}, {0.78f, 0.50f, 0.28f, 1}};
+    const Color ink{0.3f, 0.2f, 0.1f, 1};
+    for (int rank = 1; rank <= 3; ++rank) {
+        const Color face = medals[rank - 1];
+        Panel(r, 96, 96, {face.r * 0.7f, face.g * 0.7f, face.b * 0.7f, 1}, face, 6);
+        Centered(r, text, std::to_string(rank), 48, 10, 64, ink);
+        out.Save(r, "rank_icon_" + std::to_string(rank));
+    }
+    const struct {
+        const char* name;
+        const char* mark;
+        Color face;
+    } points[] = {{"ranking_pt_1", "pt", {0.93f, 0.42f, 0.60f, 1}},
+                  {"ranking_pt_5", "★", {0.95f, 0.75f, 0.15f, 1}}};
+    for (const auto& p : points) {
+        Panel(r, 64, 64, Color::White(), p.face, 4);
+        Centered(r, text, p.mark, 32, 8, 36, Color::White());
+        out.Save(r, p.name);
+    }
+    const char* titles[] = {"獲得ポイント", "ファン投票数"};
+    for (int i = 0; i < 2; ++i) {
+        r.BeginFrame(240, 48, Color::Clear());
+        Centered(r, text, titles[i], 120, 4, 34, {0.48f, 0.43f, 0.48f, 1});
+        out.Save(r, "ranking_pt_title_" + std::to_string(i));
+    }
+    Panel(r, 160, 64, {0.93f, 0.42f, 0.60f, 1}, {0.99f, 0.88f, 0.92f, 1}, 4);
+    Centered(r, text, "選抜", 80, 8, 40, {0.93f, 0.42f, 0.60f, 1});
+    out.Save(r, "rankingPanel_0000");
+}
+
 // The prologue's pages: the story's lines on a framed panel.
 void ProloguePages(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     const char* pages[][4] = {
@@ -249,6 +282,7 @@ int main(int argc, char** argv) {
     Digits(renderer, text, out);
     ContentPlaceholders(renderer, text, out);
     ProloguePages(renderer, text, out);
+    RankingPictures(renderer, text, out);
     NumberAtlas(renderer, text, out);
     Writer seasons(seasonFolder), members(memberFolder);
     CollectionPictures(renderer, text, seasons, members);

@@ -424,20 +424,7 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         }
         info[f.list] = list;
     }
-    {
-        auto st = db->Prepare(
-            "SELECT gameType, playCnt, rank1, rank2, rank3, rank4 FROM record WHERE userId = ?1 ORDER BY "
-            "gameType");
-        st.Bind(1, userId);
-        json mahjong = json::array(), oldMaid = json::array();
-        while (st.Step()) {
-            json row = {{"recordType", 1}, {"playCnt", st.Int(1)}};
-            for (int r = 1; r <= 4; ++r) row["pastPlayRank" + std::to_string(r)] = st.Int(1 + r);
-            (st.Int(0) == 1 ? mahjong : oldMaid).push_back(row);
-        }
-        info["userGameRecordList"] = mahjong;
-        info["userOldMaidRecordList"] = oldMaid;
-    }
+    RecordLists(userId, info);
     {
         auto st = db->Prepare("SELECT missionId FROM mission WHERE userId = ?1 AND received = 1");
         st.Bind(1, userId);

@@ -107,6 +107,8 @@ struct GameWorld::Impl {
     void SeedFriends(int64_t userId);
     // The player's two extra card decks (101, 102), made empty when missing.
     void EnsureExtraDecks(int64_t userId);
+    // The play record lists of userInfo.
+    void RecordLists(int64_t userId, json& info);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

@@ -166,36 +166,86 @@ json GameWorld::Impl::reviewMessage(Call& call) {
     return json::object();
 }
 
+// The rankings of the local world, from the single-match ranking points of its players: the players'
+// ranking (the current one and, with the same standings, the past one), the members' ranking (the
+// points of the players whose favourite each member is) and, from a member of it, the ranking of that
+// member's players.
 json GameWorld::Impl::getGameRanking(Call& call) {
     const int type = call.req.Int("rankingType");
-    call.req.Int("memberId");
-    // One ranking: the single-match ranking points of every player of this world.
+    const int memberId = call.req.Int("memberId");
+    // Every player with the points, best first; for a member's ranking only that member's players.
     auto st = db->Prepare(
-        "SELECT p.userId, COALESCE(r.rankingPoint, 0) AS point FROM player p "
-        "LEFT JOIN record r ON r.userId = p.userId AND r.gameType = 1 ORDER BY point DESC, p.userId LIMIT "
-        "100");
-    std::vector<std::pair<int64_t, int64_t>> rows;
-    while (st.Step()) rows.emplace_back(st.Int(0), st.Int(1));
-    json top = json::array(), own = json::array();
+        "SELECT p.userId, p.memberId, COALESCE(r.rankingPoint, 0) AS point FROM player p "
+        "LEFT JOIN record r ON r.userId = p.userId AND r.gameType = 1 "
+        "WHERE ?1 = 0 OR p.memberId = ?1 ORDER BY point DESC, p.userId LIMIT 100");
+    st.Bind(1, type == 210 || type == 211 ? memberId : 0);
+    struct Standing {
+        int64_t userId, memberId, point;
+    };
+    std::vector<Standing> rows;
+    while (st.Step()) rows.push_back({st.Int(0), st.Int(1), st.Int(2)});
+    json top = json::array(), around = json::array();
+    size_t own = rows.size();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const json s = Summary(rows[i].first);
+        if (rows[i].userId == call.userId) own = i;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const json s = Summary(rows[i].userId);
         json entry = {{"ranking", i + 1},
-                      {"userId", rows[i].first},
+                      {"userId", rows[i].userId},
                       {"playerName", s.value("playerName", "")},
-                      {"userType", 1},
+                      {"userType", s.value("userType", 1)},
                       {"iconId", s.value("iconId", 0)},
                       {"syogoId", s.value("syogoId", 0)},
-                      {"syogoCnt", 1},
-                      {"memberId", s.value("memberId", 0)},
-                      {"point", rows[i].second}};
-        if (rows[i].first == call.userId) own.push_back(entry);
+                      {"syogoCnt", s.value("syogoCnt", 1)},
+                      {"memberId", rows[i].memberId},
+                      {"point", rows[i].point}};
+        // The page around the player: five places either side.
+        if (own < rows.size() && i + 5 >= own && i <= own + 5) around.push_back(entry);
         top.push_back(std::move(entry));
     }
-    json reply = {
-        {"currentNormalRanking", {{"pointType", 0}, {"top100List", top}, {"containsOwnList", own}}}};
-    if (type == 0)
-        reply["canRequestRankingTypeList"] =
-            json::array({{{"rankingType", 100}, {"eventName", "シングル対局"}}});
+    const json players = {{"pointType", 1}, {"top100List", top}, {"containsOwnList", around}};
+    // The members by the points of their players.
+    std::map<int64_t, int64_t> byMember;
+    for (const json& m : fixture->Raw("members")) byMember[m.value("memberId", 0)] = 0;
+    for (const Standing& row : rows) {
+        if (byMember.contains(row.memberId)) byMember[row.memberId] += row.point;
+    }
+    std::vector<std::pair<int64_t, int64_t>> members(byMember.begin(), byMember.end());
+    std::stable_sort(members.begin(), members.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    json idols = json::array();
+    for (size_t i = 0; i < members.size(); ++i) {
+        idols.push_back({{"ranking", i + 1},
+                         {"memberId", members[i].first},
+                         {"point", members[i].second},
+                         {"senbatsuType", i < 3 ? 1 : 0},
+                         {"isPreSenbatsuMember", i < 3}});
+    }
+    json reply = json::object();
+    switch (type) {
+        case 0:
+            reply["canRequestRankingTypeList"] = json::array({
+                {{"rankingType", 100}, {"eventName", "シングル対局ランキング"}, {"openDt", "開催中"}},
+                {{"rankingType", 200}, {"eventName", "推しメンランキング"}, {"openDt", "開催中"}},
+                {{"rankingType", 101}, {"eventName", "前回のシングル対局ランキング"}, {"openDt", "終了"}},
+            });
+            break;
+        case 100:
+            reply["currentNormalRanking"] = players;
+            break;
+        case 101:
+            reply["pastNormalRanking"] = players;
+            break;
+        case 200:
+            reply["currentIdolRankingList"] = idols;
+            break;
+        case 210:
+            reply["currentSpecialRanking"] = players;
+            break;
+        default:
+            break;
+    }
     return reply;
 }
 

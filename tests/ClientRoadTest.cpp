@@ -40,6 +40,9 @@
 #include "outgame/social/FriendList.h"
 #include "outgame/social/FriendMenu.h"
 #include "outgame/social/Profile.h"
+#include "outgame/social/Ranking.h"
+#include "outgame/social/RankingList.h"
+#include "outgame/social/Record.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/net/Reachability.h"
@@ -459,7 +462,7 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
     ASSERT_TRUE(AtHome());
 }
 
-TEST_F(ClientRoad, FromHomeToTheFriendsAndTheProfile) {
+TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     Home* home = TitleScene::Instance()->home;
     harness->Step(kFps);  // the transition mask opens
@@ -487,13 +490,34 @@ TEST_F(ClientRoad, FromHomeToTheFriendsAndTheProfile) {
     Tap(approval, "Panel/Body/btnClose");
     ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
 
-    // The profile shows the player.
+    // The profile shows the player and leads to the play records of both games.
     Tap(home, "Body/Profile");
     auto* profile = WaitForPopup<Profile>();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->txtPlayerName->GetText(), "はじめて");
     EXPECT_TRUE(profile->profileMemberInfo.node->ActiveSelf());
+    Tap(profile, "Panel/Body/btnRecord");
+    auto* record = WaitForPopup<Record>();
+    ASSERT_NE(record, nullptr);
+    harness->Step(2);
+    EXPECT_EQ(record->recordGameList.size(), 2u);
+    Tap(record, "Panel/Body/btnClose");
+    ASSERT_EQ(WaitForPopup<Profile>(), profile);
     Tap(profile, "Panel/Body/btnClose");
+    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+
+    // The rankings: the list of the world's rankings, then the players' ranking with this player in it.
+    Tap(home, "Body/Ranking");
+    auto* ranking = WaitForPopup<Ranking>();
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(
+        harness->StepUntil([&] { return ranking->rankingEvent && ranking->rankingEvent->ActiveSelf(); }, 30));
+    ASSERT_FALSE(ranking->rankingEvent->eventItems.empty());
+    Tap(ranking->rankingEvent->eventItems[0].Get(), "btnSelect");
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return ranking->rankingNormal && ranking->rankingNormal->ActiveSelf(); }, 30));
+    EXPECT_GE(ranking->rankingNormal->RowCount(0), 6u);  // the five stand-in players and this one
+    Tap(ranking, "Panel/Body/btnClose");
     ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
 }
 

@@ -4,18 +4,11 @@
 
 #include "data/MasterData.h"
 #include "data/PlayerSummary.h"
-#include "data/userData.h"
 #include "ui/widgets/Common_Card_Base.h"
 #include "ui/widgets/IconManager.h"
 #include "ui/widgets/SyougouUI.h"
 
 namespace morvane {
-
-platform::Color FriendItemBase::NameColor(int userType) const {
-    if (userType == userData::geininAccount) return nameColorGeininn;
-    if (userType == userData::idolAccount) return nameColoridol;
-    return nameColorUser;
-}
 
 void FriendItemBase::SetData(const PlayerSummary& player) {
     SetFriendData(player);
@@ -31,7 +24,7 @@ void FriendItemBase::SetFriendData(const PlayerSummary& player) {
     }
     if (txtName) {
         txtName->SetText(player.playerName);
-        txtName->SetColor(NameColor(player.userType));
+        txtName->SetColor(nameColors.Of(player.userType));
     }
     if (txtRank) txtRank->SetText(std::to_string(player.playerRank));
     if (txtLastPlaye) txtLastPlaye->SetText("最終プレイ:" + player.lastPlayMsg);

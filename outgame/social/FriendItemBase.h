@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Color.h"
+#include "outgame/social/NameColors.h"
 #include "platform/runtime/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,9 +27,7 @@ public:
     // The title area and the badge template.
     platform::SceneObject* goSyougou = nullptr;
     platform::Template syougouTemplate;
-    platform::Color nameColorUser{0.22f, 0.17f, 0.22f, 1};
-    platform::Color nameColoridol{0.93f, 0.42f, 0.60f, 1};
-    platform::Color nameColorGeininn{0.2f, 0.5f, 0.85f, 1};
+    NameColors nameColors;
 
     // The four steps below, in order.
     void SetData(const PlayerSummary& player);
@@ -37,9 +35,6 @@ public:
     void SetCard(int cardId);
     void SetIcon(int iconId);
     void SetSyogo(int syogoId, int syogoCnt);
-
-    // The name colour of an account kind (userData::USER_TYPE).
-    platform::Color NameColor(int userType) const;
 };
 
 }  // namespace morvane

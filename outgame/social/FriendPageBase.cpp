@@ -2,6 +2,7 @@
 
 #include "core/Client.h"
 #include "core/GameData.h"
+#include "outgame/social/ListRows.h"
 #include "outgame/social/SocialRequest.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/kit/Kit.h"
@@ -41,21 +42,11 @@ void FriendPageBase::OnReturn() {
 
 void FriendPageBase::ClearRows() {
     rows_ = 0;
-    if (!listParent) return;
-    for (size_t i = 0; i < listParent->ChildCount(); ++i) {
-        platform::SceneObject* row = listParent->Child(i);
-        row->SetActive(false);
-        platform::Destroy(row);
-    }
-    listParent->Rect().sizeDelta.y = 0;
+    ListRows::Clear(listParent);
 }
 
 void FriendPageBase::PlaceRow(platform::SceneObject& row) {
-    const float top = static_cast<float>(rows_) * (kRowHeight + kRowGap);
-    // Across the list less a margin each side, below the rows before it.
-    row.Rect() = {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Theme::kGap, kRowHeight}};
-    ++rows_;
-    listParent->Rect().sizeDelta.y = top + kRowHeight + kRowGap;
+    ListRows::Place(row, *listParent, rows_++, kRowHeight, kRowGap);
 }
 
 void FriendPageBase::ResetNewFlag(const std::string& targetType) {

@@ -58,7 +58,7 @@ protected:
 
 private:
     void PlaceRow(platform::SceneObject& row);
-    size_t rows_ = 0;
+    int rows_ = 0;
 };
 
 }  // namespace morvane

@@ -8,20 +8,19 @@
 #include "outgame/social/FriendRelease.h"
 #include "outgame/social/FriendRequest.h"
 #include "outgame/social/FriendSearch.h"
+#include "outgame/social/SocialLayout.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/SyougouUI.h"
 
 namespace morvane {
 namespace {
 
+using social::TopLeft;
+
 constexpr platform::Vec2 kPageSize{1000, 1700};
 constexpr platform::Vec2 kRowButton{130, 100};
 constexpr TextStyle kLeft{Theme::kFontSmall, Theme::kInk, platform::TextAnchor::MiddleLeft};
 constexpr TextStyle kLeftCaption{Theme::kFontCaption, Theme::kInkMuted, platform::TextAnchor::MiddleLeft};
-
-platform::RectData TopLeft(float x, float y, float width, float height) {
-    return Kit::Anchored({0, 1}, {x, -y}, {width, height});
-}
 
 // The shared part of every row: the frame, icon, name, rank, favourite member, last play, title and
 // card. The row's buttons stand in a column at its right edge.
@@ -67,7 +66,7 @@ template <class Page>
 Page* PageBase(platform::SceneObject& parent, const std::string& name, const std::string& title,
                float topArea, platform::SceneObject*& body) {
     auto* page = entry::Dialog<Page>(parent, name, title, kPageSize, body);
-    auto list = Kit::List(*body, "List", Kit::Inset(0, Theme::kButtonSize.y + Theme::kGap, 0, topArea));
+    auto list = Kit::List(*body, "List", Kit::Inset(0, social::kAboveButtons, 0, topArea));
     page->listParent = list.content;
     entry::Action(*body, "btnReturn", "戻る", entry::BottomButton(-200), *page, &FriendPageBase::OnReturn,
                   Kit::ButtonStyle::Secondary);
@@ -220,8 +219,7 @@ platform::Template FriendRelease::Layout() {
         platform::SceneObject* body = nullptr;
         auto* dialog =
             entry::Dialog<FriendRelease>(parent, "FriendRelease", "フレンド解除", Theme::kDialogSize, body);
-        dialog->txtMsg =
-            Kit::Label(*body, "txtMsg", "", Kit::Inset(0, Theme::kButtonSize.y + Theme::kGap, 0, 0));
+        dialog->txtMsg = Kit::Label(*body, "txtMsg", "", Kit::Inset(0, social::kAboveButtons, 0, 0));
         entry::Action(*body, "btnOK", "はい", entry::BottomButton(200), *dialog, &FriendRelease::OnOK);
         entry::Action(*body, "btnCancel", "いいえ", entry::BottomButton(-200), *dialog,
                       &FriendRelease::OnCancel, Kit::ButtonStyle::Secondary);

@@ -91,7 +91,7 @@ TEST_F(FriendsTest, TheListShowsEveryFriendAndTheCount) {
     const FriendListItem& second = *page.friendListItems[1].Get();
     EXPECT_EQ(second.txtName->GetText(), "<b>まちの雀士</b>");
     EXPECT_FALSE(second.txtName->richText);
-    EXPECT_EQ(second.txtName->GetColor(), second.nameColoridol);
+    EXPECT_EQ(second.txtName->GetColor(), second.nameColors.nameColoridol);
     EXPECT_EQ(second.txtOshimen->GetText(), "海野 しずく");
     EXPECT_EQ(second.txtLastPlaye->GetText(), "最終プレイ:1時間前");
     EXPECT_NE(second.goCard->FindInChildren<Common_Card_Base>(), nullptr);

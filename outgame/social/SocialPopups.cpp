@@ -9,6 +9,8 @@
 #include "outgame/social/FriendRelease.h"
 #include "outgame/social/GetSyougou.h"
 #include "outgame/social/Profile.h"
+#include "outgame/social/Ranking.h"
+#include "outgame/social/Record.h"
 #include "outgame/social/SyougouSelect.h"
 #include "platform/runtime/Template.h"
 #include "ui/popup/MenuPopup.h"
@@ -29,6 +31,8 @@ constexpr Named kPopups[] = {
     {"DialogFriendInvitation", &DialogFriendInvitation::Layout},
     {"SyougouSelect", &SyougouSelect::Layout},
     {"GetSyougou", &GetSyougou::Layout},
+    {"Ranking", &Ranking::Layout},
+    {"Record", &Record::Layout},
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include "core/GameData.h"
 #include "core/TestSettings.h"
+#include "core/protocol/getGameRanking.h"
 #include "data/MasterData.h"
+#include "data/canRequestRankingTypeList.h"
+#include "data/top100List.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/social/FriendApproval.h"
@@ -13,6 +16,8 @@
 #include "outgame/social/FriendMenu.h"
 #include "outgame/social/FriendSearch.h"
 #include "outgame/social/Profile.h"
+#include "outgame/social/Ranking.h"
+#include "outgame/social/Record.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
 #include "ui/content/ImageLoder.h"
@@ -205,6 +210,105 @@ TEST_F(SocialScreenshot, DialogFriendInvitation) {
     Popups().ShowDialogFriendInvitation(inviter);
     h.Step(10);
     Expect(ZEP52_SCREENSHOT_DIR, "friend_invitation");
+}
+
+Ranking& OpenRanking(MenuPopup& popups, platform::testing::UiHarness& h) {
+    popups.ShowRanking();
+    auto* ranking = dynamic_cast<Ranking*>(popups.baseLayerItems.back().Get());
+    protocol::getGameRanking list;
+    list.rankingType = 0;
+    list.canRequestRankingTypeList = std::make_shared<canRequestRankingTypeList>();
+    const struct {
+        int type;
+        const char* name;
+        bool tallying;
+    } entries[] = {{100, "シングル対局ランキング", false},
+                   {200, "推しメンランキング", true},
+                   {101, "前回のランキング", false}};
+    for (const auto& e : entries) {
+        canRequestRankingType entry;
+        entry.rankingType = e.type;
+        entry.eventName = e.name;
+        entry.openDt = "1月1日〜1月7日";
+        entry.isTallying = e.tallying;
+        list.canRequestRankingTypeList->push_back(entry);
+    }
+    ranking->OnRanking(list);
+    h.Step(2);
+    return *ranking;
+}
+
+TEST_F(SocialScreenshot, RankingList) {
+    OpenRanking(Popups(), h);
+    Expect(ZEP52_SCREENSHOT_DIR, "ranking_list");
+}
+
+TEST_F(SocialScreenshot, RankingPlayers) {
+    Ranking& ranking = OpenRanking(Popups(), h);
+    protocol::getGameRanking reply;
+    reply.rankingType = 100;
+    reply.currentNormalRanking = std::make_shared<protocol::getGameRanking::gameRanking>();
+    reply.currentNormalRanking->pointType = 1;
+    reply.currentNormalRanking->top100List = std::make_shared<top100List>();
+    const char* names[] = {"となりの雀士", "まちの雀士", "プレイヤー", "はるかな雀士", "みなとの雀士"};
+    for (int i = 0; i < 5; ++i) {
+        top100 entry;
+        entry.ranking = i + 1;
+        entry.playerName = names[i];
+        entry.userType = i == 1 ? userData::idolAccount : userData::userAccount;
+        entry.iconId = 1;
+        entry.syogoId = i % 2 + 1;
+        entry.memberId = i % 3 + 1;
+        entry.point = 5000 - 700 * i;
+        entry.isSelf = i == 2;
+        reply.currentNormalRanking->top100List->push_back(entry);
+    }
+    ranking.OnRanking(reply);
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "ranking_players");
+}
+
+TEST_F(SocialScreenshot, RankingMembers) {
+    Ranking& ranking = OpenRanking(Popups(), h);
+    protocol::getGameRanking reply;
+    reply.rankingType = 200;
+    reply.currentIdolRankingList = std::make_shared<IdolRnkingList>();
+    for (int i = 0; i < 3; ++i) {
+        IdolRnking entry;
+        entry.ranking = i + 1;
+        entry.memberId = 3 - i;
+        entry.point = 12000 - 3000 * i;
+        entry.senbatsuType = i == 0 ? 1 : 0;
+        entry.isPreSenbatsuMember = i < 2;
+        reply.currentIdolRankingList->push_back(entry);
+    }
+    ranking.OnRanking(reply);
+    h.Step(10);
+    Expect(ZEP52_SCREENSHOT_DIR, "ranking_members");
+}
+
+TEST_F(SocialScreenshot, Record) {
+    userInfo& info = *GameData::Instance()._userInfo;
+    info.userGameRecordList = std::make_shared<userGameRecordList>();
+    for (int type : {1, 2}) {
+        userGameRecord record;
+        record.recordType = type;
+        record.playCnt = 24;
+        for (std::string* text : {&record.ave1st, &record.ave2nd, &record.ave3rd, &record.ave4th})
+            *text = "25.0";
+        record.aveRank = "2.50";
+        record.avePoint = "25400";
+        record.aveWinCnt = "21.3";
+        record.maxDoraCnt = 7;
+        record.pastRankList = {2, 1, 3, 4, 1, 1, 2, 3, 0, 0};
+        info.userGameRecordList->push_back(record);
+    }
+    Popups().ShowRecord();
+    h.Step(2);
+    auto* record = dynamic_cast<Record*>(Popups().baseLayerItems.back().Get());
+    record->pageToggles[1]->SetIsOn(true);
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "record");
 }
 
 }  // namespace
