@@ -324,6 +324,7 @@ json GameWorld::Impl::UserData(int64_t userId) {
     d["remainSecH"] = remain;
     if (oshi != 0) d["oshiIdolCard"] = CardJson(oshi);
     if (home != 0) d["oshiIdolCardHome"] = CardJson(home);
+    MessageUserData(userId, d);
     return d;
 }
 
@@ -486,6 +487,7 @@ std::unique_ptr<GameWorld> GameWorld::Open(Options options) {
     {
         WorldStore::Transaction tx = d.db->Begin();
         d.EnsureStandinPlayers();
+        d.EnsureMemberMessages();
         if (!tx.Commit()) return nullptr;
     }
     return world;

@@ -105,6 +105,8 @@ struct GameWorld::Impl {
                  const std::string& title);
     void EnsureStandinPlayers();
     void SeedFriends(int64_t userId);
+    void EnsureMemberMessages();
+    void MessageUserData(int64_t userId, json& d);
     // The player's two extra card decks (101, 102), made empty when missing.
     void EnsureExtraDecks(int64_t userId);
     // The play record lists of userInfo.

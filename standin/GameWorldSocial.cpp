@@ -145,6 +145,48 @@ json GameWorld::Impl::getSnsFriendInviteInfo(Call& call) {
     return {{"inviteFriend", Summary(st.Int(0))}, {"inviteFriendMsg", ""}};
 }
 
+// A member's own messages are kept under the negative of the member's id, so that they never mix with
+// a player's; each member's first message comes from the fixture.
+void GameWorld::Impl::EnsureMemberMessages() {
+    for (const json& m : fixture->Raw("idolMessages")) {
+        const int64_t author = -m.value("memberId", 0);
+        if (db->QueryInt("SELECT 1 FROM message WHERE userId = ?1", {author}).has_value()) continue;
+        std::string ids;
+        for (const json& id : m.value("wordIds", json::array()))
+            ids += (ids.empty() ? "" : "|") + std::to_string(id.get<int>());
+        auto st = db->Prepare("INSERT INTO message (userId, wordIds) VALUES (?1, ?2)");
+        st.Bind(1, author).Bind(2, ids).Step();
+    }
+}
+
+// The newest message of the player's favourite member, and whether the player may still like it.
+void GameWorld::Impl::MessageUserData(int64_t userId, json& d) {
+    const int64_t memberId = d.value("memberId", 0);
+    auto st = db->Prepare(
+        "SELECT messageId, wordIds, goodCnt FROM message WHERE userId = ?1 ORDER BY messageId DESC LIMIT 1");
+    st.Bind(1, -memberId);
+    if (memberId <= 0 || !st.Step()) return;
+    const int64_t messageId = st.Int(0);
+    // The words in the order of their ids, "12|7|30".
+    std::string text, ids = st.Text(1) + "|";
+    for (size_t at = ids.find('|'); at != std::string::npos; at = ids.find('|')) {
+        const std::string id = ids.substr(0, at);
+        ids.erase(0, at + 1);
+        for (const json& w : fixture->Raw("messageWords")) {
+            if (std::to_string(w.value("wordId", 0)) == id) text += w.value("word", "");
+        }
+    }
+    std::string postDt;
+    for (const json& m : fixture->Raw("idolMessages")) {
+        if (m.value("memberId", 0) == memberId) postDt = m.value("postDt", "");
+    }
+    d["oshiIdolMessage"] = {
+        {"messageId", messageId}, {"message", text}, {"postDt", postDt}, {"goodCnt", st.Int(2)}};
+    d["isCanReviewIdolMsg"] =
+        !db->QueryInt("SELECT 1 FROM counter WHERE userId = ?1 AND name = 'like' || ?2", {userId, messageId})
+             .has_value();
+}
+
 json GameWorld::Impl::postMessage(Call& call) {
     const auto words = call.req.Numbers("wordIds");
     if (words.empty()) throw Refusal{BAD_REQUEST, "wordIds"};
@@ -162,6 +204,10 @@ json GameWorld::Impl::reviewMessage(Call& call) {
     const int id = call.req.Int("messageId");
     Require(db->QueryInt("SELECT 1 FROM message WHERE messageId = ?1", {id}).has_value(),
             "メッセージが見つかりません。");
+    // One like per player and message.
+    if (db->QueryInt("SELECT 1 FROM counter WHERE userId = ?1 AND name = 'like' || ?2", {call.userId, id}))
+        throw Refusal{ALREADY, "このメッセージにはもういいねしました。"};
+    db->Run("INSERT INTO counter (userId, name, value) VALUES (?1, 'like' || ?2, 1)", {call.userId, id});
     db->Run("UPDATE message SET goodCnt = goodCnt + 1 WHERE messageId = ?1", {id});
     return json::object();
 }

@@ -10,6 +10,7 @@
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/Shop.h"
+#include "outgame/social/MessageInfo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/UrlOpener.h"
 #include "ui/audio/AudioManager.h"
@@ -259,6 +260,21 @@ void TitleScene::OpenAdBunner(const AdItemData& banner) {
         default:
             break;
     }
+}
+
+void TitleScene::ShowMessageInfo(platform::SceneObject& messageInfo) {
+    auto* panel = messageInfo.FindInChildren<MessageInfo>();
+    if (!panel) panel = platform::Instantiate<MessageInfo>(MessageInfo::Layout(), &messageInfo);
+    // The panel takes the place of the header's lower line.
+    if (panel && header && header->txtOshiMemberName) {
+        panel->covered = header->txtOshiMemberName->RefAs<platform::SceneObject>();
+        if (panel->ActiveInHierarchy()) header->txtOshiMemberName->SetActive(false);
+    }
+    if (panel) panel->ShowMessageInfo();
+}
+
+void TitleScene::ShowMessage() {
+    if (MenuPopup* popups = MenuPopup::Instance()) popups->ShowMessage();
 }
 
 }  // namespace morvane

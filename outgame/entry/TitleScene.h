@@ -77,9 +77,10 @@ public:
     int CurrentScreen() const override { return scene; }
     // The heart-item confirmation of the home screen on the base layer.
     bool ShowHeartRecovery(int page, std::function<void(bool yes)> onAnswer) override;
-    // Partial: the member messages and their board come with the social screens; these do nothing.
-    void ShowMessageInfo(platform::SceneObject& /*messageInfo*/) override {}
-    void ShowMessage() override {}
+    // Fills and shows the message panel in the header's message area (made there on first use).
+    void ShowMessageInfo(platform::SceneObject& messageInfo) override;
+    // The member account's message composer.
+    void ShowMessage() override;
 
 protected:
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "outgame/social/FriendMenu.h"
 #include "outgame/social/FriendRelease.h"
 #include "outgame/social/GetSyougou.h"
+#include "outgame/social/Message.h"
 #include "outgame/social/Profile.h"
 #include "outgame/social/Ranking.h"
 #include "outgame/social/Record.h"
@@ -33,6 +34,7 @@ constexpr Named kPopups[] = {
     {"GetSyougou", &GetSyougou::Layout},
     {"Ranking", &Ranking::Layout},
     {"Record", &Record::Layout},
+    {"Message", &Message::Layout},
 };
 
 }  // namespace
@@ -55,6 +57,12 @@ AbstractPopup* MenuPopup::ShowDialogFriendInvitation(const InviteFriend& inviter
         if (MenuPopup* popups = MenuPopup::Instance()) popups->isShowDispDialog = false;
     });
     return dialog;
+}
+
+AbstractPopup* MenuPopup::ShowMessage() {
+    Message* composer = AddChild<Message>(message, false);
+    if (composer) composer->Show();
+    return composer;
 }
 
 AbstractPopup* MenuPopup::ShowFriendRelease(const std::string& playerName, OnOkCancelDelegate onOkCancel) {

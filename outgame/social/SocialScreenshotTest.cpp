@@ -15,6 +15,7 @@
 #include "outgame/social/FriendList.h"
 #include "outgame/social/FriendMenu.h"
 #include "outgame/social/FriendSearch.h"
+#include "outgame/social/Message.h"
 #include "outgame/social/Profile.h"
 #include "outgame/social/Ranking.h"
 #include "outgame/social/Record.h"
@@ -90,6 +91,8 @@ protected:
         master.mstIdolMemberList->clear();
         master.mstIdolCardList->clear();
         master.mstSyogoList->clear();
+        master.mstIdolMessageWordTypeList = std::make_unique<MstIdolMessageWordTypeList>();
+        master.mstIdolMessageWordList = std::make_unique<MstIdolMessageWordList>();
         GameData::Instance().token.clear();
     }
 
@@ -309,6 +312,65 @@ TEST_F(SocialScreenshot, Record) {
     record->pageToggles[1]->SetIsOn(true);
     h.Step(2);
     Expect(ZEP52_SCREENSHOT_DIR, "record");
+}
+
+// Six word types of three words each.
+void FillMessageWords() {
+    MasterData& master = MasterData::Instance();
+    master.mstIdolMessageWordTypeList = std::make_unique<MstIdolMessageWordTypeList>();
+    master.mstIdolMessageWordList = std::make_unique<MstIdolMessageWordList>();
+    const char* types[] = {"あいさつ", "気持ち", "対局", "いつ", "呼びかけ", "しめ"};
+    const char* words[] = {"おはよう", "こんにちは", "おやすみ", "うれしい", "ドキドキ", "がんばる",
+                           "麻雀",     "ババ抜き",   "役満",     "今日は",   "明日も",   "週末は",
+                           "みんな",   "いっしょに", "また",     "！",       "しようね", "ありがとう"};
+    for (int t = 0; t < 6; ++t) {
+        MstIdolMessageWordType type;
+        type.wordType = t + 1;
+        type.wordTypeName = types[t];
+        master.mstIdolMessageWordTypeList->push_back(type);
+        for (int w = 0; w < 3; ++w) {
+            MstIdolMessageWord word;
+            word.wordId = t * 3 + w + 1;
+            word.wordType = t + 1;
+            word.word = words[t * 3 + w];
+            master.mstIdolMessageWordList->push_back(word);
+        }
+    }
+}
+
+TEST_F(SocialScreenshot, MessageComposer) {
+    FillMessageWords();
+    GameData::Instance()._userData->userType = userData::idolAccount;
+    auto* composer = dynamic_cast<Message*>(Popups().ShowMessage());
+    ASSERT_NE(composer, nullptr);
+    for (int id : {1, 13, 10, 7, 14, 17})
+        composer->AddMessage(*MasterData::Instance().mstIdolMessageWordList->FindById(id));
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "message_composer");
+}
+
+TEST_F(SocialScreenshot, MessageConfirm) {
+    FillMessageWords();
+    auto* composer = dynamic_cast<Message*>(Popups().ShowMessage());
+    for (int id : {1, 13, 14})
+        composer->AddMessage(*MasterData::Instance().mstIdolMessageWordList->FindById(id));
+    composer->OnSendMessage();
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "message_confirm");
+}
+
+TEST_F(SocialScreenshot, HomeWithTheMembersMessage) {
+    userData& data = *GameData::Instance()._userData;
+    data.idolMessage = std::make_shared<userData::oshiIdolMessage>();
+    data.idolMessage->messageId = 3;
+    data.idolMessage->message =
+        "おはよう みんな 今日は 麻雀 いっしょに しようね！ 明日も ババ抜き がんばる ありがとう また 週末は "
+        "役満";
+    data.idolMessage->postDt = "12/28 09:00";
+    data.idolMessage->goodCnt = 12;
+    data.isCanReviewIdolMsg = true;
+    h.Step(3);
+    Expect(ZEP52_SCREENSHOT_DIR, "home_message");
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ constexpr Kind kKinds[] = {
     {"Profile", &MenuPopup::profile, nullptr},
     {"FriendRelease", &MenuPopup::friendRelease, nullptr},
     {"DialogFriendInvitation", &MenuPopup::dialogFriendInvitation, nullptr},
+    {"Message", &MenuPopup::message, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

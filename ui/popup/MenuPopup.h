@@ -2,8 +2,7 @@
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
 // ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
 // ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
-// ShowEvent, ShowEventDetail, ShowChangeItem, ShowMessage, and the account and terms popups of the
-// title screens.
+// ShowEvent, ShowEventDetail, ShowChangeItem, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -97,6 +96,7 @@ public:
     platform::Template profile;
     platform::Template friendRelease;
     platform::Template dialogFriendInvitation;
+    platform::Template message;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -195,6 +195,8 @@ public:
     AbstractPopup* ShowDialogFriendInvitation(const InviteFriend& inviter);
     // Asks whether to remove the named friend; the callback gets the answer.
     AbstractPopup* ShowFriendRelease(const std::string& playerName, OnOkCancelDelegate onOkCancel);
+    // The member account's message composer.
+    AbstractPopup* ShowMessage();
     // The notice of a newly earned title; closing it releases the start-up notice latch.
     AbstractPopup* ShowGetSyougou();
 
