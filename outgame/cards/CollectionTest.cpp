@@ -10,6 +10,7 @@
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardList.h"
+#include "outgame/cards/CardListArchive.h"
 #include "outgame/cards/CardView.h"
 #include "outgame/cards/CardsTestWorld.h"
 #include "outgame/cards/CollectionItem.h"
@@ -44,6 +45,8 @@ protected:
         LogIn();
         testing::FillCardsMaster();
         GameData& game = GameData::Instance();
+        // A working copy left by an earlier test would be checked when the first screen hides.
+        game.changedCardDeck.reset();
         game._userData->cardDeckId = 1;
         game._userData->memberId = 1;
         game.selectScene = TitleScene::HOME;
@@ -71,6 +74,7 @@ protected:
         ASSERT_TRUE(scene && scene->collection);
     }
     void TearDown() override {
+        GameData::Instance().changedCardDeck.reset();
         testing::ClearCardsMaster();
         ClientTestWorld::TearDown();
     }
@@ -365,6 +369,86 @@ TEST_F(CollectionTest, TheInformationOffersOnlyTheDeckActionsThatApply) {
     EXPECT_FALSE(info->dark->ActiveSelf());
     info->OnClose();
     EXPECT_EQ(finished, CardInformation::kClosed);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST_F(CollectionTest, TheArchiveRowListsTheGraduatesCardsWithoutDeckButtons) {
+    server->On("getIdolCardList", [](const json& request) {
+        EXPECT_EQ(request.at("memberId"), 0);
+        return json{{"userIdolCardList",
+                     {CardJson(51, CardIdOf(5, 3)),
+                      CardJson(52, CardIdOf(5, 8)),
+                      {{"cardSerialNo", 0}, {"cardId", CardIdOf(5, 9)}, {"memberId", 5}}}}};
+    });
+    Collection& collection = Open();
+    auto* archive = static_cast<CollectionArchiveItem*>(collection.collectionItems.back());
+    archive->OnClick();
+    CardListArchive* list = nullptr;
+    ASSERT_TRUE(harness->StepUntil([&] { return (list = Newest<CardListArchive>()) != nullptr; }));
+    EXPECT_EQ(list->cardCount.totalCount, 3);  // the archived count of the summary
+    EXPECT_EQ(list->cardCount.haveCount, 2);
+    EXPECT_EQ(testing::Serials(list->selecIdolCards), (std::vector<int64_t>{52, 51}));
+    auto* cell = dynamic_cast<CardItem*>(list->grid->RecycleListItem(0));
+    ASSERT_NE(cell, nullptr);
+    cell->cardData.common_card->OnCardTap();
+    auto* info = Newest<CardInformation>();
+    ASSERT_NE(info, nullptr);
+    for (platform::SceneObject* button :
+         {static_cast<platform::SceneObject*>(info->btnSet),
+          static_cast<platform::SceneObject*>(info->btnRemove), info->btnHomeLock, info->btnHomeUnLock})
+        EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+    EXPECT_TRUE(info->btnBefore->ActiveSelf());  // an evolved card of the graduate
+    info->OnClose();
+    list->OnClose();
+    harness->Step(2);
+    EXPECT_EQ(Newest<CardListArchive>(), nullptr);
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST_F(CollectionTest, TheHomeLockIsSetAndReleasedThroughTheServerAndMovesTheRowsLock) {
+    json home = {{"cardSerialNo", 0}};
+    server->On("changeHomeLockCard", [&home](const json& request) {
+        home = request.at("cardSerialNo") == 0 ? json{{"cardSerialNo", 0}}
+                                               : CardJson(request.at("cardSerialNo"), CardIdOf(3, 5));
+        return json{{"userData", {{"oshiIdolCardHome", home}, {"cardDeckId", 1}}}};
+    });
+    Collection& collection = Open();
+    auto* info = popups->AddChild<CardInformation>(collection.cardInformation, false);
+    info->Show(
+        Card(35, CardIdOf(3, 5)), true, [](int64_t) {}, false, [](int) {});
+    ASSERT_TRUE(info->btnHomeLock->ActiveSelf());
+    EXPECT_FALSE(info->btnHomeUnLock->ActiveSelf());
+    info->OnHomeLock();
+    DialogOK* dialog = nullptr;
+    ASSERT_TRUE(harness->StepUntil([&] { return (dialog = Newest<DialogOK>()) != nullptr; }));
+    EXPECT_EQ(dialog->text_body->GetText(), CardInformation::kLockMsg);
+    EXPECT_EQ(Sent("changeHomeLockCard").back().at("cardSerialNo"), 35);
+    EXPECT_FALSE(info->btnHomeLock->ActiveSelf());
+    EXPECT_TRUE(info->btnHomeUnLock->ActiveSelf());
+    harness->Step(2);
+    // The row of the home card's member shows the lock on the next frame.
+    EXPECT_TRUE(Row(3)->goLock->ActiveSelf());
+    EXPECT_FALSE(Row(1)->goLock->ActiveSelf());
+    dialog->OnOK();
+    harness->Step();
+
+    info->OnHomeUnLock();
+    ASSERT_TRUE(harness->StepUntil([&] { return (dialog = Newest<DialogOK>()) != nullptr; }));
+    EXPECT_EQ(dialog->text_body->GetText(), CardInformation::kUnlockMsg);
+    EXPECT_EQ(Sent("changeHomeLockCard").back().at("cardSerialNo"), 0);
+    EXPECT_TRUE(info->btnHomeLock->ActiveSelf());
+    harness->Step(2);
+    EXPECT_FALSE(Row(3)->goLock->ActiveSelf());
 }
 
 }  // namespace
