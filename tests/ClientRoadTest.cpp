@@ -20,9 +20,11 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "match/result/Result2.h"
+#include "outgame/cards/CardDeckUI.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardList.h"
+#include "outgame/cards/CardListAll.h"
 #include "outgame/cards/Collection.h"
 #include "outgame/cards/CollectionItem.h"
 #include "outgame/entry/Home.h"
@@ -344,8 +346,8 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
 }
 
 // The collection from the home screen's footer: the members' rows from the world's summary, a member's
-// card list, one of its cards set into the deck in use through the card information, and the deck sent
-// to the world when the tab is left.
+// card list, one of its cards set into the deck in use through the card information, the deck tab's empty
+// slot opening its tier's list to fill it, and the deck sent to the world when the tab is left.
 TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     harness->Step(kFps);
@@ -396,7 +398,45 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
     harness->Step(2);
     EXPECT_FALSE(scene->footer->isClicked);
 
-    // Home again: the world keeps the card in the deck.
+    // The deck tab: deck 1's empty R slot opens the R tier's list, and a card set from it fills the slot.
+    Tap(collection, "Body/TabDecks");
+    ASSERT_NE(collection->cardDeckUI, nullptr);
+    harness->Step(5);
+    platform::SceneObject* slot = collection->cardDeckUI->deckNormal->goDeckItemUINode[1];
+    ASSERT_NE(slot, nullptr);
+    harness->Tap(*slot);
+    auto* tier = WaitForPopup<CardListAll>();
+    ASSERT_NE(tier, nullptr);
+    EXPECT_TRUE(tier->isNormal);
+    ASSERT_FALSE(tier->selecIdolCards.empty());
+    for (const userIdolCard& card : tier->selecIdolCards) {
+        const int rarity = card.cardId % 100;
+        EXPECT_TRUE(rarity == 3 || rarity == 4) << card.cardId;
+    }
+    harness->Step(5);
+    CardItem* firstCell = nullptr;
+    harness->StepUntil(
+        [&] {
+            const auto& shown = tier->grid->ShownCells();
+            if (auto it = shown.find(0); it != shown.end()) firstCell = dynamic_cast<CardItem*>(it->second);
+            return firstCell && firstCell->userIdolCard;
+        },
+        10);
+    ASSERT_TRUE(firstCell && firstCell->userIdolCard);
+    const int64_t rSerial = firstCell->userIdolCard->cardSerialNo;
+    EXPECT_TRUE(harness->Tap(*firstCell->cardData.common_card));
+    info = WaitForPopup<CardInformation>();
+    ASSERT_NE(info, nullptr);
+    Tap(info, "Panel/Body/DeckButtons/Set");
+    done = WaitForPopup<DialogOK>();
+    ASSERT_NE(done, nullptr);
+    Tap(done, "Panel/OK");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardListAll>() == tier; }, 10));
+    Tap(tier, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardListAll>() == nullptr; }, 30));
+    harness->Step(2);
+
+    // Home again: the world keeps both cards in the deck.
     harness->Step(kFps);
     Tap(scene->footer, "Home");
     ASSERT_TRUE(AtHome());
@@ -405,7 +445,8 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
         [&] {
             const auto& decks = GameData::Instance()._userInfo->userIdolCardDeckList;
             const userIdolCardDeck* deck = decks ? decks->FindById(1) : nullptr;
-            return deck && deck->userIdolCardList && (*deck->userIdolCardList)[2].cardSerialNo == serial;
+            return deck && deck->userIdolCardList && (*deck->userIdolCardList)[1].cardSerialNo == rSerial &&
+                   (*deck->userIdolCardList)[2].cardSerialNo == serial;
         },
         30));
 }

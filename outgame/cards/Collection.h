@@ -1,6 +1,4 @@
 #pragma once
-// Partial: the deck editor is not part of the screen yet; ChangeDeck redraws nothing and no slot tap reaches
-// OnSelectDeckCard.
 
 #include <array>
 #include <cstdint>
