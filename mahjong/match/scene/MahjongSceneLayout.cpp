@@ -75,7 +75,7 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     tableTouch->useUIposition = true;
     auto* table = Kit::Root<mahjong::TableView>(*canvas, "TableView");
     table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
-    table->centerPlate->Init();
+    table->centerPlate->Build();
     table->commandInputView =
         Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -575, 1080, 100));
     // The guide's speech window above the table.

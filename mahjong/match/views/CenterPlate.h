@@ -1,5 +1,8 @@
 #pragma once
 
+// Partial: the wall count is a text, the stamps and glow sticks stay on the seat effects, and the
+// favourite card does not zoom at a tap.
+
 #include <string>
 
 #include "platform/runtime/SceneObject.h"
@@ -8,16 +11,22 @@
 
 namespace morvane::mahjong {
 
+class CenterPlate_member;
+
 // The plate in the middle of the table: the hand ("東1局"), the counter sticks and riichi sticks on the
-// table, the tiles left in the wall, each seat's score on its side with the seat in turn marked, and the
-// banner of a hand's end.
+// table, the tiles left in the wall, each seat's score, wind, riichi stick and turn lamp on its side, the
+// banner of a hand's end, and beside the plate the four seats' plates. Every per-seat array is indexed by
+// the seat relative to the local one (0 local, 1 right, 2 across, 3 left).
 class CenterPlate : public platform::SceneObject {
 public:
     using SceneObject::SceneObject;
 
-    // Builds the plate under this node.
+    // Builds the plate under this node, the seat plates empty.
+    void Build();
+    // Binds the seat plates to the table's players (rank, first dealer) and clears the scores to "-".
     void Init();
-    // Shows the rules engine's current values; turn is the relative seat in turn (-1 for none).
+    // Shows the rules engine's current values; turn is the relative seat in turn (-1 for none). The seat
+    // plates are bound again whenever the table's players are no longer the ones shown.
     void Refresh(int turn, const std::string& banner);
 
     // The hand's name: the prevailing wind and the hand number, with the counter sticks.
@@ -27,9 +36,16 @@ public:
     platform::Text* textRest = nullptr;
     platform::Text* textReach = nullptr;
     platform::Text* textScores[4] = {nullptr, nullptr, nullptr, nullptr};
+    platform::Text* kaze[4] = {nullptr, nullptr, nullptr, nullptr};
+    platform::Image* reach[4] = {nullptr, nullptr, nullptr, nullptr};
+    platform::Image* teban[4] = {nullptr, nullptr, nullptr, nullptr};
+    CenterPlate_member* members[4] = {nullptr, nullptr, nullptr, nullptr};
     platform::Text* textBanner = nullptr;
     platform::Image* bannerBand = nullptr;
     platform::Image* plate = nullptr;
+
+private:
+    bool SeatsChanged() const;
 };
 
 }  // namespace morvane::mahjong
