@@ -3,6 +3,7 @@
 #include "core/Client.h"
 #include "core/GameData.h"
 #include "data/MasterData.h"
+#include "outgame/cards/CardInformation.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
@@ -151,6 +152,13 @@ void Profile::OnMemberTap() {
 
 void Profile::OnCardTap() {
     StopVoice();
+    const userData* user = User();
+    MenuPopup* popup = MenuPopup::Instance();
+    if (!user || !user->oshiCard || !popup) return;
+    auto* info = popup->AddChild<CardInformation>(profileCard.cardInformation, false);
+    if (!info) return;
+    AudioManager::PlayButtonSE();
+    info->Show(*user->oshiCard, true);
 }
 
 void Profile::StopVoice() {

@@ -1,6 +1,4 @@
 #pragma once
-// Partial: a tap on the favourite card only stops the member's voice until the card information popup
-// exists.
 
 #include <memory>
 #include <string>
@@ -37,6 +35,8 @@ public:
     struct ProfileCard {
         platform::SceneObject* node = nullptr;
         platform::Template card;
+        // The card information popup opened by a tap on the card.
+        platform::Template cardInformation;
     };
     struct ProfileMemberInfo {
         // The line of the member's out-game voice set played by a tap on the panel.

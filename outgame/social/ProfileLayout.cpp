@@ -1,5 +1,6 @@
 // The profile: the favourite member's panel along the top, the favourite card beside the player's icon,
 // title, name and figures, and the buttons to the personal settings.
+#include "outgame/cards/CardsLayout.h"
 #include "outgame/entry/EntryLayout.h"
 #include "outgame/social/Profile.h"
 #include "ui/widgets/Common_Card.h"
@@ -63,6 +64,7 @@ platform::Template Profile::Layout() {
         // left corners.
         popup->profileCard.node = Kit::Node(*body, "Card", Kit::Anchored({0, 1}, {20, -310}, {300, 400}));
         popup->profileCard.card = Common_Card::Standard(Common_Card_Base::card_middle);
+        popup->profileCard.cardInformation = cards::CardInformation();
         auto* iconFrame = Kit::Panel(*body, "IconFrame", Kit::Anchored({0, 1}, {350, -310}, {150, 150}),
                                      ThemePicture::Slot);
         iconFrame->raycastTarget = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "outgame/cards/CardInformation.h"
 #include "outgame/entry/AccountChangeName.h"
 #include "outgame/social/SocialTestWorld.h"
 #include "ui/widgets/Common_Card_Base.h"
@@ -48,6 +49,23 @@ TEST_F(ProfileTest, ShowsThePlayerRecord) {
         profile.OnClose();
         harness->Step(1);
     }
+}
+
+TEST_F(ProfileTest, ATapOnTheCardOpensItsInformation) {
+    User().oshiCard = std::make_shared<userIdolCard>();
+    User().oshiCard->cardId = 102;
+    User().oshiCard->cardSerialNo = 7;
+    Profile& profile = Open();
+    auto* card = profile.profileCard.node->FindInChildren<Common_Card_Base>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->onTap);
+    card->onTap(card->mst());
+    harness->Step(1);
+    auto* info = popups->BaseLayerTransform()->FindInChildren<CardInformation>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->userIdolCard.has_value());
+    EXPECT_EQ(info->userIdolCard->cardId, 102);
+    EXPECT_EQ(info->userIdolCard->cardSerialNo, 7);
 }
 
 TEST_F(ProfileTest, MissingMemberAndCardLeaveTheirSectionsHidden) {
