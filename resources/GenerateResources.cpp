@@ -1,7 +1,8 @@
 // Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
 // their characters, a tile back, playing cards and a card back, digit pictures, a generic
 // placeholder, the collection's season plates and member photos, the rankings' medals, point icons and
-// panel, and the screen kit's frames. Run at build time; nothing here is copied from anywhere.
+// panel, the screen kit's frames and the item pictures of rewards, goods and currencies. Run at build time;
+// nothing here is copied from anywhere.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -243,6 +244,47 @@ void NumberAtlas(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     out.Save(r, "number_atlas");
 }
 
+// The item pictures of rewards, shop goods and exchange currencies: a framed round-cornered badge in the
+// kind's colour with its mark, in the tiers and ids the reward pictures name ("iconItem/icon_coin_02").
+void ItemIcons(SoftwareRenderer& r, TextPainter& text, Writer& items, Writer& exchange) {
+    struct Kind {
+        std::string name;
+        const char* mark;
+        Color face;
+    };
+    const Color gold{1.0f, 0.78f, 0.2f, 1}, pink{0.95f, 0.45f, 0.62f, 1}, topaz{0.98f, 0.62f, 0.2f, 1},
+        ticket{0.45f, 0.62f, 0.95f, 1}, violet{0.7f, 0.5f, 0.95f, 1}, mint{0.35f, 0.8f, 0.65f, 1};
+    std::vector<Kind> kinds;
+    for (int tier = 1; tier <= 4; ++tier) kinds.push_back({"icon_heart_0" + std::to_string(tier), "♥", pink});
+    for (int tier = 1; tier <= 3; ++tier) {
+        const std::string n = "0" + std::to_string(tier);
+        kinds.push_back({"icon_coin_" + n, "C", gold});
+        kinds.push_back({"icon_topaz_" + n, "◆", topaz});
+        kinds.push_back({"icon_gticket_1_" + n, "EXP", ticket});
+        kinds.push_back({"icon_cticket_1_" + n, "×2", mint});
+    }
+    for (int id = 1; id <= 5; ++id) kinds.push_back({"icon_cyalume_0" + std::to_string(id), "|", violet});
+    kinds.push_back({"icon_syougou_01", "称", violet});
+    kinds.push_back({"icon_gacha_01", "券", ticket});
+    kinds.push_back({"icon_diamond_01", "◇", ticket});
+    kinds.push_back({"icon_shuffle_01", "⇄", mint});
+    kinds.push_back({"icon_loupe_01", "◎", mint});
+    const auto draw = [&](const Kind& k) {
+        Panel(r, 128, 128, {0.35f, 0.25f, 0.35f, 1}, k.face, 6);
+        Centered(r, text, k.mark, 64, k.name.find("ticket") != std::string::npos ? 38 : 24,
+                 k.name.find("ticket") != std::string::npos ? 44 : 64, Color::White());
+    };
+    for (const Kind& k : kinds) {
+        draw(k);
+        items.Save(r, k.name);
+    }
+    // The exchange's currencies: 0 coins, 4 topaz.
+    draw({"", "C", gold});
+    exchange.Save(r, "icon_exchange_0000");
+    draw({"", "◆", topaz});
+    exchange.Save(r, "icon_exchange_0004");
+}
+
 // The screen kit's frames, as the kit draws them, so that packaged screens can load them by name.
 bool ThemePictures(const std::filesystem::path& folder) {
     bool ok = true;
@@ -287,5 +329,11 @@ int main(int argc, char** argv) {
     Writer seasons(seasonFolder), members(memberFolder);
     CollectionPictures(renderer, text, seasons, members);
     const bool kit = ThemePictures(folder);
-    return out.Ok() && seasons.Ok() && members.Ok() && kit ? 0 : 1;
+    const std::filesystem::path itemFolder = std::filesystem::path(argv[1]) / "iconItem",
+                                exchangeFolder = std::filesystem::path(argv[1]) / "iconExchange";
+    std::filesystem::create_directories(itemFolder, ec);
+    std::filesystem::create_directories(exchangeFolder, ec);
+    Writer items(itemFolder), exchange(exchangeFolder);
+    ItemIcons(renderer, text, items, exchange);
+    return out.Ok() && seasons.Ok() && members.Ok() && kit && items.Ok() && exchange.Ok() ? 0 : 1;
 }

@@ -38,6 +38,10 @@
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
 #include "outgame/events/Gacha.h"
+#include "outgame/events/GachaConfirm.h"
+#include "outgame/events/GachaItem.h"
+#include "outgame/events/GachaOmake.h"
+#include "outgame/events/GachaSelect.h"
 #include "outgame/social/FriendApproval.h"
 #include "outgame/social/FriendList.h"
 #include "outgame/social/FriendMenu.h"
@@ -62,6 +66,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_footer.h"
+#include "ui/widgets/SceneChanger.h"
 #include "ui/widgets/UICustomGridLayoutGroup.h"
 
 namespace morvane {
@@ -186,6 +191,18 @@ protected:
     // A new player from the title to home: the consents, the name, the content download, the favourite
     // member, the prologue and the first gacha.
     void ToHomeAsANewPlayer();
+    // On the "gacha" scene: once its tiles have appeared and may be opened and the scene's mask has
+    // opened, opens them all with the open-all button.
+    void OpenAllPrizes() {
+        Gacha* gacha = nullptr;
+        ASSERT_TRUE(harness->StepUntil(
+            [&] {
+                return (gacha = harness->Find<Gacha>("Canvas/Gacha")) && gacha->enableOpen &&
+                       SceneChanger::Instance()->InputEnabled();
+            },
+            60));
+        Tap(gacha, "btn_all");
+    }
 
     // Taps the first button of the newest dialog of the match scenes (their result and notice dialogs).
     void TapDialog() {
@@ -306,8 +323,7 @@ void ClientRoad::ToHomeAsANewPlayer() {
     ASSERT_TRUE(gachaShown) << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name()
                                                         : std::string("none"))
                             << " title " << (TitleScene::Instance() != nullptr);
-    harness->Step(kFps);
-    Tap(harness->Find<Gacha>("Canvas/Gacha"), "Panel/Body/Close");
+    ASSERT_NO_FATAL_FAILURE(OpenAllPrizes());
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
     EXPECT_TRUE(GameData::Instance()._userData->isEndTutorialGacha);
@@ -454,6 +470,33 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
 // Online mahjong from mode select: the world's match server seats the player at a table of its mahjong
 // referee with computer players; the match plays on the mahjong scene, the local seat answering what it
 // is offered, through the result screens and home.
+TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    Tap(TitleScene::Instance()->footer, "Gacha");
+    GachaSelect* tab = TitleScene::Instance()->gacha;
+    ASSERT_TRUE(harness->StepUntil([&] { return tab->gachaItemList.size() >= 3; }, 30));
+    // The lines of the world: the usual line first, then the favourite member's and the icon line.
+    GachaItem* usual = tab->gachaItemList[0].Get();
+    ASSERT_NE(usual, nullptr);
+    EXPECT_EQ(usual->txtTitle->GetText(), "いつものガチャ");
+    harness->Step(kFps);
+    Tap(usual, "Panel/Multi/btn");
+    auto* confirm = WaitForPopup<GachaConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->text_num_after->GetText(), "0");
+    Tap(confirm, "Panel/Body/obj_confirm/OK");
+    ASSERT_NO_FATAL_FAILURE(OpenAllPrizes());
+    // A ten-draw's bonus, then back on the tab it was drawn from, the coins spent.
+    auto* bonus = WaitForPopup<GachaOmake>();
+    ASSERT_NE(bonus, nullptr);
+    Tap(bonus, "Panel/Body/btnClose");
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::GACHA; }, 60));
+    EXPECT_EQ(GameData::Instance()._userData->coin, 0);
+    EXPECT_GE(GameData::Instance()._userData->heartItemCnt, 1);
+}
+
 TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     harness->Step(kFps);

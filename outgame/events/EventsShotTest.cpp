@@ -11,9 +11,13 @@
 #include "data/MstGachaGroupList.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/events/Gacha.h"
 #include "outgame/events/GachaConfirm.h"
 #include "outgame/events/GachaInformation.h"
+#include "outgame/events/GachaOmake.h"
+#include "outgame/events/GachaPrizeBase.h"
 #include "outgame/events/GachaSelect.h"
+#include "outgame/events/IconGet.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
 #include "ui/content/ImageLoder.h"
@@ -88,7 +92,7 @@ protected:
     }
 
     // The "menu" scene on the gacha tab with the sample lines.
-    GachaSelect& Gacha() {
+    GachaSelect& GachaTab() {
         GameData::Instance().selectScene = TitleScene::GACHA;
         MenuScene::Build(h.Scene());
         h.Step(60);
@@ -104,18 +108,40 @@ protected:
     }
     MenuPopup& Popups() { return *MenuPopup::Instance(); }
 
+    // The "gacha" scene of a draw, stepped until its tiles may be opened.
+    Gacha& Draw(int prizeType, const std::vector<std::pair<int, int>>& prizes) {
+        GameData& game = GameData::Instance();
+        game.gacha_prizeType = prizeType;
+        game.gacha_winPrizeList.clear();
+        for (const auto& [id, look] : prizes) {
+            winPrize prize;
+            prize.prizeId = id;
+            prize.isNew = id % 2 == 0;
+            prize.expectationType = look;
+            game.gacha_winPrizeList.push_back(prize);
+        }
+        game.getKiramekiPt = 100;
+        game._userData->kiramekiPt = 250;
+        Gacha::BuildScene(h.Scene());
+        // The scene's own canvas, after the fixture's.
+        auto* gacha = dynamic_cast<Gacha*>(h.Scene().Child(h.Scene().ChildCount() - 1)->Find("Gacha"));
+        for (int i = 0; i < 60 * 8 && !gacha->enableOpen; ++i) h.Step();
+        h.Step(10);
+        return *gacha;
+    }
+
 private:
     std::unique_ptr<platform::PackagedResources> resources_;
 };
 
 TEST_F(EventsShot, GachaSelect) {
-    GachaSelect& gacha = Gacha();
+    GachaSelect& gacha = GachaTab();
     ASSERT_EQ(gacha.gachaItemList.size(), 2u);
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_select");
 }
 
 TEST_F(EventsShot, GachaConfirm) {
-    Gacha();
+    GachaTab();
     auto* confirm = Popups().AddChild<GachaConfirm>(GachaConfirm::Layout(), false);
     confirm->ShowConfirm(3000, 3000, 10, GachaConfirm::kCoin, nullptr);
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_confirm");
@@ -124,17 +150,55 @@ TEST_F(EventsShot, GachaConfirm) {
 }
 
 TEST_F(EventsShot, GachaDiaInfo) {
-    Gacha();
+    GachaTab();
     Popups().ShowGachaDiaInfo();
     ASSERT_FALSE(Popups().baseLayerItems.empty());
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_dia_info");
 }
 
 TEST_F(EventsShot, GachaInformation) {
-    GachaSelect& gacha = Gacha();
+    GachaSelect& gacha = GachaTab();
     auto* info = Popups().AddChild<GachaInformation>(GachaInformation::Layout(), false);
     info->Show(gacha.gachaSummaries.at(0).gachaDetail, 1);
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_information");
+}
+
+TEST_F(EventsShot, GachaDrawScene) {
+    Gacha& gacha = Draw(
+        Gacha::CARD,
+        {{101, 1}, {102, 2}, {103, 3}, {101, 1}, {102, 1}, {103, 2}, {101, 1}, {102, 1}, {103, 1}, {101, 3}});
+    ASSERT_EQ(gacha.items.size(), 10u);
+    Expect(ZEP52_SCREENSHOT_DIR, "gacha_draw_closed");
+    gacha.OnTap(*gacha.items[0].Get());
+    gacha.OnTap(*gacha.items[2].Get());
+    h.Step(60);
+    Expect(ZEP52_SCREENSHOT_DIR, "gacha_draw_opening");
+}
+
+TEST_F(EventsShot, IconGet) {
+    Gacha& gacha =
+        Draw(Gacha::ICON, {{1, 1}, {2, 2}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    // Without downloads the icons are the packaged placeholder.
+    GameData::Instance().enableDownloadBundle = false;
+    gacha.OnOpenAll();
+    for (int i = 0; i < 60 * 8 && Popups().baseLayerItems.empty(); ++i) h.Step();
+    ASSERT_FALSE(Popups().baseLayerItems.empty());
+    Expect(ZEP52_SCREENSHOT_DIR, "icon_get");
+}
+
+TEST_F(EventsShot, GachaOmake) {
+    Gacha& gacha = Draw(Gacha::CARD, {{101, 1}});
+    auto* bonus = Popups().AddChild<GachaOmake>(gacha.gachaOmake, false);
+    GachaReward heartItem;
+    heartItem.rewardType = 1;
+    heartItem.rewardCnt = 1;
+    heartItem.description = "ハートアイテム";
+    std::vector<GachaReward> rewards{heartItem, heartItem};
+    rewards[1].rewardType = 2;
+    rewards[1].rewardCnt = 300;
+    rewards[1].description = "コイン";
+    bonus->ShowOmake(&rewards, nullptr);
+    Expect(ZEP52_SCREENSHOT_DIR, "gacha_omake");
 }
 
 }  // namespace
