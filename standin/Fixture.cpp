@@ -126,8 +126,8 @@ bool Fixture::Build(const json& d) {
     }
     for (const json& exchange : Copy(d, "exchanges")) {
         for (const json& goods : exchange.at("goodsList")) {
-            const Goods g{goods.at("goodsId"), goods.at("rewardType"), goods.at("rewardId"),
-                          goods.at("rewardCnt"), goods.at("cost")};
+            const Goods g{goods.at("goodsId"),   goods.at("rewardType"), goods.at("rewardId"),
+                          goods.at("rewardCnt"), goods.at("price"),      exchange.at("exchangeType")};
             goods_[g.goodsId] = g;
         }
     }

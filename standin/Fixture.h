@@ -33,7 +33,8 @@ public:
     struct Goods {
         int goodsId = 0;
         int rewardType = 0, rewardId = 0, rewardCnt = 0;
-        int cost = 0;  // coins
+        int price = 0;
+        int exchangeType = 0;  // 3 paid in topaz, every other type in coins
     };
     struct Reward {
         int rewardType = 0, rewardId = 0, rewardCnt = 0;

@@ -58,6 +58,7 @@ public:
         UNKNOWN_ITEM = 1103,
         GAME_ALREADY_ENDED = 1104,
         NOT_FOUND = 1105,
+        NOT_ENOUGH_TOPAZ = 1106,
         INVALID_LOGIN = 302,
     };
 

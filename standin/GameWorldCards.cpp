@@ -316,7 +316,18 @@ json GameWorld::Impl::getExchangeInfo(Call& call) {
 json GameWorld::Impl::exchange(Call& call) {
     const Fixture::Goods* goods = fixture->FindGoods(call.req.Int("goodsId"));
     if (!goods) throw Refusal{NOT_FOUND, "交換品が見つかりません。"};
-    Spend(call.userId, "coin", goods->cost, NOT_ENOUGH_COIN);
+    // Icons, titles, stamps and cards are exchanged once; other goods as often as paid for.
+    const std::map<int, Owned> once = {{6, Owned::Icon}, {8, Owned::Syogo}, {9, Owned::Stamp}};
+    const bool owned = goods->rewardType == 5
+                           ? db->QueryInt("SELECT 1 FROM card WHERE userId = ?1 AND cardId = ?2",
+                                          {call.userId, goods->rewardId})
+                                 .has_value()
+                           : once.contains(goods->rewardType) &&
+                                 Owns(*this, call.userId, once.at(goods->rewardType), goods->rewardId);
+    if (owned) throw Refusal{NOT_FOUND, "交換済みです。"};
+    const bool topaz = goods->exchangeType == 3;
+    Spend(call.userId, topaz ? "kiramekiPt" : "coin", goods->price,
+          topaz ? NOT_ENOUGH_TOPAZ : NOT_ENOUGH_COIN);
     Grant(call.userId, goods->rewardType, goods->rewardId, goods->rewardCnt);
     return json::object();
 }

@@ -37,6 +37,11 @@
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
+#include "outgame/events/Exchange.h"
+#include "outgame/events/ExchangeConfirm.h"
+#include "outgame/events/ExchangeItem.h"
+#include "outgame/events/ExchangeSelect.h"
+#include "outgame/events/ExchangeSelectItem.h"
 #include "outgame/events/Gacha.h"
 #include "outgame/events/GachaConfirm.h"
 #include "outgame/events/GachaItem.h"
@@ -495,6 +500,29 @@ TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
         [] { return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::GACHA; }, 60));
     EXPECT_EQ(GameData::Instance()._userData->coin, 0);
     EXPECT_GE(GameData::Instance()._userData->heartItemCnt, 1);
+}
+
+TEST_F(ClientRoad, TheExchangeTabTradesCoinsForAHeartItem) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    Tap(TitleScene::Instance()->footer, "Exchange");
+    Exchange* tab = TitleScene::Instance()->exchange;
+    ASSERT_TRUE(harness->StepUntil([&] { return tab->exchangeItems.size() >= 3; }, 30));
+    harness->Step(kFps);
+    Tap(tab->exchangeItems[0].Get(), "Button");
+    auto* select = WaitForPopup<ExchangeSelect>();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return !select->exchangeItems.empty(); }, 30));
+    const int coins = GameData::Instance()._userData->coin,
+              items = GameData::Instance()._userData->heartItemCnt;
+    Tap(select->exchangeItems[0].Get(), "Button");
+    auto* confirm = WaitForPopup<ExchangeConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    Tap(confirm, "Panel/Body/goConfirm/OK");
+    auto* done = WaitForPopup<DialogOK>();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(GameData::Instance()._userData->coin, coins - 500);
+    EXPECT_EQ(GameData::Instance()._userData->heartItemCnt, items + 1);
 }
 
 TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {

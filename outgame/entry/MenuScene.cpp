@@ -89,7 +89,7 @@ void MenuScene::Build(platform::SceneObject& root) {
     scene->gacha = GachaSelect::Build(*scene);
     scene->collection = Collection::Build(*scene);
     scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
-    scene->exchange = Placeholder<Exchange>(*scene, "Exchange", "交換所");
+    scene->exchange = Exchange::Build(*scene);
     // The shared header and footer bars in their slots.
     scene->header = platform::Instantiate<Common_header>(
         Common_header::Standard(), Kit::Node(*scene, "Header", Kit::Top(Theme::kHeaderHeight)));

@@ -6,11 +6,16 @@
 #include "core/JSONObject.h"
 #include "core/TestSettings.h"
 #include "core/protocol/ReplyFields.h"
+#include "core/protocol/getExchangeInfo.h"
 #include "core/protocol/getGachaInfo.h"
 #include "data/MasterData.h"
 #include "data/MstGachaGroupList.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/events/Exchange.h"
+#include "outgame/events/ExchangeCardConfirm.h"
+#include "outgame/events/ExchangeConfirm.h"
+#include "outgame/events/ExchangeSelect.h"
 #include "outgame/events/Gacha.h"
 #include "outgame/events/GachaConfirm.h"
 #include "outgame/events/GachaInformation.h"
@@ -199,6 +204,84 @@ TEST_F(EventsShot, GachaOmake) {
     rewards[1].description = "コイン";
     bonus->ShowOmake(&rewards, nullptr);
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_omake");
+}
+
+constexpr const char* kExchanges = R"({"mstExchangeList": [
+  {"eventId": 1, "exchangeType": 1, "dispDt": "いつでも交換できます", "goodsList": [
+    {"goodsId": 1, "rewardType": 1, "rewardCnt": 1, "price": 500},
+    {"goodsId": 2, "rewardType": 6, "rewardId": 2, "rewardCnt": 1, "price": 1000, "newFlg": 1},
+    {"goodsId": 3, "rewardType": 3, "rewardId": 1, "rewardCnt": 2, "price": 800},
+    {"goodsId": 4, "rewardType": 2, "rewardCnt": 300, "price": 100},
+    {"goodsId": 5, "rewardType": 25, "rewardCnt": 10, "price": 200, "newFlg": 1}]},
+  {"eventId": 2, "exchangeType": 3, "dispDt": "アイコンガチャのトパーズで交換", "goodsList": []},
+  {"eventId": 3, "exchangeType": 5, "dispDt": "記念衣装のカードと交換", "goodsList": [
+    {"goodsId": 21, "rewardType": 5, "rewardId": 101, "rewardCnt": 1, "price": 2000, "newFlg": 1},
+    {"goodsId": 22, "rewardType": 5, "rewardId": 102, "rewardCnt": 1, "price": 2000},
+    {"goodsId": 23, "rewardType": 5, "rewardId": 103, "rewardCnt": 1, "price": 2000}]}
+]})";
+
+class ExchangeShot : public EventsShot {
+protected:
+    // The "menu" scene on the exchange tab with the sample events.
+    Exchange& ExchangeTab() {
+        GameData::Instance().selectScene = TitleScene::EXCHANGE;
+        MenuScene::Build(h.Scene());
+        h.Step(60);
+        auto json = JSONObject::Create(std::string("{\"masterDataInfo\":") + kExchanges + "}");
+        auto list = protocol::ReplyFields::List<MstExchangeList>(*json, "masterDataInfo");
+        Exchange& exchange = *TitleScene::Instance()->exchange;
+        exchange.ShowList(list);
+        h.Step(2);
+        return exchange;
+    }
+    // The goods popup of an event, filled as after its reply (one card held).
+    ExchangeSelect& Goods(Exchange& exchange, int eventId) {
+        auto* select = Popups().AddChild<ExchangeSelect>(exchange.exchangeSelect, false);
+        select->mst = *exchange.mstExchangeList->FindById(eventId);
+        if (select->mst->exchangeType == ExchangeSelect::kCardType)
+            select->SetGridLayout(ExchangeSelect::cardGridLayout);
+        select->spUnit =
+            LocalContent::LoadSprite(select->mst->exchangeType == 3 ? "iconExchange/icon_exchange_0004"
+                                                                    : "iconExchange/icon_exchange_0000");
+        select->UserHoldCards = std::make_shared<userHoldCardList>();
+        userHoldCard held;
+        held.cardId = 102;
+        select->UserHoldCards->push_back(held);
+        select->ShowGoods();
+        h.Step(2);
+        return *select;
+    }
+};
+
+TEST_F(ExchangeShot, ExchangeTab) {
+    ExchangeTab();
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange");
+}
+
+TEST_F(ExchangeShot, ExchangeGoods) {
+    Exchange& exchange = ExchangeTab();
+    Goods(exchange, 1);
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange_goods");
+}
+
+TEST_F(ExchangeShot, ExchangeCards) {
+    Exchange& exchange = ExchangeTab();
+    Goods(exchange, 3);
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange_cards");
+}
+
+TEST_F(ExchangeShot, ExchangeConfirms) {
+    Exchange& exchange = ExchangeTab();
+    ExchangeSelect& select = Goods(exchange, 1);
+    auto* confirm = Popups().AddChild<ExchangeConfirm>(select.exchangeConfirm, false);
+    confirm->ShowConfirm({1, 3000, 3, 1, 2, 800}, select.spUnit, nullptr);
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange_confirm");
+    confirm->ShowError(3);
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange_confirm_shortage");
+    confirm->Close();
+    auto* card = Popups().AddChild<ExchangeCardConfirm>(select.exchangeCardConfirm, false);
+    card->ShowConfirm({5, 3000, 5, 101, 1, 2000}, select.spUnit, nullptr);
+    Expect(ZEP52_SCREENSHOT_DIR, "exchange_card_confirm");
 }
 
 }  // namespace
