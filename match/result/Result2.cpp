@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popup/CardEvolution.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
@@ -141,15 +142,30 @@ platform::Routine Result2_CardDeck::Show() {
 
 platform::Routine Result2_CardDeck::Evolve(size_t index) {
     const cardLevelUpInfo& info = levelUpInfoList[index];
-    evolved_ = !showCardEvolution;
-    if (showCardEvolution) {
-        platform::Ref<Result2_CardDeck> self = RefAs<Result2_CardDeck>();
-        showCardEvolution(info.cardId, info.evolveCardInfo->cardId, [self] {
-            if (Result2_CardDeck* me = self.Get()) me->evolved_ = true;
-        });
-    }
+    evolved_ = false;
+    if (!StartEvolution(info)) evolved_ = true;
     co_await platform::Until([this] { return evolved_; });
     if (cardDeckResult) cardDeckResult->Evolution(levelUpInfoList[index]);
+}
+
+bool Result2_CardDeck::StartEvolution(const cardLevelUpInfo& info) {
+    const platform::Ref<Result2_CardDeck> self = RefAs<Result2_CardDeck>();
+    auto done = [self] {
+        if (Result2_CardDeck* me = self.Get()) me->evolved_ = true;
+    };
+    if (showCardEvolution) {
+        showCardEvolution(info.cardId, info.evolveCardInfo->cardId, done);
+        return true;
+    }
+    MenuPopup* popups = MenuPopup::Instance();
+    auto* popup = popups ? platform::Instantiate<CardEvolution>(templateCardEvolution, popups) : nullptr;
+    if (!popup) return false;
+    const platform::Ref<CardEvolution> shown = popup->RefAs<CardEvolution>();
+    popup->Show(info.cardId, info.evolveCardInfo->cardId, [shown, done] {
+        platform::Destroy(shown.Get());
+        done();
+    });
+    return true;
 }
 
 void Result2_CardDeck::OnDetail() {

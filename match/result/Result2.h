@@ -40,6 +40,8 @@ public:
     // an evolution ends at once.
     static inline std::function<void(int cardIdBefore, int cardIdAfter, std::function<void()> onFinish)>
         showCardEvolution;
+    // Starts the presentation of a level-up entry's evolution; false when there is none to show.
+    bool StartEvolution(const cardLevelUpInfo& info);
 
     platform::Text* number_get_pt = nullptr;
     platform::SceneObject* tx_bonustime = nullptr;
@@ -53,6 +55,8 @@ public:
     CardDeckResultPanel* cardDeckResult = nullptr;
     platform::Button* btn_detail = nullptr;
     platform::Template templateResultDetail;
+    // The evolution presentation shown under the popup manager while no hook is installed.
+    platform::Template templateCardEvolution;
 
     cardLevelUpInfoList levelUpInfoList;
     bool isInited = false;

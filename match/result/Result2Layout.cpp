@@ -1,36 +1,44 @@
 // The standard second result screen: a titled panel with the scrolling stage list and the OK button, the
 // card-deck element (the experience number, the bonus captions, the detail button), the favourite-member
 // element with three events, and the experience breakdown popup.
+#include "match/result/CardDeckResult.h"
 #include "match/result/Result2.h"
 #include "ui/kit/Kit.h"
+#include "ui/popup/CardEvolution.h"
 
 namespace morvane {
 namespace {
 
 using platform::SceneObject;
 
+constexpr float kCardDeckHeight = 800;
+
 platform::Template CardDeckElement(bool extra) {
     return platform::Template([extra](SceneObject& parent) -> SceneObject* {
-        auto* e = Kit::Node<Result2_CardDeck>(parent, "Element_CardDeck", Kit::Top(420));
+        auto* e = Kit::Node<Result2_CardDeck>(parent, "Element_CardDeck", Kit::Top(kCardDeckHeight));
         Kit::Panel(*e, "Frame", Kit::Fill(), ThemePicture::Slot);
-        Kit::Label(*e, "Caption", extra ? "エクストラデッキ経験値" : "カード経験値", Kit::Top(80, 20),
+        // The experience and its bonuses over the deck's cards.
+        auto* summary = Kit::Node(*e, "Summary", Kit::Top(420));
+        Kit::Label(*summary, "Caption", extra ? "エクストラデッキ経験値" : "カード経験値", Kit::Top(80, 20),
                    Theme::Small());
         e->number_get_pt =
-            Kit::Label(*e, "number_get_pt", "0", Kit::Centered(0, 40, 600, 120), Theme::Number());
+            Kit::Label(*summary, "number_get_pt", "0", Kit::Centered(0, 40, 600, 120), Theme::Number());
         const char* captions[] = {"ボーナスタイム", "育成チケット x2", "育成チケット x3", "育成チケット x10",
                                   "本人ボーナス",   "ランクボーナス",  "キャンペーン"};
         SceneObject** slots[] = {&e->tx_bonustime, &e->tx_ikusei1,   &e->tx_ikusei2, &e->tx_ikusei3,
                                  &e->tx_honnin,    &e->tx_rankbonus, &e->tx_campaign};
         for (size_t i = 0; i < std::size(captions); ++i) {
             auto badge =
-                Kit::Badge(*e, "tx_" + std::to_string(i), captions[i], Kit::Centered(0, -60, 420, 64));
+                Kit::Badge(*summary, "tx_" + std::to_string(i), captions[i], Kit::Centered(0, -60, 420, 64));
             *slots[i] = badge.badge;
         }
-        e->btn_detail = Kit::LabelledButton(*e, "btn_detail", "詳細",
+        e->btn_detail = Kit::LabelledButton(*summary, "btn_detail", "詳細",
                                             Kit::Anchored({1, 0}, {-150, 80}, Theme::kSmallButtonSize),
                                             Kit::ButtonStyle::Secondary);
         Kit::OnClick(*e->btn_detail, *e, &Result2_CardDeck::OnDetail);
         e->templateResultDetail = Result2::StandardDetail();
+        e->cardDeckResult = CardDeckResult::Build(*e, Kit::Top(360, 420));
+        e->templateCardEvolution = CardEvolution::Layout();
         return e;
     });
 }
@@ -57,7 +65,7 @@ Result2_Oshimen_mid* AddEvent(SceneObject& parent, int i) {
 
 platform::Template OshimenElement() {
     return platform::Template([](SceneObject& parent) -> SceneObject* {
-        auto* e = Kit::Node<Result2_Oshimen>(parent, "Element_Oshimen", Kit::Top(600, 440));
+        auto* e = Kit::Node<Result2_Oshimen>(parent, "Element_Oshimen", Kit::Top(600, kCardDeckHeight + 20));
         Kit::Label(*e, "Caption", "推しメンイベント", Kit::Top(80, 0), Theme::Small());
         for (int i = 0; i < 3; ++i) e->mid_list.push_back(AddEvent(*e, i));
         return e;
@@ -73,7 +81,7 @@ platform::Template Result2::Standard() {
         const auto parts = Kit::TitledPanel(*screen, "Panel", Kit::Centered(0, 0, 1000, 1500), "リザルト");
         const auto list = Kit::List(*parts.body, "scroll_view", Kit::Inset(0, 180, 0, 0));
         screen->scroll_view = list.scroll;
-        list.content->Rect().sizeDelta = {0, 1100};
+        list.content->Rect().sizeDelta = {0, kCardDeckHeight + 680};
         screen->btn_ok = Kit::LabelledButton(*parts.body, "btn_ok", "OK",
                                              Kit::Anchored({0.5f, 0}, {0, 80}, Theme::kButtonSize));
         Kit::OnClick(*screen->btn_ok, *screen, &Result2::OnOK);
