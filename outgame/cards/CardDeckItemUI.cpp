@@ -48,14 +48,21 @@ void CardDeckItemUI::OnClicked() {
     onClick(nullptr);
 }
 
-platform::Template CardDeckItemUI::Layout() {
-    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+platform::Template CardDeckItemUI::Layout(bool gp) {
+    return platform::Template([gp](platform::SceneObject& parent) -> platform::SceneObject* {
         auto* slot = BuildSlot<CardDeckItemUI>(parent, "CardDeckItemUI");
         // Over the picture's area, taking taps only while the slot is empty.
         auto* touch = Kit::Node<platform::Button>(*slot, "img", Kit::Inset(0, 120, 0, 0));
         touch->SetColor({1, 1, 1, 0});
         slot->img = touch;
         Kit::OnClick(*touch, *slot, &CardDeckItemUI::OnClicked);
+        if (gp) {
+            auto* band =
+                Kit::Node<platform::Image>(*slot, "GPBand", Kit::Anchored({0.5f, 0}, {0, 126}, {170, 48}));
+            band->SetColor({0.22f, 0.17f, 0.22f, 0.8f});
+            band->raycastTarget = false;
+            slot->txtGP = Kit::Label(*band, "txtGP", "", Kit::Fill(), {Theme::kFontSmall, Theme::kGold});
+        }
         return slot;
     });
 }

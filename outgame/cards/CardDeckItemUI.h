@@ -24,7 +24,8 @@ public:
     void SetCardDataGP(const MstIdolCard* record, const userIdolCard& card);
     void OnClicked();
 
-    static platform::Template Layout();
+    // With gp, the slot shows the card's grand-prix bonus over the picture's foot.
+    static platform::Template Layout(bool gp = false);
 
 protected:
     void OnSelectCard(const MstIdolCard* card) override;

@@ -15,7 +15,7 @@ platform::RectData FromTop(float x, float y, platform::Vec2 size) {
 
 }  // namespace
 
-DeckRowsParts DeckRows(platform::SceneObject& parent, bool normal) {
+DeckRowsParts DeckRows(platform::SceneObject& parent, bool normal, bool withTotal) {
     DeckRowsParts parts{};
     const TextStyle number{Theme::kFontTitle, Theme::kInk};
     Kit::Label(parent, "DeckCaption", "デッキ", FromTop(-130, 70, {160, 80}), Theme::Body());
@@ -36,6 +36,7 @@ DeckRowsParts DeckRows(platform::SceneObject& parent, bool normal) {
         parts.nodes[i] = Kit::Node(parent, "Slot" + std::to_string(i), FromTop(x, 340, kSlotSize));
     }
 
+    if (!withTotal) return parts;
     auto* total = Kit::Node<TotalPctg>(parent, "TotalPctg", FromTop(0, 710, {900, 110}));
     Kit::Panel(*total, "Back", Kit::Fill(), ThemePicture::Slot);
     Kit::Label(*total, "Caption", "デッキボーナス", Kit::Anchored({0, 0.5f}, {40, 0}, {260, 80}),

@@ -44,7 +44,8 @@ struct DeckRowsParts {
 // The rows of a deck from the parent's top edge: the deck number ("デッキ 1 / 3"), the favourite member's
 // name, five slot nodes (with the tier names over them for a normal deck) and the total bonus with its
 // percent sign and crown.
-DeckRowsParts DeckRows(platform::SceneObject& parent, bool normal);
+// Without the total, parts.total is null.
+DeckRowsParts DeckRows(platform::SceneObject& parent, bool normal, bool withTotal = true);
 
 // A labelled button wired to a handler of the receiver.
 template <class D, class B>
