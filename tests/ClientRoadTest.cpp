@@ -25,8 +25,11 @@
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardList.h"
 #include "outgame/cards/CardListAll.h"
+#include "outgame/cards/ChangeItemSelect.h"
 #include "outgame/cards/Collection.h"
 #include "outgame/cards/CollectionItem.h"
+#include "outgame/cards/IconSelect.h"
+#include "outgame/cards/TotalPctg.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
 #include "outgame/entry/ModeSelect.h"
@@ -630,6 +633,55 @@ TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
         [&] { return ranking->rankingNormal && ranking->rankingNormal->ActiveSelf(); }, 30));
     EXPECT_GE(ranking->rankingNormal->RowCount(0), 6u);  // the five stand-in players and this one
     Tap(ranking, "Panel/Body/btnClose");
+    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+}
+
+TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    Home* home = TitleScene::Instance()->home;
+    harness->Step(kFps);
+    Tap(home, "Body/Profile");
+    auto* profile = WaitForPopup<Profile>();
+    ASSERT_NE(profile, nullptr);
+
+    // A new player owns two icons; the other one raises the deck's bonus by its factor and is sent on OK.
+    Tap(profile, "Panel/Body/btnChangeIcon");
+    auto* icons = WaitForPopup<IconSelect>();
+    ASSERT_NE(icons, nullptr);
+    harness->Step(5);
+    ASSERT_EQ(icons->selectIconList.size(), 2u);
+    const std::string before = icons->totalPctg->txt->GetText();
+    IconSelectItem* other = nullptr;
+    for (const auto& [index, cell] : icons->grid->ShownCells()) {
+        auto* item = cell->FindInChildren<IconSelectItem>();
+        if (item && !item->selected) other = item;
+    }
+    ASSERT_NE(other, nullptr);
+    const int chosen = other->userIcon_.iconId;
+    Tap(other, "Button");
+    harness->Step(30);
+    EXPECT_NE(icons->totalPctg->txt->GetText(), before);
+    Tap(icons, "Panel/Body/OK");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Profile>() == profile; }, 30));
+    EXPECT_EQ(GameData::Instance()._userData->iconId, chosen);
+
+    // The first stamp of deck 1 taken out of its slot reaches the server when the editor closes.
+    Tap(profile, "Panel/Body/btnChangeItem");
+    auto* items = WaitForPopup<ChangeItemSelect>();
+    ASSERT_NE(items, nullptr);
+    ChangeItemPageBase* stamps = items->changeItemPageBases[0];
+    ASSERT_NE(stamps, nullptr);
+    const int first = stamps->deckBuf[0][0];
+    ASSERT_NE(first, 0);
+    Tap(stamps, "Slot0/Button");
+    for (ChangeItem* item : stamps->changeItems) {
+        if (item->itemId == first) Tap(item, "Button");
+    }
+    EXPECT_EQ(stamps->deckBuf[0][0], 0);
+    Tap(items, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Profile>() == profile; }, 30));
+    EXPECT_EQ(GameData::Instance()._userInfo->userStampDeckList->FindById(1)->stampIds[0], 0);
+    Tap(profile, "Panel/Body/btnClose");
     ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
 }
 

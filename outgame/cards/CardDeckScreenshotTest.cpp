@@ -2,8 +2,12 @@
 // testdata/ (ZEP52_UPDATE_SCREENSHOTS=1 writes them anew; look at each before checking in).
 #include <gtest/gtest.h>
 
+#include "outgame/cards/CardDeckGP.h"
 #include "outgame/cards/CardDeckUI.h"
+#include "outgame/cards/CardGet.h"
 #include "outgame/cards/CardsTestFixture.h"
+#include "outgame/cards/ChangeItemSelect.h"
+#include "outgame/cards/IconSelect.h"
 #include "outgame/cards/SelectAutoCardDeck.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
@@ -11,6 +15,7 @@
 #include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ScreenshotFixture.h"
+#include "ui/popup/CardEvolution.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_footer.h"
 #include "ui/widgets/Common_header.h"
@@ -119,6 +124,108 @@ TEST_F(DeckScreenshot, ExtraDeckHelp) {
     Popups()->AddChild<ExtraDeckHelp>(ExtraDeckHelp::Layout(), false);
     h.Step();
     Expect(ZEP52_SCREENSHOT_DIR, "extra_deck_help");
+}
+
+cardLevelUpInfo Gained(int cardId, std::vector<int> levels, bool isNew) {
+    cardLevelUpInfo entry;
+    entry.cardId = cardId;
+    entry.isNew = isNew;
+    entry.cardLevelUpList.emplace();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        cardLevelUpInfo::CardLevelUp step;
+        step.level = levels[i];
+        step.exp = i == 0 ? 30 : 60;
+        step.maxExp = 100;
+        step.suicidePctg = 0.5f * static_cast<float>(levels[i]);
+        entry.cardLevelUpList->push_back(step);
+    }
+    return entry;
+}
+
+TEST_F(DeckScreenshot, CardGetSeveral) {
+    Body();
+    cardLevelUpInfoList list;
+    list.push_back(Gained(101, {12, 12, 13}, true));
+    list.push_back(Gained(103, {98, 98, 99}, false));
+    list.push_back(Gained(105, {4}, true));
+    auto* popup = Popups()->AddChild<CardGet>(CardGet::Layout(true), false);
+    popup->Show(list, nullptr);
+    h.Advance(5);
+    Expect(ZEP52_SCREENSHOT_DIR, "card_get_several");
+}
+
+TEST_F(DeckScreenshot, CardGetOne) {
+    Body();
+    cardLevelUpInfoList list;
+    list.push_back(Gained(108, {1}, true));
+    auto* popup = Popups()->AddChild<CardGet>(CardGet::Layout(false), false);
+    popup->Show(list, nullptr);
+    h.Advance(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "card_get_one");
+}
+
+TEST_F(DeckScreenshot, CardEvolution) {
+    Body();
+    auto* popup = platform::Instantiate<CardEvolution>(CardEvolution::Layout(), Popups());
+    popup->Show(103, 108, nullptr);
+    h.Advance(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "card_evolution");
+}
+
+TEST_F(DeckScreenshot, IconSelect) {
+    Body();
+    world.User().cardDeckId = 1;
+    world.User().iconId = 500;
+    world.IconRarity(1, 15000);
+    world.IconRarity(4, 12000);
+    MstIconCategory category;
+    category.iconCategoryId = 1;
+    category.iconCategoryName = "ノーマル";
+    MasterData::Instance().mstIconCategoryList->push_back(category);
+    for (int id = 500; id < 507; ++id) {
+        world.Icon(id, 1, 0, 1, "アイコン" + std::to_string(id - 499));
+        world.OwnIcon(id, id == 501 ? 3 : 1, id == 503);
+    }
+    Popups()->AddChild<IconSelect>(IconSelect::Layout(), false);
+    h.Step(6);
+    Expect(ZEP52_SCREENSHOT_DIR, "icon_select");
+}
+
+TEST_F(DeckScreenshot, ItemDeckEditor) {
+    Body();
+    MasterData& master = MasterData::Instance();
+    for (int id = 1; id <= 6; ++id) {
+        MstStamp stamp;
+        stamp.stampId = id;
+        master.mstStampList->push_back(stamp);
+        userStamp owned;
+        owned.stampId = id;
+        owned.isNew = id == 6;
+        world.Info().userStampList->push_back(owned);
+    }
+    userStampDeck deck;
+    deck.deckId = 1;
+    deck.stampIds = {1, 2, 3, 0, 0};
+    world.Info().userStampDeckList->push_back(deck);
+    world.User().stampDeckId = 1;
+    auto* popup = Popups()->AddChild<ChangeItemSelect>(ChangeItemSelect::Layout(), false);
+    popup->Show(0);
+    popup->changeItemPageBases[0]->OnDeckItemChange(3);
+    h.Step(3);
+    Expect(ZEP52_SCREENSHOT_DIR, "item_deck_editor");
+    master.mstStampList->clear();
+}
+
+TEST_F(DeckScreenshot, GrandPrixDeck) {
+    auto* body = Body();
+    world.User().gpCardDeckId = 1;
+    world.User().oshiCard = std::make_shared<userIdolCard>(r);
+    auto* panel = platform::Instantiate<CardDeckGP>(CardDeckGP::Layout(true),
+                                                    Kit::Node(*body, "GP", Kit::Inset(0, 0, 0, 40)));
+    panel->Initialize("夏の星野 みらい");
+    panel->SetData(true);
+    h.Step(3);
+    Expect(ZEP52_SCREENSHOT_DIR, "grand_prix_deck");
 }
 
 }  // namespace

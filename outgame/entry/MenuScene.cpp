@@ -1,6 +1,8 @@
 #include "outgame/entry/MenuScene.h"
 
+#include "outgame/cards/ChangeItemSelect.h"
 #include "outgame/cards/Collection.h"
+#include "outgame/cards/IconSelect.h"
 #include "outgame/entry/AccountChangeName.h"
 #include "outgame/entry/AccountRegistration.h"
 #include "outgame/entry/AccountRegistrationEntrance.h"
@@ -56,6 +58,8 @@ constexpr Named kPopups[] = {
     {"DialogAccountClearConfirm", &DialogAccountClearConfirm::Layout},
     {"DialogAccountClearComp", &DialogAccountClearComp::Layout},
     {"OchimodoriView", &OchimodoriView::Layout},
+    {"IconSelect", &IconSelect::Layout},
+    {"ChangeItemSelect", &ChangeItemSelect::Layout},
     {"GachaDiaInfo", &GachaDiaInfo::Layout},
 };
 

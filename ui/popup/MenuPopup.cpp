@@ -64,6 +64,7 @@ constexpr Kind kKinds[] = {
     {"DialogAccountClearConfirm", &MenuPopup::dialogAccountClearConfirm, nullptr},
     {"DialogAccountClearComp", &MenuPopup::dialogAccountClearComp, nullptr},
     {"OchimodoriView", &MenuPopup::ochimodoriView, nullptr},
+    {"ChangeItemSelect", &MenuPopup::changeItem, nullptr},
     {"Profile", &MenuPopup::profile, nullptr},
     {"FriendRelease", &MenuPopup::friendRelease, nullptr},
     {"DialogFriendInvitation", &MenuPopup::dialogFriendInvitation, nullptr},

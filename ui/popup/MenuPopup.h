@@ -2,7 +2,7 @@
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
 // ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
 // ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
-// ShowEvent, ShowEventDetail, ShowChangeItem, and the account and terms popups of the title screens.
+// ShowEvent, ShowEventDetail, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -93,6 +93,7 @@ public:
     platform::Template dialogAccountClearConfirm;
     platform::Template dialogAccountClearComp;
     platform::Template ochimodoriView;
+    platform::Template changeItem;
     platform::Template profile;
     platform::Template friendRelease;
     platform::Template dialogFriendInvitation;
@@ -183,6 +184,8 @@ public:
     void ShowDialogAccountClear(OnOkCancelDelegate onOkCancel);
     void ShowDialogAccountClearConfirm(OnOkCancelDelegate onOkCancel);
     void ShowDialogAccountClearComp(OnOkDelegate onOk);
+    // The item deck editor on the page (0 stamps, 1 glow sticks); null when it cannot be made.
+    AbstractPopup* ShowChangeItem(int page);
     // The return-to-match notice on the top layer; null when it cannot be made.
     OchimodoriView* ShowOchimodori();
 
@@ -225,7 +228,6 @@ public:
     AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>&) { return nullptr; }
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
     AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
-    AbstractPopup* ShowChangeItem(int /*page*/) { return nullptr; }
 
     // The registry names of the popup kinds.
     static constexpr const char* kDialogOK = "DialogOK";
