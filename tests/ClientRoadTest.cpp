@@ -20,6 +20,7 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "match/result/Result2.h"
+#include "outgame/cards/CardDeckItemUI.h"
 #include "outgame/cards/CardDeckUI.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
@@ -29,6 +30,7 @@
 #include "outgame/cards/Collection.h"
 #include "outgame/cards/CollectionItem.h"
 #include "outgame/cards/IconSelect.h"
+#include "outgame/cards/SelectAutoCardDeck.h"
 #include "outgame/cards/TotalPctg.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
@@ -634,6 +636,55 @@ TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
     EXPECT_GE(ranking->rankingNormal->RowCount(0), 6u);  // the five stand-in players and this one
     Tap(ranking, "Panel/Body/btnClose");
     ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+}
+
+// The collection's deck tab: deck 1 holding the first card, the step to deck 2, the world's automatic
+// proposal for it taken, and the proposal's cards in the world's deck 2 once the tab is left.
+TEST_F(ClientRoad, TheCollectionsDeckTabTakesAnAutomaticDeck) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    TitleScene* scene = TitleScene::Instance();
+    Tap(scene->footer, "Collection");
+    Collection* collection = scene->collection;
+    ASSERT_TRUE(harness->StepUntil([&] { return !collection->collectionItems.empty(); }, 30));
+    harness->Step(kFps);
+    Tap(collection, "Body/TabDecks");
+    ASSERT_NE(collection->cardDeckUI, nullptr);
+    ASSERT_TRUE(collection->cardDeckUI->ActiveInHierarchy());
+    DeckUI& normal = *collection->cardDeckUI->deckNormal;
+    EXPECT_EQ(normal.deckNum.txtNow->GetText(), "1");
+    EXPECT_EQ(normal.deckNum.txtMax->GetText(), "3");
+    ASSERT_EQ(normal.deckCards.size(), 5u);
+    EXPECT_NE(normal.deckCards[0]->userCard->cardSerialNo, 0);
+
+    Tap(&normal, "Next");
+    EXPECT_EQ(GameData::Instance().changedCardDeck->deckId, 2);
+    Tap(&normal, "btnAutoDeck");
+    auto* proposals = WaitForPopup<SelectAutoCardDeck>();
+    ASSERT_NE(proposals, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return proposals->ActiveSelf(); }, 30));
+    EXPECT_FALSE(proposals->selectAutoCardDeckItems.empty());
+    Tap(proposals, "Panel/Body/OK");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<SelectAutoCardDeck>() == nullptr; }, 10));
+    harness->Step(2);
+    std::vector<int64_t> chosen;
+    for (CardDeckItemUI* slot : normal.deckCards)
+        chosen.push_back(slot->userCard ? slot->userCard->cardSerialNo : 0);
+    EXPECT_NE(chosen, std::vector<int64_t>(5, 0));
+
+    harness->Step(kFps);
+    Tap(scene->footer, "Home");
+    ASSERT_TRUE(AtHome());
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            const auto& decks = GameData::Instance()._userInfo->userIdolCardDeckList;
+            const userIdolCardDeck* deck = decks ? decks->FindById(2) : nullptr;
+            if (!deck || !deck->userIdolCardList) return false;
+            std::vector<int64_t> held;
+            for (const userIdolCard& card : *deck->userIdolCardList) held.push_back(card.cardSerialNo);
+            return held == chosen;
+        },
+        30));
 }
 
 TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
