@@ -62,20 +62,7 @@ bool CardListAll::OpenNarrowDown() {
                             }));
         return true;
     }
-    auto* panel = platform::Instantiate<CollectionNarrowDown>(narrowDownPanel, this);
-    if (!panel) return false;
-    panel->ShowCollectionNarrowDown(
-        SortLabel(), userIdolCardList.get(), false, narrowDownRarities, narrowDownMembers,
-        platform::Guard(RefAs<CardListAll>(),
-                        [](CardListAll& self, const std::vector<userIdolCard>* cards,
-                           const std::vector<int>* tiers, const std::vector<int>* members) {
-                            if (cards) {
-                                self.narrowDownRarities = tiers ? *tiers : std::vector<int>();
-                                self.narrowDownMembers = members ? *members : std::vector<int>();
-                            }
-                            self.TakeNarrowed(cards);
-                        }));
-    return true;
+    return OpenTierAndMemberNarrowDown(false);
 }
 
 void CardListAll::OnSelectCardItem(const userIdolCard& card) {

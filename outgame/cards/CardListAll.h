@@ -21,7 +21,6 @@ public:
 
     // The member panel of a normal deck; narrowDownPanel is the tiers-and-members panel of an extra deck.
     platform::Template narrowDownMemberPanel;
-    std::vector<int> narrowDownMembers;
     std::vector<MstIdolCard> mstIdolCards;
     std::vector<int> hasNewMembers;
     bool isNormal = true;

@@ -3,7 +3,6 @@
 #include "data/MasterData.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
-#include "outgame/cards/CollectionNarrowDown.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -37,20 +36,7 @@ void CardListArchive::OnSelectCardItem(const userIdolCard& card) {
 }
 
 bool CardListArchive::OpenNarrowDown() {
-    auto* panel = platform::Instantiate<CollectionNarrowDown>(narrowDownPanel, this);
-    if (!panel) return false;
-    panel->ShowCollectionNarrowDown(
-        SortLabel(), userIdolCardList.get(), true, narrowDownRarities, narrowDownMembers,
-        platform::Guard(RefAs<CardListArchive>(),
-                        [](CardListArchive& self, const std::vector<userIdolCard>* cards,
-                           const std::vector<int>* tiers, const std::vector<int>* members) {
-                            if (cards) {
-                                self.narrowDownRarities = tiers ? *tiers : std::vector<int>();
-                                self.narrowDownMembers = members ? *members : std::vector<int>();
-                            }
-                            self.TakeNarrowed(cards);
-                        }));
-    return true;
+    return OpenTierAndMemberNarrowDown(true);
 }
 
 void CardListArchive::OnClose() {

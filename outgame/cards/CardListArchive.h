@@ -13,8 +13,6 @@ class CardListArchive : public CardListBase {
 public:
     using CardListBase::CardListBase;
 
-    std::vector<int> narrowDownMembers;
-
     void Show(int count, const std::shared_ptr<morvane::userIdolCardList>& cards);
     void OnClose() override;
 

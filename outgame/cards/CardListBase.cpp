@@ -5,6 +5,7 @@
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardListSort.h"
+#include "outgame/cards/CollectionNarrowDown.h"
 #include "outgame/cards/CollectionNarrowDownSort.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popup/MenuPopup.h"
@@ -154,6 +155,23 @@ void CardListBase::TakeNarrowed(const std::vector<userIdolCard>* cards) {
     if (!cards) return;
     userIdolCards = *cards;
     SelectCard();
+}
+
+bool CardListBase::OpenTierAndMemberNarrowDown(bool archive) {
+    auto* panel = platform::Instantiate<CollectionNarrowDown>(narrowDownPanel, this);
+    if (!panel) return false;
+    panel->ShowCollectionNarrowDown(
+        SortLabel(), userIdolCardList.get(), archive, narrowDownRarities, narrowDownMembers,
+        platform::Guard(RefAs<CardListBase>(),
+                        [](CardListBase& self, const std::vector<userIdolCard>* cards,
+                           const std::vector<int>* tiers, const std::vector<int>* members) {
+                            if (cards) {
+                                self.narrowDownRarities = tiers ? *tiers : std::vector<int>();
+                                self.narrowDownMembers = members ? *members : std::vector<int>();
+                            }
+                            self.TakeNarrowed(cards);
+                        }));
+    return true;
 }
 
 }  // namespace morvane

@@ -46,6 +46,7 @@ public:
     platform::SceneObject* dark = nullptr;
     platform::SceneObject* nothing = nullptr;
     std::vector<int> narrowDownRarities;
+    std::vector<int> narrowDownMembers;
     platform::Template sortPanel;
     platform::Template narrowDownPanel;
     platform::Template cardInformation;
@@ -79,6 +80,9 @@ protected:
                              std::function<void()> onEdited);
     // The narrowing result: the new current list, when not cancelled.
     void TakeNarrowed(const std::vector<userIdolCard>* cards);
+    // Opens the panel that narrows by tier and member (the archive's form for archived cards); a choice
+    // is kept for the next opening unless cancelled.
+    bool OpenTierAndMemberNarrowDown(bool archive);
 
     // Set by the first close tap: a second one while the close request runs does nothing.
     bool closing_ = false;
