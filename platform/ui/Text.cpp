@@ -26,7 +26,12 @@ const RichText& Text::Parsed() const {
 }
 
 void Text::AddLink(std::string pattern, Color color, std::function<void(const std::string&)> onClick) {
-    links_.push_back({std::move(pattern), color, std::move(onClick)});
+    LinkMatcher matcher(pattern);
+    AddLink([matcher](std::string_view text) { return matcher.FindAll(text); }, color, std::move(onClick));
+}
+
+void Text::AddLink(LinkFinder finder, Color color, std::function<void(const std::string&)> onClick) {
+    links_.push_back({std::move(finder), color, std::move(onClick)});
     SetVerticesDirty();
 }
 
@@ -39,7 +44,8 @@ std::vector<Text::LinkSpan> Text::LinkSpans() const {
     std::vector<LinkSpan> spans;
     const std::string& shown = ShownText();
     for (size_t i = 0; i < links_.size(); ++i) {
-        for (const auto& s : LinkMatcher(links_[i].pattern).FindAll(shown)) {
+        if (!links_[i].finder) continue;
+        for (const auto& s : links_[i].finder(shown)) {
             // An earlier link keeps the characters it already took.
             const bool overlaps = std::any_of(spans.begin(), spans.end(), [&](const LinkSpan& o) {
                 return s.begin < o.end && o.begin < s.end;

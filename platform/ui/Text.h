@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LinkMatcher.h"
 #include "platform/ui/RichText.h"
 
 namespace platform {
@@ -40,8 +42,10 @@ public:
         float width = 0;
         float height = 0;
     };
+    // The stretches of a shown text that a link takes.
+    using LinkFinder = std::function<std::vector<LinkMatcher::Span>(std::string_view text)>;
     struct Link {
-        std::string pattern;
+        LinkFinder finder;
         Color color;
         std::function<void(const std::string& linkText)> onClick;
     };
@@ -77,6 +81,8 @@ public:
     // Links: stretches of the shown text matching a pattern (see LinkMatcher) take the colour and
     // call onClick with the matched text when clicked.
     void AddLink(std::string pattern, Color color, std::function<void(const std::string&)> onClick);
+    // The same with stretches found by the finder, for link shapes a pattern cannot state.
+    void AddLink(LinkFinder finder, Color color, std::function<void(const std::string&)> onClick);
     void ClearLinks();
     std::vector<LinkSpan> LinkSpans() const;
     // Runs the link under a point of the widget's own space; false when there is none.
