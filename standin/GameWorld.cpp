@@ -75,7 +75,10 @@ json GameWorld::Impl::Handle(const std::string& command, const json& request) {
         reply["resultCode"] = 0;
         if (call.userId != 0) {
             reply["needDispAutoDeckButton"] = true;
-            reply["userData"] = UserData(call.userId);
+            // A handler may add flags of its own to the player's data.
+            json data = UserData(call.userId);
+            if (reply.contains("userData") && data.is_object()) data.update(reply["userData"]);
+            reply["userData"] = std::move(data);
             // A handler may add lists of its own to the player's owned lists.
             json info = UserInfo(call.userId);
             if (reply.contains("userInfo")) info.update(reply["userInfo"]);
@@ -431,7 +434,7 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         st.Bind(1, userId);
         std::set<int64_t> received;
         while (st.Step()) received.insert(st.Int(0));
-        json missions = json::array();
+        json missions = json::array(), weekly = json::array();
         for (const json& m : fixture->Raw("missions")) {
             const int id = m.value("missionId", 0);
             // Progress counts by the kind of deed (1 single matches played, 2 gacha draws).
@@ -440,12 +443,23 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
                              {userId, m.value("clearType", 0)});
             const int target = m.value("clearParam1", 1);
             const int value = static_cast<int>(std::min<int64_t>(progress.value_or(0), target));
-            // 1: under way, 2: done and its reward waiting, 3: received.
-            const int status = received.contains(id) ? 3 : value >= target ? 2 : 1;
-            missions.push_back(
-                {{"missionId", id}, {"progressValue", value}, {"targetValue", target}, {"status", status}});
+            // Weekly missions (type 2) come anew each week, under a sequence of their own; their receipts
+            // are kept under that sequence.
+            const bool isWeekly = m.value("missionType", 1) == 2;
+            const int64_t seq = WeeklyMissionSeq(id);
+            // 0: under way, 1: done and its reward waiting, 2: received.
+            const int status = received.contains(isWeekly ? seq : id) ? 2 : value >= target ? 1 : 0;
+            json row = {
+                {"missionId", id}, {"progressValue", value}, {"targetValue", target}, {"status", status}};
+            if (isWeekly) {
+                row["missionSeq"] = seq;
+                weekly.push_back(row);
+            } else {
+                missions.push_back(row);
+            }
         }
         info["userMissionNormalList"] = missions;
+        info["userMissionWeeklyList"] = weekly;
     }
     return info;
 }

@@ -154,9 +154,12 @@ json GameWorld::Impl::login(Call& call) {
     st.Bind(1, userId).Bind(2, token).Step();
     // The first login of a day brings a heart item to the present box.
     const int64_t today = now() / 86400;
+    bool dispNotices = false;
     if (Column(userId, "lastLoginDay") != today) {
         db->Run("UPDATE player SET lastLoginDay = ?2 WHERE userId = ?1", {userId, today});
         Present(userId, 1, 1, 0, 1, "ログインボーナス");
+        // The news and the event notices open by themselves at the first login of a day.
+        dispNotices = true;
     }
     std::map<std::string, int> client;
     if (call.req.Has("masterVerList")) {
@@ -173,7 +176,9 @@ json GameWorld::Impl::login(Call& call) {
         }
     }
     call.userId = userId;
-    return {{"token", token}, {"masterGroupIdList", groups}, {"needDistEventReward", false}};
+    json reply = {{"token", token}, {"masterGroupIdList", groups}, {"needDistEventReward", false}};
+    if (dispNotices) reply["userData"] = {{"needDispNotice", true}, {"needDispEventNotice", true}};
+    return reply;
 }
 
 json GameWorld::Impl::getMasterData(Call& call) {

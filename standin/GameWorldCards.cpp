@@ -1,4 +1,4 @@
-// Cards, decks, items, presents, missions, the exchange, notices and the shop of the local world.
+// Cards, decks, items, presents, missions, the exchange and the shop of the local world.
 #include <algorithm>
 
 #include "standin/GameWorldImpl.h"
@@ -289,21 +289,30 @@ json GameWorld::Impl::getMissionInfo(Call& call) {
 }
 
 json GameWorld::Impl::receiveMissionReward(Call& call) {
-    call.req.Numbers("missionSeqs");
     call.req.Numbers("eventMissionIds");
     const json info = UserInfo(call.userId);
-    for (int64_t id : call.req.Numbers("missionIds")) {
-        const auto reward = fixture->MissionReward(static_cast<int>(id));
-        if (!reward) throw Refusal{NOT_FOUND, "ミッションが見つかりません。"};
-        bool done = false;
-        for (const json& m : info.at("userMissionNormalList"))
-            done = done || (m.at("missionId") == id && m.at("status") == 2);
-        if (!done) throw Refusal{NOT_FOUND, "このミッションの報酬はまだ受け取れません。"};
-        Grant(call.userId, reward->rewardType, reward->rewardId, reward->rewardCnt);
-        db->Run(
-            "INSERT INTO mission (userId, missionId, received) VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE SET "
-            "received = 1",
-            {call.userId, id});
+    // A regular mission is named by its id, a weekly one by its sequence; each must be done and waiting.
+    const std::pair<const char*, const char*> kinds[] = {{"missionIds", "userMissionNormalList"},
+                                                         {"missionSeqs", "userMissionWeeklyList"}};
+    for (const auto& [key, list] : kinds) {
+        const bool weekly = std::string(key) == "missionSeqs";
+        for (int64_t named : call.req.Numbers(key)) {
+            const json* row = nullptr;
+            for (const json& m : info.at(list)) {
+                if (m.value(weekly ? "missionSeq" : "missionId", int64_t{0}) == named) row = &m;
+            }
+            if (!row) throw Refusal{NOT_FOUND, "ミッションが見つかりません。"};
+            if (row->value("status", 0) != 1)
+                throw Refusal{NOT_FOUND, "このミッションの報酬はまだ受け取れません。"};
+            const auto reward = fixture->MissionReward(row->value("missionId", 0));
+            if (!reward) throw Refusal{NOT_FOUND, "ミッションが見つかりません。"};
+            Grant(call.userId, reward->rewardType, reward->rewardId, reward->rewardCnt);
+            db->Run(
+                "INSERT INTO mission (userId, missionId, received) VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE "
+                "SET "
+                "received = 1",
+                {call.userId, named});
+        }
     }
     return json::object();
 }
@@ -330,18 +339,6 @@ json GameWorld::Impl::exchange(Call& call) {
           topaz ? NOT_ENOUGH_TOPAZ : NOT_ENOUGH_COIN);
     Grant(call.userId, goods->rewardType, goods->rewardId, goods->rewardCnt);
     return json::object();
-}
-
-json GameWorld::Impl::getMstNotice(Call&) {
-    return {{"mstNoticeList", fixture->Raw("notices")}};
-}
-
-json GameWorld::Impl::getMstEventNotice(Call& call) {
-    const int eventId = call.req.Int("eventId");
-    json list = json::array();
-    for (const json& n : fixture->Raw("eventNotices"))
-        if (n.value("eventId", 0) == eventId) list.push_back(n);
-    return {{"mstEventNoticeList", list}};
 }
 
 json GameWorld::Impl::getMstShop(Call&) {

@@ -82,6 +82,8 @@ struct GameWorld::Impl {
     // The player's state records of every reply.
     json UserData(int64_t userId);
     json UserInfo(int64_t userId);
+    // The sequence of a weekly mission in the current week (weeks counted from the epoch).
+    int64_t WeeklyMissionSeq(int missionId) const { return (now() / 604800) * 100000 + missionId; }
     json CardJson(int64_t cardSerialNo);
     json CardsJson(const std::string& where, int64_t userId, int64_t value);
     json Summary(int64_t userId);

@@ -42,6 +42,7 @@
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
+#include "outgame/events/EventNotice.h"
 #include "outgame/events/Exchange.h"
 #include "outgame/events/ExchangeConfirm.h"
 #include "outgame/events/ExchangeItem.h"
@@ -52,6 +53,8 @@
 #include "outgame/events/GachaItem.h"
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaSelect.h"
+#include "outgame/events/Mission.h"
+#include "outgame/events/Notice.h"
 #include "outgame/social/FriendApproval.h"
 #include "outgame/social/FriendList.h"
 #include "outgame/social/FriendMenu.h"
@@ -212,6 +215,20 @@ protected:
             },
             60));
         Tap(gacha, "btn_all");
+    }
+
+    // Closes the news and the event notices that the day's first login raises on home, each once its
+    // list is there.
+    void CloseTheDaysNotices() {
+        harness->Step(kFps);  // the transition mask opens
+        auto* news = WaitForPopup<Notice>();
+        ASSERT_NE(news, nullptr);
+        ASSERT_TRUE(harness->StepUntil([&] { return !news->noticeItemList.empty(); }, 30));
+        Tap(news, "Panel/Body/Close");
+        auto* events = WaitForPopup<EventNotice>();
+        ASSERT_NE(events, nullptr);
+        ASSERT_TRUE(harness->StepUntil([&] { return !events->eventNoticeItemList.empty(); }, 30));
+        Tap(events, "Panel/Body/Close");
     }
 
     // Taps the first button of the newest dialog of the match scenes (their result and notice dialogs).
@@ -482,6 +499,7 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
 // is offered, through the result screens and home.
 TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     harness->Step(kFps);
     Tap(TitleScene::Instance()->footer, "Gacha");
     GachaSelect* tab = TitleScene::Instance()->gacha;
@@ -509,6 +527,7 @@ TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
 
 TEST_F(ClientRoad, TheExchangeTabTradesCoinsForAHeartItem) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     harness->Step(kFps);
     Tap(TitleScene::Instance()->footer, "Exchange");
     Exchange* tab = TitleScene::Instance()->exchange;
@@ -582,7 +601,7 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
 TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     Home* home = TitleScene::Instance()->home;
-    harness->Step(kFps);  // the transition mask opens
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
 
     // The friends menu and its list: a new player of the local world starts with two friends.
     Tap(home, "Body/Friend");
@@ -642,6 +661,7 @@ TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
 // proposal for it taken, and the proposal's cards in the world's deck 2 once the tab is left.
 TEST_F(ClientRoad, TheCollectionsDeckTabTakesAnAutomaticDeck) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     harness->Step(kFps);
     TitleScene* scene = TitleScene::Instance();
     Tap(scene->footer, "Collection");
@@ -689,6 +709,7 @@ TEST_F(ClientRoad, TheCollectionsDeckTabTakesAnAutomaticDeck) {
 
 TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     Home* home = TitleScene::Instance()->home;
     harness->Step(kFps);
     Tap(home, "Body/Profile");
@@ -734,6 +755,84 @@ TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
     EXPECT_EQ(GameData::Instance()._userInfo->userStampDeckList->FindById(1)->stampIds[0], 0);
     Tap(profile, "Panel/Body/btnClose");
     ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+}
+
+// The day's first login raises the news and then the event notices on home, their pictures downloaded
+// from the world's content server; home's own buttons open both lists again, and an article opens from
+// its entry.
+TEST_F(ClientRoad, TheNewsAndEventNoticesOfTheDayAndFromHome) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    auto* news = WaitForPopup<Notice>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return news->noticeItemList.size() == 3; }, 30));
+    // A new player has seen nothing yet.
+    EXPECT_TRUE(news->noticeItemList[2]->goNew->ActiveSelf());
+    ASSERT_TRUE(harness->StepUntil([&] { return news->noticeItemList[0]->banner->ActiveSelf(); }, 30));
+    EXPECT_EQ(news->noticeItemList[0]->banner->GetTexture()->Width(), 880);
+    harness->Step(kFps);  // the transition mask opens
+    Tap(news, "Panel/Body/Close");
+
+    auto* events = WaitForPopup<EventNotice>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return events->eventNoticeItemList.size() == 5; }, 30));
+    ASSERT_TRUE(harness->StepUntil([&] { return events->eventNoticeItemList[4]->banner->ActiveSelf(); }, 30));
+    harness->Step(2);
+    EXPECT_TRUE(harness->Tap(*events->eventNoticeItemList[0]->Find("Expand")));
+    auto* article = WaitForPopup<EventNoticeSub>();
+    ASSERT_NE(article, nullptr);
+    EXPECT_NE(harness->FindText("グランプリ開催中"), nullptr);
+    Tap(article, "Panel/Body/Close");
+    Tap(WaitForPopup<EventNotice>(), "Panel/Body/Close");
+    EXPECT_FALSE(MenuPopup::Instance()->isShowDispDialog);
+
+    // From home's button, the news seen at the first opening are no longer new.
+    Tap(TitleScene::Instance()->home, "Body/Notice");
+    news = WaitForPopup<Notice>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return news->noticeItemList.size() == 3; }, 30));
+    EXPECT_FALSE(news->noticeItemList[0]->goNew->ActiveSelf());
+    Tap(news, "Panel/Body/Close");
+    Tap(TitleScene::Instance()->home, "Body/Event");
+    auto* again = WaitForPopup<EventNotice>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return again->eventNoticeItemList.size() == 5; }, 30));
+    harness->Step(2);
+    Tap(again, "Panel/Body/Close");
+}
+
+// The missions from home's button: the first gacha of the login road finished the regular and the weekly
+// gacha missions; each page's receive-all takes its reward and the coins arrive.
+TEST_F(ClientRoad, TheMissionsFromHomeAndTheirRewards) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Tap(TitleScene::Instance()->home, "Body/Mission");
+    auto* mission = WaitForPopup<Mission>();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return mission->pageType != Mission::page_none; }, 30));
+    EXPECT_EQ(mission->pageType, Mission::page_regular);
+    EXPECT_TRUE(mission->goExclamations[Mission::page_weekly]->ActiveSelf());
+    const auto status = [&](int kind, int missionId) {
+        for (const auto& row : mission->missionPages[kind].missionDatas)
+            if (row.missionId == missionId) return row.status;
+        return -1;
+    };
+    EXPECT_EQ(status(Mission::page_regular, 2), 1);
+    const int64_t coins = GameData::Instance()._userData->coin;
+
+    harness->Step(2);
+    Tap(mission, "Panel/Body/ReceiveAll");
+    ASSERT_TRUE(harness->StepUntil([&] { return status(Mission::page_regular, 2) == 2; }, 30));
+    // Still finished missions on the weekly page only: it is shown now.
+    ASSERT_TRUE(harness->StepUntil([&] { return mission->pageType != Mission::page_none; }, 30));
+    EXPECT_EQ(mission->pageType, Mission::page_weekly);
+    EXPECT_EQ(status(Mission::page_weekly, 101), 1);
+    harness->Step(2);
+    Tap(mission, "Panel/Body/ReceiveAll");
+    ASSERT_TRUE(harness->StepUntil([&] { return status(Mission::page_weekly, 101) == 2; }, 30));
+    EXPECT_EQ(GameData::Instance()._userData->coin, coins + 300);
+    EXPECT_FALSE(mission->goExclamations[Mission::page_weekly]->ActiveSelf());
+    harness->Step(2);
+    Tap(mission, "Panel/Body/Close");
 }
 
 }  // namespace

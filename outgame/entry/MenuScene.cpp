@@ -18,9 +18,12 @@
 #include "outgame/entry/Terms.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/events/EventNotice.h"
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaDiaInfo.h"
 #include "outgame/events/GachaSelect.h"
+#include "outgame/events/Mission.h"
+#include "outgame/events/Notice.h"
 #include "outgame/events/Shop.h"
 #include "outgame/social/SocialPopups.h"
 #include "platform/runtime/Runtime.h"
@@ -61,6 +64,9 @@ constexpr Named kPopups[] = {
     {"IconSelect", &IconSelect::Layout},
     {"ChangeItemSelect", &ChangeItemSelect::Layout},
     {"GachaDiaInfo", &GachaDiaInfo::Layout},
+    {"Notice", &Notice::Layout},
+    {"EventNotice", &EventNotice::Layout},
+    {"Mission", &Mission::Layout},
 };
 
 // A screen of a later part of the game: its background and its name until it is built.

@@ -69,6 +69,8 @@ constexpr Kind kKinds[] = {
     {"FriendRelease", &MenuPopup::friendRelease, nullptr},
     {"DialogFriendInvitation", &MenuPopup::dialogFriendInvitation, nullptr},
     {"Message", &MenuPopup::message, nullptr},
+    {"Notice", &MenuPopup::notice, nullptr},
+    {"EventNotice", &MenuPopup::eventNotice, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -1,8 +1,8 @@
 #pragma once
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
 // ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
-// ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, ShowNotice, ShowNoticeDetail,
-// ShowEvent, ShowEventDetail, and the account and terms popups of the title screens.
+// ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, and the account and terms
+// popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -98,6 +98,8 @@ public:
     platform::Template friendRelease;
     platform::Template dialogFriendInvitation;
     platform::Template message;
+    platform::Template notice;
+    platform::Template eventNotice;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -203,18 +205,18 @@ public:
     // The notice of a newly earned title; closing it releases the start-up notice latch.
     AbstractPopup* ShowGetSyougou();
 
-    // Partial: the news, events, bonuses, cards and social popups do not exist yet, so each of these
+    // The popups of the events, missions and notices, defined beside their classes.
+    // The news and event-notice lists; closing one releases the start-up notice latch.
+    AbstractPopup* ShowNotice();
+    AbstractPopup* ShowEvent();
+    // One article handed in, without a server call.
+    AbstractPopup* ShowNoticeDetail(const std::string& title, const std::string& body,
+                                    const std::string& imgUrl, const std::string& dispDt);
+    AbstractPopup* ShowEventDetail(const std::string& title, const std::string& body,
+                                   const std::string& imgUrl, const std::string& dispDt);
+
+    // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-    AbstractPopup* ShowNotice() { return nullptr; }
-    AbstractPopup* ShowEvent() { return nullptr; }
-    AbstractPopup* ShowNoticeDetail(const std::string&, const std::string&, const std::string&,
-                                    const std::string&) {
-        return nullptr;
-    }
-    AbstractPopup* ShowEventDetail(const std::string&, const std::string&, const std::string&,
-                                   const std::string&) {
-        return nullptr;
-    }
     AbstractPopup* ShowLoginBonus() { return nullptr; }
     AbstractPopup* ShowSubscriptionLoginBonus() { return nullptr; }
     AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }

@@ -1,0 +1,43 @@
+// The show operations of the popup manager for the popups of the events, missions and notices. They live
+// beside those popups because the popup manager sits below the screens and cannot see them.
+#include "outgame/events/EventNotice.h"
+#include "outgame/events/Notice.h"
+#include "ui/popup/MenuPopup.h"
+
+namespace morvane {
+namespace {
+
+// Closing a list opened by the start-up notices lets the next notice follow.
+void ReleaseLatch() {
+    if (MenuPopup* popups = MenuPopup::Instance()) popups->isShowDispDialog = false;
+}
+
+}  // namespace
+
+AbstractPopup* MenuPopup::ShowNotice() {
+    auto* popup = AddChild<Notice>(notice, false);
+    if (popup) popup->Show(ReleaseLatch);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowEvent() {
+    auto* popup = AddChild<EventNotice>(eventNotice, false);
+    if (popup) popup->Show(ReleaseLatch);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowNoticeDetail(const std::string& title, const std::string& body,
+                                           const std::string& imgUrl, const std::string& dispDt) {
+    auto* popup = AddChild<Notice>(notice, false);
+    if (popup) popup->Show(false, title, body, imgUrl, dispDt);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowEventDetail(const std::string& title, const std::string& body,
+                                          const std::string& imgUrl, const std::string& dispDt) {
+    auto* popup = AddChild<EventNotice>(eventNotice, false);
+    if (popup) popup->Show(false, title, body, imgUrl, dispDt);
+    return popup;
+}
+
+}  // namespace morvane
