@@ -393,7 +393,7 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
 // slot opening its tier's list to fill it, and the deck sent to the world when the tab is left.
 TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
-    harness->Step(kFps);
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     TitleScene* scene = TitleScene::Instance();
     Tap(scene->footer, "Collection");
     Collection* collection = scene->collection;
