@@ -323,6 +323,10 @@ json GameWorld::Impl::UserData(int64_t userId) {
               {"needDispHighLow", true},
               {"needDispRoulette", true},
               {"needDispJigsawPuzzle", true}};
+    const int64_t charmUntil =
+        db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'gpCharmUntil'", {userId})
+            .value_or(0);
+    d["remainSecGpItem"] = std::max<int64_t>(0, charmUntil - now());
     d["heart"] = Hearts(userId, &remain);
     d["remainSecH"] = remain;
     if (oshi != 0) d["oshiIdolCard"] = CardJson(oshi);

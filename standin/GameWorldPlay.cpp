@@ -275,6 +275,11 @@ static json EventInfo(GameWorld::Impl& w, int64_t userId, int eventType) {
     const auto chips = w.db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'chips' || ?2",
                                       {userId, eventType});
     if (info.contains("chipCnt") && chips) info["chipCnt"] = *chips;
+    if (eventType == 8) {
+        const auto charms =
+            w.db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'gpCharms'", {userId});
+        if (charms) info["gpDecItemCnt"] = *charms;
+    }
     return info;
 }
 
@@ -294,8 +299,21 @@ json GameWorld::Impl::getMultiBasicEventInfo(Call& call) {
     return {{kEvents.count(type) ? kEvents.at(type) : "", EventInfo(*this, call.userId, type)}};
 }
 
-json GameWorld::Impl::useGpItem(Call&) {
-    throw Refusal{UNKNOWN_ITEM, "グランプリアイテムがありません。"};
+json GameWorld::Impl::useGpItem(Call& call) {
+    // A charm keeps the points from falling for an hour, or until the event ends.
+    const json info = EventInfo(*this, call.userId, 8);
+    const int charms = info.value("gpDecItemCnt", 0);
+    if (charms <= 0) throw Refusal{UNKNOWN_ITEM, "グランプリアイテムがありません。"};
+    const int64_t seconds = std::min<int64_t>(3600, info.value("endGpEventRemainSec", 0));
+    db->Run(
+        "INSERT INTO counter (userId, name, value) VALUES (?1, 'gpCharms', ?2) ON CONFLICT DO UPDATE SET "
+        "value = ?2",
+        {call.userId, charms - 1});
+    db->Run(
+        "INSERT INTO counter (userId, name, value) VALUES (?1, 'gpCharmUntil', ?2) ON CONFLICT DO UPDATE SET "
+        "value = ?2",
+        {call.userId, now() + seconds});
+    return {{"gpInfo", EventInfo(*this, call.userId, 8)}};
 }
 
 json GameWorld::Impl::changeGpIdolCardDeckId(Call& call) {

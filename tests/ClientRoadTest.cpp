@@ -53,6 +53,7 @@
 #include "outgame/events/GachaItem.h"
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaSelect.h"
+#include "outgame/events/GrandPrix.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "outgame/social/FriendApproval.h"
@@ -76,6 +77,7 @@
 #include "ui/content/AssetBundleUtility.h"
 #include "ui/popup/DialogDownLoadComf.h"
 #include "ui/popup/DialogOK.h"
+#include "ui/popup/DialogOKCancel.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_footer.h"
@@ -833,6 +835,44 @@ TEST_F(ClientRoad, TheMissionsFromHomeAndTheirRewards) {
     EXPECT_FALSE(mission->goExclamations[Mission::page_weekly]->ActiveSelf());
     harness->Step(2);
     Tap(mission, "Panel/Body/Close");
+}
+
+// The grand prix from home's event button: the player's class and points, the charm used through its
+// dialog and counting down, and the event's notice from the information button.
+TEST_F(ClientRoad, TheGrandPrixFromHomeWithItsCharmAndNotice) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Home* home = TitleScene::Instance()->home;
+    ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/GrandPrix")->ActiveSelf(); }, 30));
+    Tap(home, "Body/GrandPrix");
+    auto* gp = WaitForPopup<GrandPrix>();
+    ASSERT_NE(gp, nullptr);
+    harness->Step(2);
+    EXPECT_EQ(gp->gpClass.imgTxt->GetText(), "ブロンズ");
+    EXPECT_EQ(gp->txtExp->GetText(), "40 / 100");
+    EXPECT_EQ(gp->txtItemCnt->GetText(), "3");
+
+    Tap(gp, "Panel/Body/Charm/UseItem");
+    auto* ask = WaitForPopup<DialogOKCancel>();
+    ASSERT_NE(ask, nullptr);
+    harness->Step(2);
+    ask->OnOK();
+    ASSERT_TRUE(harness->StepUntil([&] { return gp->txtItemCnt->GetText() == "2"; }, 30));
+    harness->Step(2);
+    const std::string left = gp->txtImteUseTime->GetText();
+    EXPECT_TRUE(left == "残り 60分" || left == "残り 59分") << left;
+    EXPECT_FALSE(gp->btnUseItem->ActiveSelf());
+
+    Tap(gp, "Panel/Body/Information");
+    auto* notice = WaitForPopup<EventNotice>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->eventNoticeItemSub, nullptr);
+    EXPECT_EQ(notice->eventNoticeItemSub->text_title->GetText(), "グランプリ開催中");
+    harness->Step(2);
+    Tap(notice, "Panel/Body/Close");
+    ASSERT_EQ(WaitForPopup<GrandPrix>(), gp);
+    harness->Step(2);
+    Tap(gp, "Panel/Body/Close");
 }
 
 }  // namespace

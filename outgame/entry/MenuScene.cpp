@@ -22,6 +22,7 @@
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaDiaInfo.h"
 #include "outgame/events/GachaSelect.h"
+#include "outgame/events/GrandPrix.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "outgame/events/Shop.h"
@@ -67,6 +68,7 @@ constexpr Named kPopups[] = {
     {"Notice", &Notice::Layout},
     {"EventNotice", &EventNotice::Layout},
     {"Mission", &Mission::Layout},
+    {"GrandPrix", &GrandPrix::Layout},
 };
 
 // A screen of a later part of the game: its background and its name until it is built.

@@ -1,6 +1,7 @@
 // The show operations of the popup manager for the popups of the events, missions and notices. They live
 // beside those popups because the popup manager sits below the screens and cannot see them.
 #include "outgame/events/EventNotice.h"
+#include "outgame/events/GrandPrix.h"
 #include "outgame/events/Notice.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -37,6 +38,12 @@ AbstractPopup* MenuPopup::ShowEventDetail(const std::string& title, const std::s
                                           const std::string& imgUrl, const std::string& dispDt) {
     auto* popup = AddChild<EventNotice>(eventNotice, false);
     if (popup) popup->Show(false, title, body, imgUrl, dispDt);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowGrandPrix(const std::shared_ptr<gpInfo>& info) {
+    auto* popup = AddChild<GrandPrix>(grandPrix, false);
+    if (popup) popup->ShowGrandPrix(info);
     return popup;
 }
 

@@ -6,6 +6,7 @@
 #include "core/TestSettings.h"
 #include "data/MasterData.h"
 #include "outgame/events/EventNotice.h"
+#include "outgame/events/GrandPrix.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "platform/ui/Image.h"
@@ -133,6 +134,27 @@ TEST_F(LimitedEventScreenshot, Missions) {
     h.Step(2);
     Expect(ZEP52_SCREENSHOT_DIR, "missions");
     master.clear();
+}
+
+TEST_F(LimitedEventScreenshot, GrandPrix) {
+    GameData& game = GameData::Instance();
+    game._userData->gpCardDeckId = 2;
+    game._userData->remainSecGpItem = 1800;
+    auto record = std::make_shared<gpInfo>();
+    record->openDt = "12/1 〜 12/31";
+    record->cheeringMsg = "上のクラスを目指して対局しよう！";
+    record->ownRanking = 12;
+    record->totalGpPoint = 1200;
+    record->classType = 3;
+    record->classPt = 40;
+    record->nextClassPt = 100;
+    record->canUseGpDecItem = true;
+    record->gpDecItemCnt = 2;
+    record->endGpEventRemainSec = 86400;
+    auto* gp = popups->AddChild<GrandPrix>(GrandPrix::Layout(), false);
+    gp->ShowGrandPrix(record);
+    h.Step();
+    Expect(ZEP52_SCREENSHOT_DIR, "grand_prix");
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ constexpr Kind kKinds[] = {
     {"Message", &MenuPopup::message, nullptr},
     {"Notice", &MenuPopup::notice, nullptr},
     {"EventNotice", &MenuPopup::eventNotice, nullptr},
+    {"GrandPrix", &MenuPopup::grandPrix, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -1,8 +1,7 @@
 #pragma once
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
-// ShowGrandPrix, ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus,
-// ShowSpeclalLoginBonus, ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, and the account and terms
-// popups of the title screens.
+// ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus, ShowSpeclalLoginBonus,
+// ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +99,7 @@ public:
     platform::Template message;
     platform::Template notice;
     platform::Template eventNotice;
+    platform::Template grandPrix;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -214,6 +214,8 @@ public:
                                     const std::string& imgUrl, const std::string& dispDt);
     AbstractPopup* ShowEventDetail(const std::string& title, const std::string& body,
                                    const std::string& imgUrl, const std::string& dispDt);
+    // The grand prix with the player's record of it.
+    AbstractPopup* ShowGrandPrix(const std::shared_ptr<gpInfo>& info);
 
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
@@ -225,7 +227,6 @@ public:
                                   const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
         return nullptr;
     }
-    AbstractPopup* ShowGrandPrix(const std::shared_ptr<gpInfo>&) { return nullptr; }
     AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>&) { return nullptr; }
     AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>&) { return nullptr; }
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
