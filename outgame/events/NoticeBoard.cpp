@@ -12,14 +12,6 @@ namespace {
 
 constexpr float kBusyDelay = 1.0f;
 
-// Waits for one picture GET; answers its texture, null on any failure.
-platform::Routine AwaitPicture(std::shared_ptr<AdAreaBase::PictureRequest>* request) {
-    while (*request && !(*request)->done) {
-        if ((*request)->step) (*request)->step();
-        co_await platform::NextFrame();
-    }
-}
-
 }  // namespace
 
 void NoticeArticle::ApplyPicture(platform::RawImage* banner, std::shared_ptr<platform::Texture> texture) {
@@ -159,7 +151,10 @@ platform::Routine NoticeBoard::DownloadImage() {
         const std::string& url = entries_[i]->ImageUrl();
         if (url.empty()) continue;
         request = AdAreaBase::GetPicture(url);
-        co_await AwaitPicture(&request);
+        while (request && !request->done) {
+            if (request->step) request->step();
+            co_await platform::NextFrame();
+        }
         if (request && request->texture && i < entries_.size()) entries_[i]->SetImage(request->texture);
         request.reset();
     }
@@ -168,7 +163,11 @@ platform::Routine NoticeBoard::DownloadImage() {
 platform::Routine NoticeBoard::DownloadSubImage(std::string url) {
     if (url.empty()) co_return;
     std::shared_ptr<AdAreaBase::PictureRequest> request = AdAreaBase::GetPicture(url);
-    co_await AwaitPicture(&request);
+    // Awaited in place: a nested routine here is more than one compiler in use can build.
+    while (request && !request->done) {
+        if (request->step) request->step();
+        co_await platform::NextFrame();
+    }
     if (request && request->texture && article_) article_->SetImage(request->texture);
 }
 
