@@ -19,6 +19,8 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/CenterPlate_member.h"
 #include "mahjong/match/views/CommandInputView.h"
 #include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/HandResultView.h"
@@ -49,6 +51,7 @@
 #include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/Common_Card.h"
 #include "ui/widgets/SyougouTestTitles.h"
 
 namespace morvane {
@@ -426,6 +429,13 @@ TEST_F(MahjongMatch, TheLocalSeatDiscardsByTouchingTwice) {
         h.Step();
     }
     Expect("mahjong_midhand");
+    // A tap on the card of the seat across shows it large over the table until the next tap.
+    mahjong::CenterPlate_member* across = scene->tableView->centerPlate->members[2];
+    ASSERT_TRUE(h.Tap(*across->instance_card));
+    ASSERT_TRUE(across->isZoomed);
+    Expect("mahjong_card_zoom");
+    h.Tap(*across->node_zoom);
+    ASSERT_FALSE(across->isZoomed);
     // Played on to the hand's end: its result waits for "次へ".
     for (int frame = 0; frame < 60 * 600 && !scene->handResult(); ++frame) {
         if (const mahjong::TurnOffer* offer = scene->offer();

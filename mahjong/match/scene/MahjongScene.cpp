@@ -16,6 +16,7 @@
 #include "mahjong/match/state/MatchNotices.h"
 #include "mahjong/match/state/TableNotices.h"
 #include "mahjong/match/views/AgariResultView.h"
+#include "mahjong/match/views/CenterPlate.h"
 #include "mahjong/match/views/EventPresentation.h"
 #include "mahjong/match/views/FxView.h"
 #include "mahjong/match/views/GuideData.h"
@@ -24,7 +25,6 @@
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
-#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/match/views/TehaiWorld.h"
 #include "mahjong/match/views/TimerView.h"
@@ -96,7 +96,6 @@ void MahjongScene::OnFirstFrame() {
     if (mahjong::IngameAssets* assets = mahjong::IngameAssets::Instance()) assets->Init();
     if (mahjong::IngameSound* sound = mahjong::IngameSound::Instance()) sound->Init();
     if (infoView) infoView->Init();
-    if (seatEffects) seatEffects->Clear();
     InitShutampSelect();
     if (timerView) {
         // The guide hurries a player who takes long.
@@ -246,17 +245,12 @@ void MahjongScene::UpdateNetworkCommands() {
 }
 
 void MahjongScene::OnRecieveShutamp(int who, int shutampId) {
-    if (!game_->showShutamp || who < 0 || who > 3 || !seatEffects) return;
-    const IngameAssetsBase* assets = IngameAssetsBase::Instance();
-    if (assets) seatEffects->ShowShutamp(Relative(who), assets->GetShutamp(shutampId));
+    if (game_->showShutamp && tableView && tableView->centerPlate)
+        tableView->centerPlate->ShowShutamp(who, shutampId);
 }
 
 void MahjongScene::ShakeCyalume(int who, const std::vector<int>& cyalumeIds) {
-    if (seatEffects && who >= 0 && who < 4) seatEffects->ShakeCyalume(Relative(who), cyalumeIds);
-}
-
-int MahjongScene::Relative(int seat) const {
-    return (seat - Me() + 4) % 4;
+    if (tableView && tableView->centerPlate) tableView->centerPlate->ShakeCyalume(who, cyalumeIds);
 }
 
 void MahjongScene::InitShutampSelect() {
@@ -476,7 +470,6 @@ platform::Routine MahjongScene::ShowStartView(bool deal, bool first) {
         sound->PlayTaikyuoku();
     }
     SetMusicVolume(1);
-    if (seatEffects) seatEffects->Clear();
     if (deal) mahjong::EventStep::Deal(gameController, first);
     RefreshView();
     ++handCount;

@@ -30,7 +30,6 @@ class GameResult;
 class InfoView;
 class IntroductionView;
 class NavigationView;
-class SeatEffects;
 class TableView;
 class TimerView;
 }  // namespace mahjong
@@ -141,8 +140,7 @@ public:
     mahjong::InfoView* infoView = nullptr;
     // The 3D table: the hands, the ponds and their lights.
     mahjong::TableView* tableView = nullptr;
-    // The stamps and glow sticks of the seats, and the local player's panel that sends them.
-    mahjong::SeatEffects* seatEffects = nullptr;
+    // The local player's panel of stamps and glow sticks; the seats show them on their plates.
     ShutampSelect* shutampSelectView = nullptr;
     // The hand's result view while it is shown, or null.
     mahjong::HandResultView* handResult() const { return handResult_.Get(); }
@@ -173,8 +171,6 @@ private:
     void UpdateNetworkCommands();
     void OnRecieveShutamp(int who, int shutampId);
     void ShakeCyalume(int who, const std::vector<int>& cyalumeIds);
-    // The seat as the views place it: 0 the local seat, 1 right, 2 across, 3 left.
-    int Relative(int seat) const;
     void InitShutampSelect();
     // The table's sounds of an event: the discard, the draw, the riichi music.
     void PlayEventSounds(const mahjong::ControllerEvent& ev);

@@ -14,7 +14,6 @@
 #include "mahjong/match/views/NavigationView.h"
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/match/views/RyukyokuResultView.h"
-#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TableView.h"
 #include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -75,7 +74,6 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     tableTouch->useUIposition = true;
     auto* table = Kit::Root<mahjong::TableView>(*canvas, "TableView");
     table->centerPlate = Kit::Root<mahjong::CenterPlate>(*canvas, "CenterPlate");
-    table->centerPlate->Build();
     table->commandInputView =
         Kit::Node<mahjong::CommandInputView>(*canvas, "CommandInputView", Kit::Centered(0, -575, 1080, 100));
     // The guide's speech window above the table.
@@ -90,8 +88,6 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
         Kit::Node<mahjong::InfoView>(*canvas, "InfoView", Kit::Anchored({0, 1}, {14, -275}, {252, 150}));
     info->Rect().pivot = {0, 1};
     info->Build();
-    auto* effects = Kit::Root<mahjong::SeatEffects>(*canvas, "SeatEffects");
-    effects->Build();
     // The stamp and glow-stick panel, small, in the left corner above the hand.
     auto* shutamps = platform::Instantiate<ShutampSelect>(ShutampSelect::Standard(), canvas);
     if (shutamps) {
@@ -99,6 +95,8 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
         shutamps->LocalTransform().scale = {0.5f, 0.5f, 1};
     }
     auto* timer = Kit::Node<mahjong::TimerView>(*canvas, "TimerView", Kit::Centered(365, -480, 320, 110));
+    // A seat's card shown large covers the table's views, below the announcements and results.
+    table->centerPlate->Build(Kit::Root(*canvas, "CardZoom"));
     // Online, until every player is at the table.
     auto* waitStart = Kit::Root(*canvas, "WaitStartView");
     Kit::Blocker(*waitStart);
@@ -136,7 +134,6 @@ MahjongScene* BuildMahjongScene(platform::SceneObject& root, mahjong::TilePictur
     scene->timerView = timer;
     scene->infoView = info;
     scene->tableView = table;
-    scene->seatEffects = effects;
     scene->shutampSelectView = shutamps;
     scene->navigationView = table->navigationView;
     table->Init(scene, pictures, *world, camera);

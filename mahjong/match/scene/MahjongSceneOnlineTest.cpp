@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ClientBase.h"
 #include "core/GameData.h"
@@ -25,7 +27,6 @@
 #include "mahjong/match/views/FxShutamp.h"
 #include "mahjong/match/views/HandResultView.h"
 #include "mahjong/match/views/Result1.h"
-#include "mahjong/match/views/SeatEffects.h"
 #include "mahjong/match/views/TimerView.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/MahjongConst.h"
@@ -59,6 +60,13 @@ private:
 template <class T, class... Args>
 std::shared_ptr<T> Notice(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+std::shared_ptr<mahjong::NoticeShakeCyalume> Shake(int who, std::vector<int> ids) {
+    auto shake = Notice<mahjong::NoticeShakeCyalume>();
+    shake->who = who;
+    shake->cyalumeIds = std::move(ids);
+    return shake;
 }
 
 std::shared_ptr<mahjong::NoticeTalk> Talk(int who, int stamp) {
@@ -124,13 +132,21 @@ TEST_F(MahjongScenePhases, TheNoticeStepRunsOneOrdinaryNoticePerFrame) {
     int executed = 0;
     scene->waitEffect = true;
     Queue().push_back(Notice<CountedNotice>(executed));
-    Queue().push_back(Notice<mahjong::NoticeShakeCyalume>());
+    Queue().push_back(Shake(3, {502, 509}));
     Queue().push_back(Notice<CountedNotice>(executed));
     Queue().push_back(Talk(0, 12));
+    // The local seat's own wave came back from the server: it was shown when made.
+    Queue().push_back(Shake(1, {501}));
     Queue().push_back(Notice<mahjong::NoticePlayerList>());
     harness.Step();
     EXPECT_EQ(executed, 0);
+    // Seat 0 is left of the local seat 1, seat 3 across.
     EXPECT_TRUE(StampShown(*scene, 3));
+    const auto& across = Plate(*scene, 2).fx_cyalumes;
+    EXPECT_EQ(across[0]->cyalumeId, 502);
+    EXPECT_EQ(across[1]->cyalumeId, 509);
+    EXPECT_FLOAT_EQ(across[1]->Parent()->LocalTransform().rotation.z, -45);
+    EXPECT_FALSE(Plate(*scene, 0).fx_cyalumes[0]->ActiveSelf());
     EXPECT_EQ(Queue().size(), 2u);
 
     scene->waitEffect = false;
@@ -172,7 +188,7 @@ TEST_F(MahjongScenePhases, GlowSticksAndStampsOfTheLocalPlayer) {
     EXPECT_EQ(game.cyalumeDeck[1].state, 0);
     EXPECT_EQ(game.cyalumeActive, (std::vector<int32_t>{0, 3}));
     scene->OnShakeCyalume();
-    const auto& sticks = scene->seatEffects->cyalumes[0];
+    const auto& sticks = Plate(*scene, 0).fx_cyalumes;
     EXPECT_EQ(sticks[0]->cyalumeId, 501);
     EXPECT_EQ(sticks[1]->cyalumeId, 507);
     EXPECT_FALSE(sticks[2]->ActiveSelf());

@@ -18,8 +18,10 @@
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/state/MatchNotices.h"
+#include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/CenterPlate_member.h"
 #include "mahjong/match/views/FxShutamp.h"
-#include "mahjong/match/views/SeatEffects.h"
+#include "mahjong/match/views/TableView.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PackagedPicture.h"
 #include "ui/popup/PopupTestWorld.h"
@@ -78,9 +80,13 @@ protected:
         return MahjongScene::Instance();
     }
 
+    // The plate of the relative seat (0 the local seat, 1 right, 2 across, 3 left).
+    static mahjong::CenterPlate_member& Plate(const MahjongScene& scene, int seat) {
+        return *scene.tableView->centerPlate->members[seat & 3];
+    }
     // Whether the stamp bubble of the relative seat is up.
     static bool StampShown(const MahjongScene& scene, int seat) {
-        return scene.seatEffects->shutamps[static_cast<size_t>(seat)]->ActiveSelf();
+        return Plate(scene, seat).instance_shutamp->ActiveSelf();
     }
 
     std::deque<std::shared_ptr<mahjong::Command>>& Queue() {

@@ -8,6 +8,7 @@
 #include "mahjong/rules/MJLogicSys.h"
 #include "mahjong/rules/Player.h"
 #include "mahjong/rules/Yama.h"
+#include "match/ingame/IngameAssetsBase.h"
 #include "platform/ui/Image.h"
 #include "ui/kit/Kit.h"
 
@@ -40,7 +41,7 @@ std::string CenterPlate::RoundText(int ba, int kyoku, int honba) {
     return text;
 }
 
-void CenterPlate::Build() {
+void CenterPlate::Build(platform::SceneObject* zoomLayer) {
     plate = Kit::Panel(*this, "Plate", Kit::Centered(0, 0, kPlate, kPlate), ThemePicture::Panel);
     plate->raycastTarget = false;
     textRound = Kit::Label(*plate, "Round", "", Kit::Centered(0, 48, 180, 56), Theme::Body());
@@ -67,7 +68,7 @@ void CenterPlate::Build() {
         teban[p]->raycastTarget = false;
         members[p] = Kit::Node<CenterPlate_member>(*this, "Member" + n,
                                                    Kit::Centered(kMember[p].x, kMember[p].y, 260, 120));
-        members[p]->Build();
+        members[p]->Build(zoomLayer);
     }
     // A hand's end is announced on a dark band across the table, over the plate.
     bannerBand = Kit::Node<platform::Image>(*this, "BannerBand", Kit::Centered(0, 0, 1080, 170));
@@ -119,6 +120,24 @@ void CenterPlate::Refresh(int turn, const std::string& banner) {
         bannerBand->SetActive(!banner.empty());
         plate->SetActive(banner.empty());
     }
+}
+
+CenterPlate_member* CenterPlate::MemberOf(int who) {
+    if (who < 0 || who > 3) return nullptr;
+    // A stamp or wave may come before the first refresh has bound the plates.
+    if (SeatsChanged()) Init();
+    CenterPlate_member* member = members[((who - FieldData::Current().myPlayerIndex) % 4 + 4) % 4];
+    return member && member->player ? member : nullptr;
+}
+
+void CenterPlate::ShowShutamp(int who, int stampId) {
+    const IngameAssetsBase* assets = IngameAssetsBase::Instance();
+    CenterPlate_member* member = MemberOf(who);
+    if (assets && member) member->ShowShutamp(assets->GetShutamp(stampId));
+}
+
+void CenterPlate::ShakeCyalume(int who, const std::vector<int>& cyalumeIdList) {
+    if (CenterPlate_member* member = MemberOf(who)) member->ShakeCyalume(cyalumeIdList);
 }
 
 }  // namespace morvane::mahjong

@@ -1,9 +1,9 @@
 #pragma once
 
-// Partial: the wall count is a text, the stamps and glow sticks stay on the seat effects, and the
-// favourite card does not zoom at a tap.
+// Partial: the wall count is a text.
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -21,13 +21,20 @@ class CenterPlate : public platform::SceneObject {
 public:
     using SceneObject::SceneObject;
 
-    // Builds the plate under this node, the seat plates empty.
-    void Build();
+    // Builds the plate under this node, the seat plates empty; their large cards go under zoomLayer (see
+    // CenterPlate_member::Build).
+    void Build(platform::SceneObject* zoomLayer);
     // Binds the seat plates to the table's players (rank, first dealer) and clears the scores to "-".
     void Init();
     // Shows the rules engine's current values; turn is the relative seat in turn (-1 for none). The seat
     // plates are bound again whenever the table's players are no longer the ones shown.
     void Refresh(int turn, const std::string& banner);
+
+    // The stamp of that id (its picture from the in-match pictures) at the plate of the table seat who;
+    // nothing without a picture or for a seat outside 0-3.
+    void ShowShutamp(int who, int stampId);
+    // The table seat who holds up and waves these glow sticks.
+    void ShakeCyalume(int who, const std::vector<int>& cyalumeIdList);
 
     // The hand's name: the prevailing wind and the hand number, with the counter sticks.
     static std::string RoundText(int ba, int kyoku, int honba);
@@ -46,6 +53,8 @@ public:
 
 private:
     bool SeatsChanged() const;
+    // The plate of a table seat while it shows a player, or null.
+    CenterPlate_member* MemberOf(int who);
 };
 
 }  // namespace morvane::mahjong
