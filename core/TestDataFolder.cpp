@@ -8,7 +8,12 @@ namespace {
 
 class DataFolderEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { morvane::testing::ProcessDataFolder(); }
+    void SetUp() override {
+        // A death test's child (of the thread-safe style) runs the program again only up to the dying
+        // statement and never exits normally, so a scratch folder made there would never be removed.
+        if (!GTEST_FLAG_GET(internal_run_death_test).empty()) return;
+        morvane::testing::ProcessDataFolder();
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDataFolder =
