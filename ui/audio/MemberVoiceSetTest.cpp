@@ -141,29 +141,35 @@ TEST_F(MemberVoiceTest, OneLineOnDemandReachesOnlyALivingReceiver) {
     EXPECT_EQ(calls, 0);  // downloads off: never called
     GameData::Instance().enableDownloadBundle = true;
 
-    std::string bundle;
-    std::shared_ptr<platform::AudioClip> clip;
+    // The receiver is gone before the line arrives: the callback never runs and the bundle goes back.
+    // A receiver marked for destroying still takes a line that arrives in that frame (and gives it back
+    // when destroyed), so the line is downloaded here: its transfer starts in the next frame and
+    // cannot end before the frame after, when the receiver is gone.
+    const std::string bundle = "voice_zep_003_o";
     auto* screen = world.harness.Scene().AddChild("Screen");
+    audio->LoadMemberVoiceOnce(3, 157, MemberVoiceSet::outGame, screen->RefAs<platform::SceneObject>(),
+                               [&](auto, std::string) { ++calls; });
+    platform::Destroy(screen);
+    ASSERT_TRUE(world.StepUntil([&] {
+        return AssetBundleUtility::IsFileExists(bundle) && world.store->downloadedAssetBundleDic.empty();
+    }));
+    world.harness.Step(3);
+    EXPECT_EQ(calls, 0);
+
+    std::string received;
+    std::shared_ptr<platform::AudioClip> clip;
+    screen = world.harness.Scene().AddChild("Screen");
     audio->LoadMemberVoiceOnce(3, 157, MemberVoiceSet::outGame, screen->RefAs<platform::SceneObject>(),
                                [&](std::shared_ptr<platform::AudioClip> c, std::string name) {
                                    clip = std::move(c);
-                                   bundle = std::move(name);
+                                   received = std::move(name);
                                });
-    ASSERT_TRUE(world.StepUntil([&] { return !bundle.empty(); }));
-    EXPECT_EQ(bundle, "voice_zep_003_o");
+    ASSERT_TRUE(world.StepUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, bundle);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(world.store->downloadedAssetBundleDic.at(bundle)->referencedCount, 1);
     AudioManager::UnloadMemberVoiceOnce(bundle);
     EXPECT_EQ(world.store->downloadedAssetBundleDic.count(bundle), 0u);
-
-    // The receiver is gone before the line arrives: the callback never runs and the bundle goes back.
-    audio->LoadMemberVoiceOnce(3, 157, MemberVoiceSet::outGame, screen->RefAs<platform::SceneObject>(),
-                               [&](auto, std::string) { ++calls; });
-    platform::Destroy(screen);
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return !world.store->IsLoading(bundle) && world.store->downloadedAssetBundleDic.empty(); }));
-    world.harness.Step(3);
-    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
