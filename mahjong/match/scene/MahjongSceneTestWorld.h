@@ -22,8 +22,11 @@
 #include "mahjong/match/views/CenterPlate_member.h"
 #include "mahjong/match/views/FxShutamp.h"
 #include "mahjong/match/views/TableView.h"
+#include "platform/content/PackagedResources.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PackagedPicture.h"
+#include "platform/sdl/SdlPictures.h"
+#include "ui/content/LocalContent.h"
 #include "ui/popup/PopupTestWorld.h"
 
 namespace morvane::testing {
@@ -37,6 +40,8 @@ class MahjongSceneWorld : public PopupTestWorld {
 protected:
     void SetUp() override {
         PopupTestWorld::SetUp();
+        // The scene's packaged pictures (the wall count's digits, the placeholders) as the program has them.
+        LocalContent::Install(&resources_, platform::DecodePicture);
         harness.GetRuntime().RegisterScene("mahjong", [this](platform::SceneObject& root) {
             mahjong::TilePictures tiles;
             if (withPictures) tiles.load = PackagedMahjongPicture;
@@ -54,7 +59,10 @@ protected:
         data.token = "login-token";
         data.gameTransactionId = 0;
     }
-    void TearDown() override { mahjong::Game::Instance().onRefusal = nullptr; }
+    void TearDown() override {
+        mahjong::Game::Instance().onRefusal = nullptr;
+        LocalContent::Install(nullptr, nullptr);
+    }
 
     // An online match of four seats, the local one at seat 1, set up as the matching leaves it.
     static mahjong::NoticeMatchingComplete Matching() {
@@ -93,6 +101,7 @@ protected:
         return mahjong::Game::Instance().noticeCommands;
     }
 
+    platform::PackagedResources resources_{ZEP52_RESOURCES_DIR};
     std::vector<std::string> refusals;
     int mahjongLoads = 0;
     // The table's packaged tile pictures, for a picture of it.

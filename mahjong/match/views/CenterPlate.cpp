@@ -10,6 +10,7 @@
 #include "mahjong/rules/Yama.h"
 #include "match/ingame/IngameAssetsBase.h"
 #include "platform/ui/Image.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 
 namespace morvane::mahjong {
@@ -45,7 +46,17 @@ void CenterPlate::Build(platform::SceneObject* zoomLayer) {
     plate = Kit::Panel(*this, "Plate", Kit::Centered(0, 0, kPlate, kPlate), ThemePicture::Panel);
     plate->raycastTarget = false;
     textRound = Kit::Label(*plate, "Round", "", Kit::Centered(0, 48, 180, 56), Theme::Body());
-    textRest = Kit::Label(*plate, "Rest", "", Kit::Centered(0, -8, 120, 44), Theme::Small());
+    textRest = Kit::Label(*plate, "Rest", "残り", Kit::Centered(-22, -8, 72, 44), Theme::Small());
+    for (size_t d = 0; d < number.size(); ++d)
+        number[d] = LocalContent::LoadSprite("defalut/digit_" + std::to_string(d));
+    const auto digit = [this](const char* name, float x) {
+        platform::Image* image = Kit::Picture(*plate, name, nullptr, Kit::Centered(x, -8, 24, 36));
+        image->SetColor(Theme::kInk);
+        return image;
+    };
+    num10 = digit("num10", 14);
+    num01 = digit("num01", 34);
+    num = digit("num", 24);
     textReach = Kit::Label(*plate, "Reach", "", Kit::Centered(0, -60, 200, 40), Theme::Caption());
     for (int p = 0; p < 4; ++p)
         textScores[p] = Kit::Label(*plate, "Score" + std::to_string(p), "",
@@ -98,7 +109,7 @@ void CenterPlate::Refresh(int turn, const std::string& banner) {
     if (SeatsChanged()) Init();
     // The counter sticks go with the riichi sticks under the hand's name, which the plate keeps short.
     textRound->SetText(RoundText(S::BA, S::KYOKU, 0));
-    textRest->SetText("残り " + std::to_string(std::max(0, Yama::Instance().Rest())));
+    RefreshRest(Yama::Instance().Rest());
     std::string sticks = S::honba > 0 ? std::to_string(S::honba) + "本場" : "";
     if (S::taku_ree > 0)
         sticks += (sticks.empty() ? "" : " ") + std::string("リーチ棒 ") + std::to_string(S::taku_ree);
@@ -119,6 +130,21 @@ void CenterPlate::Refresh(int turn, const std::string& banner) {
     if (bannerBand->ActiveSelf() == banner.empty()) {
         bannerBand->SetActive(!banner.empty());
         plate->SetActive(banner.empty());
+    }
+}
+
+void CenterPlate::RefreshRest(int rest) {
+    if (!num || !num10 || !num01) return;
+    const bool single = rest < 10;
+    const auto picture = [this](int d) { return number[static_cast<size_t>(d)]; };
+    num->SetActive(single);
+    num10->SetActive(!single);
+    num01->SetActive(!single);
+    if (single) {
+        num->SetSprite(picture(std::max(0, rest)));
+    } else {
+        num10->SetSprite(picture(rest / 10 % 10));
+        num01->SetSprite(picture(rest % 10));
     }
 }
 

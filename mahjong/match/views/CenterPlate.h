@@ -1,13 +1,17 @@
 #pragma once
 
-// Partial: the wall count is a text.
-
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+namespace platform {
+struct Sprite;
+}
 
 namespace morvane::mahjong {
 
@@ -36,11 +40,20 @@ public:
     // The table seat who holds up and waves these glow sticks.
     void ShakeCyalume(int who, const std::vector<int>& cyalumeIdList);
 
+    // The tiles left in the wall in digit pictures: one digit below 10 (0 for less than 0), else the tens
+    // and the ones.
+    void RefreshRest(int rest);
+
     // The hand's name: the prevailing wind and the hand number, with the counter sticks.
     static std::string RoundText(int ba, int kyoku, int honba);
 
     platform::Text* textRound = nullptr;
     platform::Text* textRest = nullptr;
+    // The wall count's digits: tens and ones, or the single digit; their pictures 0-9.
+    platform::Image* num10 = nullptr;
+    platform::Image* num01 = nullptr;
+    platform::Image* num = nullptr;
+    std::array<std::shared_ptr<platform::Sprite>, 10> number{};
     platform::Text* textReach = nullptr;
     platform::Text* textScores[4] = {nullptr, nullptr, nullptr, nullptr};
     platform::Text* kaze[4] = {nullptr, nullptr, nullptr, nullptr};
