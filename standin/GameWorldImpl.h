@@ -113,6 +113,10 @@ struct GameWorld::Impl {
     void EnsureExtraDecks(int64_t userId);
     // The play record lists of userInfo.
     void RecordLists(int64_t userId, json& info);
+    // The bingo event: the player's card, numbers and the rewards to present, filled into the event's
+    // record (which then counts as seen); a number drawn at a match's end once the player has a card.
+    void BingoInfo(int64_t userId, json& info);
+    void DrawBingoNumber(int64_t userId);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

@@ -155,6 +155,7 @@ static json EndSingle(GameWorld::Impl& w, GameWorld::Impl::Call& call, int gameT
         "INSERT INTO counter (userId, name, value) VALUES (?1, 'clear1', 1) "
         "ON CONFLICT DO UPDATE SET value = value + 1",
         {call.userId});
+    w.DrawBingoNumber(call.userId);
     const json result = {{"rank", rank},
                          {"getPlayerRankExp", exp},
                          {"getCoin", coin},
@@ -280,6 +281,7 @@ static json EventInfo(GameWorld::Impl& w, int64_t userId, int eventType) {
             w.db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'gpCharms'", {userId});
         if (charms) info["gpDecItemCnt"] = *charms;
     }
+    if (eventType == 10) w.BingoInfo(userId, info);
     return info;
 }
 

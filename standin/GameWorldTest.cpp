@@ -467,5 +467,62 @@ TEST_F(GameWorldTest, TheCollectionCountsEachMembersCardsAndListsTheTiersAndTheA
     EXPECT_EQ(Data().at("oshiIdolCard").at("cardSerialNo"), serial);
 }
 
+// The bingo card: the start numbers complete one line, whose reward is granted and listed at the first
+// look only; every single match draws one number the player lacks, and a line it completes pays at once
+// and is listed, with its cells new, at the next look.
+TEST_F(GameWorldTest, BingoNumbersComeFromMatchesAndEachLinePaysOnceAndIsListedOnce) {
+    NewPlayer();
+    const auto look = [&] { return Ask("getMultiBasicEventInfo", {{"eventType", 10}}).at("bingoInfo"); };
+    json info = look();
+    ASSERT_EQ(info.at("bingoCardList").size(), 24u);
+    EXPECT_FALSE(info.contains("card"));
+    EXPECT_EQ(info.at("numberCnt"), 9);
+    EXPECT_EQ(info.at("bingoCnt"), 1);
+    ASSERT_EQ(info.at("rewardList").size(), 1u);
+    EXPECT_EQ(info.at("rewardList").at(0).at("bingoCnt"), 1);
+    // Row 2 (entries 10, 11, 12, 13) is the completed line, new at the first look.
+    for (int entry : {10, 11, 12, 13}) {
+        EXPECT_EQ(info.at("bingoCardList").at(entry).at("bingoDispType"), 2) << entry;
+        EXPECT_TRUE(info.at("bingoCardList").at(entry).at("isNew")) << entry;
+    }
+    EXPECT_EQ(info.at("bingoCardList").at(0).at("bingoDispType"), 1);
+    EXPECT_EQ(info.at("bingoCardList").at(1).at("bingoDispType"), 0);
+    info = look();
+    EXPECT_TRUE(info.at("rewardList").empty());
+    for (const json& cell : info.at("bingoCardList")) EXPECT_FALSE(cell.at("isNew"));
+
+    const int items = Data().at("heartItemCnt");
+    int lines = 1;
+    for (int match = 0; match < 60 && lines < 2; ++match) {
+        now += 600;  // a heart back for every match
+        const json begin = Ask("beginSingleOldMaid", {{"heartCnt", 1},
+                                                      {"coinUpTicketId", 0},
+                                                      {"cardExpUpTicketId", 0},
+                                                      {"cardDeckId", 1},
+                                                      {"isRetry", false},
+                                                      {"issuiryoku", 0},
+                                                      {"tsumikomiId", 0},
+                                                      {"seatIndex", 0}});
+        ASSERT_EQ(begin.at("resultType"), 0) << begin.dump();
+        const json end = Ask("endSingleOldMaid", {{"gameTransactionId", begin.at("gameTransactionId")},
+                                                  {"isRetry", false},
+                                                  {"seatRankingList", {{{"ranking", 1}}}}});
+        ASSERT_EQ(end.at("resultType"), 0) << end.dump();
+        info = look();
+        EXPECT_EQ(info.at("numberCnt"), 10 + match);
+        std::set<int> numbers;
+        for (const json& n : info.at("numberList")) numbers.insert(n.at("number").get<int>());
+        EXPECT_EQ(numbers.size(), static_cast<size_t>(10 + match));
+        const int reached = info.at("bingoCnt");
+        // One reward per line count reached; the fixture rewards the counts 1, 2, 3, 5 and 12.
+        EXPECT_EQ(info.at("rewardList").size(),
+                  static_cast<size_t>(std::clamp(reached, 1, 3) - std::clamp(lines, 1, 3)))
+            << "match " << match;
+        lines = reached;
+    }
+    ASSERT_GE(lines, 2);
+    EXPECT_EQ(Data().at("heartItemCnt"), items + 2);
+}
+
 }  // namespace
 }  // namespace standin

@@ -42,6 +42,9 @@
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
+#include "outgame/events/Bingo.h"
+#include "outgame/events/BingoGetNumber.h"
+#include "outgame/events/BingoGetReward.h"
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/Exchange.h"
 #include "outgame/events/ExchangeConfirm.h"
@@ -873,6 +876,51 @@ TEST_F(ClientRoad, TheGrandPrixFromHomeWithItsCharmAndNotice) {
     ASSERT_EQ(WaitForPopup<GrandPrix>(), gp);
     harness->Step(2);
     Tap(gp, "Panel/Body/Close");
+}
+
+// The bingo card from home's event button: the local world's first numbers complete a row, whose mark
+// flashes and whose reward follows while the buttons wait; then the held numbers and the event's notice.
+TEST_F(ClientRoad, TheBingoCardFromHomeWithItsNewLineRewardAndNumbers) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Home* home = TitleScene::Instance()->home;
+    ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/Bingo")->ActiveSelf(); }, 30));
+    Tap(home, "Body/Bingo");
+    auto* bingo = WaitForPopup<Bingo>();
+    ASSERT_NE(bingo, nullptr);
+    EXPECT_EQ(bingo->txtSituation->GetText(), "BINGO状況　1/12");
+    EXPECT_EQ(bingo->states[2], Bingo::line_bingo_new);
+    ASSERT_EQ(bingo->bingoItems.size(), 25u);
+    BingoGetReward* reward = nullptr;
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return (reward = bingo->FindInChildren<BingoGetReward>()) != nullptr; }, 30));
+    EXPECT_EQ(reward->txtName->GetText(), "コイン×1000");
+    EXPECT_FALSE(bingo->enableClick);
+    ASSERT_TRUE(harness->StepUntil([&] { return bingo->enableClick; }, 30));
+
+    Tap(bingo, "Panel/Body/GetNumber");
+    auto* numbers = WaitForPopup<BingoGetNumber>();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(numbers->txtGetNumber->GetText(), "あなたの持っているナンバー　9/99");
+    EXPECT_EQ(numbers->numberList, (std::vector<int>{3, 5, 9, 12, 26, 41, 57, 80, 91}));
+    Tap(numbers, "Panel/Body/Close");
+    ASSERT_EQ(WaitForPopup<Bingo>(), bingo);
+
+    Tap(bingo, "Panel/Body/Information");
+    auto* notice = WaitForPopup<EventNotice>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->eventNoticeItemSub, nullptr);
+    EXPECT_EQ(notice->eventNoticeItemSub->text_title->GetText(), "ビンゴ開催中");
+    Tap(notice, "Panel/Body/Close");
+    ASSERT_EQ(WaitForPopup<Bingo>(), bingo);
+    // Seen once, the line no longer counts as new.
+    Tap(bingo, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+    Tap(home, "Body/Bingo");
+    bingo = WaitForPopup<Bingo>();
+    ASSERT_NE(bingo, nullptr);
+    EXPECT_EQ(bingo->states[2], Bingo::line_bingo_stay);
+    EXPECT_TRUE(bingo->info->rewardList->empty());
 }
 
 }  // namespace

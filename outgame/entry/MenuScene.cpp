@@ -18,6 +18,7 @@
 #include "outgame/entry/Terms.h"
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/events/Bingo.h"
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/Exchange.h"
 #include "outgame/events/GachaDiaInfo.h"
@@ -69,6 +70,7 @@ constexpr Named kPopups[] = {
     {"EventNotice", &EventNotice::Layout},
     {"Mission", &Mission::Layout},
     {"GrandPrix", &GrandPrix::Layout},
+    {"Bingo", &Bingo::Layout},
 };
 
 // A screen of a later part of the game: its background and its name until it is built.

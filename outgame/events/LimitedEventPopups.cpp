@@ -1,5 +1,6 @@
 // The show operations of the popup manager for the popups of the events, missions and notices. They live
 // beside those popups because the popup manager sits below the screens and cannot see them.
+#include "outgame/events/Bingo.h"
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/Notice.h"
@@ -44,6 +45,12 @@ AbstractPopup* MenuPopup::ShowEventDetail(const std::string& title, const std::s
 AbstractPopup* MenuPopup::ShowGrandPrix(const std::shared_ptr<gpInfo>& info) {
     auto* popup = AddChild<GrandPrix>(grandPrix, false);
     if (popup) popup->ShowGrandPrix(info);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowBingo(const std::shared_ptr<bingoInfo>& info) {
+    auto* popup = AddChild<Bingo>(bingo, false);
+    if (popup) popup->ShowBingo(info);
     return popup;
 }
 

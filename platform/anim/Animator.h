@@ -23,7 +23,8 @@ public:
 // Plays clips as named states on its owner (its parent node; tracks name their nodes from there). Time
 // runs on the frame clock, so clips end and fire their events on time headless too. Parameters drive
 // transitions between states. A disabled animator changes nothing and keeps its state and time; when
-// its owner is shown again it starts over from the default state.
+// its owner is shown again it starts over from the default state, unless keepAnimatorStateOnDisable
+// asks it to go on from where it was.
 class Animator : public SceneObject, public LayoutIgnored {
 public:
     struct StateInfo {
@@ -53,6 +54,7 @@ public:
 
     bool enabled = true;
     float speed = 1;
+    bool keepAnimatorStateOnDisable = false;
 
     // The first state added is the default one.
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1);
@@ -87,7 +89,9 @@ public:
 
 protected:
     void OnFrame() override;
-    void OnShown() override { Rebind(); }
+    void OnShown() override {
+        if (!keepAnimatorStateOnDisable || !state_) Rebind();
+    }
 
 private:
     struct State {

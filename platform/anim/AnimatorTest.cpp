@@ -107,6 +107,20 @@ TEST(Animator, ShownAgainRestartsAndDisabledKeepsItsState) {
     EXPECT_EQ(f.fired.front().name, "Start");
 }
 
+TEST(Animator, KeepingItsStateItGoesOnWhenShownAgain) {
+    Fixture f(60);
+    f.animator->keepAnimatorStateOnDisable = true;
+    f.h.Advance(0.5);
+    f.owner->SetActive(false);
+    f.h.Step(10);
+    f.owner->SetActive(true);
+    EXPECT_NEAR(f.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-4);
+    f.h.Advance(1);
+    std::vector<std::string> names;
+    for (const Fired& e : f.fired) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Start", "Quarter", "Half", "End"}));
+}
+
 TEST(Animator, ParametersDriveTransitions) {
     Harness h;
     auto* owner = h.Scene().AddChild<SceneObject>("Owner");

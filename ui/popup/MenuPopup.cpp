@@ -72,6 +72,7 @@ constexpr Kind kKinds[] = {
     {"Notice", &MenuPopup::notice, nullptr},
     {"EventNotice", &MenuPopup::eventNotice, nullptr},
     {"GrandPrix", &MenuPopup::grandPrix, nullptr},
+    {"Bingo", &MenuPopup::bingo, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -1,6 +1,6 @@
 #pragma once
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
-// ShowHighAndLow, ShowBingo, ShowRoulette, ShowJigsaw, ShowLoginBonus, ShowSpeclalLoginBonus,
+// ShowHighAndLow, ShowRoulette, ShowJigsaw, ShowLoginBonus, ShowSpeclalLoginBonus,
 // ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, and the account and terms popups of the title screens.
 
 #include <cstdint>
@@ -100,6 +100,7 @@ public:
     platform::Template notice;
     platform::Template eventNotice;
     platform::Template grandPrix;
+    platform::Template bingo;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -216,6 +217,8 @@ public:
                                    const std::string& imgUrl, const std::string& dispDt);
     // The grand prix with the player's record of it.
     AbstractPopup* ShowGrandPrix(const std::shared_ptr<gpInfo>& info);
+    // The bingo card with the player's record of it.
+    AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>& info);
 
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
@@ -228,7 +231,6 @@ public:
         return nullptr;
     }
     AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>&) { return nullptr; }
-    AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>&) { return nullptr; }
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
     AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
 
