@@ -1,13 +1,15 @@
 // Draws the packaged placeholder pictures into a folder: the 34 tile faces (and the red fives) with
 // their characters, a tile back, playing cards and a card back, digit pictures, a generic
 // placeholder, the collection's season plates and member photos, the rankings' medals, point icons and
-// panel, the screen kit's frames and the item pictures of rewards, goods and currencies. Run at build time;
+// panel, the screen kit's frames, the item pictures of rewards, goods and currencies and the glow sticks
+// with their lit pictures. Run at build time;
 // nothing here is copied from anywhere.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "match/ingame/CyalumeInfo.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextPainter.h"
 #include "platform/sdl/SdlFont.h"
@@ -298,6 +300,36 @@ bool ThemePictures(const std::filesystem::path& folder) {
     return ok;
 }
 
+// The glow sticks of ids 501 to 510 in their colours ("cyalume/cyalume_<id>"), each also lit, with its
+// halo ("cyalume/cyalume_ef/cyalume_<id>_on"); both on the same frame, so that the lit picture lies
+// exactly over the stick.
+void GlowSticks(SoftwareRenderer& r, Writer& sticks, Writer& lit) {
+    constexpr int kW = 96, kH = 200;
+    const Color grip{0.32f, 0.32f, 0.36f, 1}, band{0.55f, 0.55f, 0.6f, 1};
+    const auto Grip = [&] {
+        Rect(r, 31, 150, 34, 44, grip);
+        Rect(r, 31, 160, 34, 5, band);
+    };
+    for (size_t i = 0; i < morvane::kCyalumeColors.size(); ++i) {
+        const Color c = morvane::kCyalumeColors[i];
+        const std::string name = "cyalume_" + std::to_string(501 + i);
+        // Unlit: the tube in a muted shade of its colour.
+        r.BeginFrame(kW, kH, Color::Clear());
+        Rect(r, 33, 12, 30, 140, {c.r * 0.6f + 0.2f, c.g * 0.6f + 0.2f, c.b * 0.6f + 0.2f, 1});
+        Grip();
+        sticks.Save(r, name);
+        // Lit: a halo in three steps, the tube in full colour and a white core.
+        r.BeginFrame(kW, kH, Color::Clear());
+        Rect(r, 4, 0, 88, 196, {c.r, c.g, c.b, 0.12f});
+        Rect(r, 14, 4, 68, 168, {c.r, c.g, c.b, 0.2f});
+        Rect(r, 24, 8, 48, 152, {c.r, c.g, c.b, 0.35f});
+        Rect(r, 33, 12, 30, 140, c);
+        Rect(r, 42, 16, 12, 132, {1, 1, 1, 0.85f});
+        Grip();
+        lit.Save(r, name + "_on");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,5 +367,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(exchangeFolder, ec);
     Writer items(itemFolder), exchange(exchangeFolder);
     ItemIcons(renderer, text, items, exchange);
-    return out.Ok() && seasons.Ok() && members.Ok() && kit && items.Ok() && exchange.Ok() ? 0 : 1;
+    const std::filesystem::path stickFolder = std::filesystem::path(argv[1]) / "cyalume",
+                                litFolder = stickFolder / "cyalume_ef";
+    std::filesystem::create_directories(litFolder, ec);
+    Writer sticks(stickFolder), lit(litFolder);
+    GlowSticks(renderer, sticks, lit);
+    return out.Ok() && seasons.Ok() && members.Ok() && kit && items.Ok() && exchange.Ok() && sticks.Ok() &&
+                   lit.Ok()
+               ? 0
+               : 1;
 }

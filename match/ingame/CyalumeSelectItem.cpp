@@ -1,11 +1,16 @@
 #include "match/ingame/CyalumeSelectItem.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
+#include "core/ConstDefine.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/content/LocalContent.h"
 #include "ui/widgets/TouchInput.h"
 
 namespace morvane {
@@ -13,6 +18,20 @@ namespace {
 
 // After release the press fades at this rate per second.
 constexpr float kReleaseRate = 8;
+
+// Shows the picture untinted, or without one tints the bare image with the stick's colour; either way the
+// image keeps its own opacity.
+void ShowPicture(platform::Image* image, std::shared_ptr<platform::Sprite> picture,
+                 const platform::Color& colour) {
+    if (!image) return;
+    const float alpha = image->GetColor().a;
+    if (picture) {
+        image->SetSprite(std::move(picture));
+        image->SetColor({1, 1, 1, alpha});
+    } else {
+        image->SetColor({colour.r, colour.g, colour.b, alpha});
+    }
+}
 
 }  // namespace
 
@@ -32,10 +51,14 @@ void CyalumeSelectItem::Init(int slot, const CyalumeInfo& info, OnSwitch onSwitc
         SceneObject::SetActive(false);
         return;
     }
-    // The stick and its glow take the colour of the id, each keeping its own alpha.
     if (const platform::Color* colour = CyalumeColor(cyalumeId)) {
-        for (platform::Image* image : {cyalume, cyalume_ef}) {
-            if (image) image->SetColor({colour->r, colour->g, colour->b, image->GetColor().a});
+        const std::string folder(ConstDefine::CyalumeFolder), file = ConstDefine::CyalumeFileName(cyalumeId);
+        ShowPicture(cyalume, LocalContent::LoadSprite(folder + "/" + file), *colour);
+        ShowPicture(cyalume_ef, LocalContent::LoadSprite(folder + "/cyalume_ef/" + file + "_on"), *colour);
+        // The glow behind the stick is a paler shade of its colour.
+        if (dark) {
+            dark->SetColor({1 - (1 - colour->r) * 0.4f, 1 - (1 - colour->g) * 0.4f,
+                            1 - (1 - colour->b) * 0.4f, dark->GetColor().a});
         }
     }
     UpdateCount(cyalumeCnt);
@@ -48,6 +71,7 @@ void CyalumeSelectItem::Init(int slot, const CyalumeInfo& info, OnSwitch onSwitc
             if (CyalumeSelectItem* me = self.Get()) me->OnTap();
         };
     }
+    SetAnimatorFlags();
     forceUpdateObject = true;
     SceneObject::SetActive(true);
 }
@@ -65,6 +89,7 @@ void CyalumeSelectItem::SetActive(bool b) {
 void CyalumeSelectItem::In() {
     tap = false;
     tapTime = lerp = 0;
+    SetAnimatorFlags();
     SetActive(true);
     forceUpdateObject = true;
 }
@@ -103,7 +128,15 @@ void CyalumeSelectItem::Toggle() {
         AudioManager::PlayButtonSE();
         if (onSwitchCyalume) onSwitchCyalume(index, cyalumeId, true);
     }
+    if (mainAnimator) mainAnimator->Play(active ? kStateOn : kStateOff);
+    SetAnimatorFlags();
     UpdateCount(cyalumeCnt);
+}
+
+void CyalumeSelectItem::SetAnimatorFlags() {
+    if (!mainAnimator) return;
+    mainAnimator->SetBool(kFlagUsed, used);
+    mainAnimator->SetBool(kFlagActive, active);
 }
 
 void CyalumeSelectItem::OnFrame() {
@@ -137,7 +170,8 @@ void CyalumeSelectItem::UpdateLook() {
     SetLocalScale({scale_normal.x + (scale_tap.x - scale_normal.x) * l,
                    scale_normal.y + (scale_tap.y - scale_normal.y) * l,
                    scale_normal.z + (scale_tap.z - scale_normal.z) * l});
-    if (cyalume_ef) cyalume_ef->SetActive(active);
+    // The main animator shows and hides the lit picture where there is one.
+    if (cyalume_ef && !mainAnimator) cyalume_ef->SetActive(active);
     if (!dark) return;
     const float alpha = active ? 1 - 0.60784f * l : used ? 0.27451f + 0.72549f * l : l;
     dark->SetAlpha(alpha);

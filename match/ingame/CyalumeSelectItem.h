@@ -1,6 +1,4 @@
 #pragma once
-// Partial: the stick pictures and the on/off animation come with the packaged glow-stick pictures; until
-// then the stick is a coloured bar whose press and state show in the glow behind it (dark).
 
 #include <functional>
 
@@ -9,6 +7,7 @@
 #include "platform/runtime/SceneObject.h"
 
 namespace platform {
+class Animator;
 class Image;
 class Text;
 }  // namespace platform
@@ -18,6 +17,9 @@ namespace morvane {
 class TouchInput;
 
 // One glow-stick button: a long press (0.3 s) switches the stick on or off, a tap on a lit stick waves it.
+// The stick and its lit picture are the packaged pictures of its id (without them, bars in its colour);
+// the main animator lights the stick up or lets it fade, and its flag "Active" keeps a re-shown lit stick
+// lit. The press and the state show in the glow behind the stick (dark).
 class CyalumeSelectItem : public platform::SceneObject {
 public:
     using OnSwitch = std::function<void(int index, int cyalumeId, bool on)>;
@@ -27,6 +29,13 @@ public:
     static constexpr platform::Vec3 scale_normal{1, 1, 1};
     static constexpr platform::Vec3 scale_tap{1.2f, 1.2f, 1.2f};
     static constexpr float longTapTime = 0.3f;
+    // The main animator's states of a switch, and its flags.
+    static constexpr const char* kStateOn = "fx_cyalume_on";
+    static constexpr const char* kStateOff = "fx_cyalume_off";
+    static constexpr const char* kFlagUsed = "Used";
+    static constexpr const char* kFlagActive = "Active";
+
+    platform::Animator* mainAnimator = nullptr;
 
     platform::Image* cyalume_bg = nullptr;
     platform::Image* cyalume = nullptr;
@@ -65,6 +74,7 @@ protected:
 private:
     void Toggle();
     void UpdateLook();
+    void SetAnimatorFlags();
 };
 
 }  // namespace morvane

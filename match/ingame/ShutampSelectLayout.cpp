@@ -3,6 +3,8 @@
 #include "match/ingame/CyalumeSelectItem.h"
 #include "match/ingame/ShutampSelect.h"
 #include "match/ingame/ShutampSelectItem.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/TouchInput.h"
 
@@ -13,12 +15,35 @@ constexpr int kSlots = 5;
 constexpr float kSlotWidth = 150;
 constexpr float kFirstX = -360;
 
-// The glow sticks' colours in slot order, until their pictures are packaged.
-constexpr platform::Color kStick[kSlots] = {{0.95f, 0.25f, 0.3f, 1},
-                                            {1, 0.55f, 0.75f, 1},
-                                            {0.6f, 0.35f, 0.9f, 1},
-                                            {1, 0.6f, 0.2f, 1},
-                                            {1, 0.9f, 0.3f, 1}};
+// The stick and its lit picture share one frame.
+constexpr platform::Vec2 kStickSize{58, 120};
+
+// The lit picture rises out of a flash as the stick switches on, fades as it switches off; a lit stick
+// shown again (the row coming back) is lit at once.
+void AddStickAnimator(CyalumeSelectItem& item) {
+    auto still = [](const char* name, bool lit) {
+        auto c = std::make_shared<platform::AnimationClip>(name, 0.0f);
+        c->Active("cyalume_ef", {{0, lit}})
+            .Alpha("cyalume_ef", {{0, 1}})
+            .Scale("cyalume_ef", {{0, {1, 1, 1}}});
+        return c;
+    };
+    auto on = std::make_shared<platform::AnimationClip>(CyalumeSelectItem::kStateOn, 0.3f);
+    on->Active("cyalume_ef", {{0, true}})
+        .Alpha("cyalume_ef", {{0, 0}, {0.3f, 1}})
+        .Scale("cyalume_ef", {{0, {1.5f, 1.5f, 1}}, {0.3f, {1, 1, 1}}});
+    auto off = std::make_shared<platform::AnimationClip>(CyalumeSelectItem::kStateOff, 0.25f);
+    off->Active("cyalume_ef", {{0, true}, {0.25f, false}}).Alpha("cyalume_ef", {{0, 1}, {0.25f, 0}});
+    auto* animator = item.AddChild<platform::Animator>("mainAnimator");
+    animator->AddState("off", still("off", false));
+    animator->AddState("on", still("on", true));
+    animator->AddState(CyalumeSelectItem::kStateOn, on);
+    animator->AddState(CyalumeSelectItem::kStateOff, off);
+    animator->AddTransition({"off", "on", {{CyalumeSelectItem::kFlagActive}}});
+    animator->AddTransition({CyalumeSelectItem::kStateOn, "on", {}, true, 1});
+    animator->AddTransition({CyalumeSelectItem::kStateOff, "off", {}, true, 1});
+    item.mainAnimator = animator;
+}
 
 float SlotX(int i) {
     return kFirstX + static_cast<float>(i) * (kSlotWidth + Theme::kGap);
@@ -43,21 +68,20 @@ CyalumeSelectItem* AddStick(platform::SceneObject& strip, int i) {
     item->SetLocalPosition({SlotX(i), 0, 0});
     item->cyalume_bg =
         Kit::Picture(*item, "cyalume_bg", Theme::Picture(ThemePicture::Slot), Kit::Fill(), false);
-    item->cyalume = Kit::Node<platform::Image>(*item, "cyalume", Kit::Centered(0, 14, 34, 100));
-    item->cyalume->SetColor(kStick[i]);
+    item->cyalume = Kit::Node<platform::Image>(*item, "cyalume", Kit::Centered(0, 14, kStickSize));
     item->cyalume->raycastTarget = false;
-    item->cyalume_ef = Kit::Node<platform::Image>(*item, "cyalume_ef", Kit::Centered(0, 14, 60, 120));
-    item->cyalume_ef->SetColor({kStick[i].r, kStick[i].g, kStick[i].b, 0.45f});
+    item->cyalume_ef = Kit::Node<platform::Image>(*item, "cyalume_ef", Kit::Centered(0, 14, kStickSize));
     item->cyalume_ef->raycastTarget = false;
+    item->cyalume_ef->SetActive(false);
     // The glow around the stick: full while it is on, faint once it was used, growing while pressed.
     item->dark = Kit::Node<platform::Image>(*item, "dark", Kit::Centered(0, 18, 76, 114));
-    item->dark->SetColor(
-        {1 - (1 - kStick[i].r) * 0.4f, 1 - (1 - kStick[i].g) * 0.4f, 1 - (1 - kStick[i].b) * 0.4f, 0});
+    item->dark->SetColor({1, 1, 1, 0});
     item->dark->raycastTarget = false;
     item->dark->SetAsFirstSibling();
     item->cyalume_bg->SetAsFirstSibling();
     item->text_count = Kit::Label(*item, "text_count", "", Kit::Bottom(44, 4), Theme::Caption());
     item->touchInput = Kit::Node<TouchInput>(*item, "touchInput", Kit::Fill());
+    AddStickAnimator(*item);
     return item;
 }
 

@@ -2,12 +2,23 @@
 
 #include "match/ingame/CyalumeSelectItem.h"
 #include "match/ingame/ShutampSelect.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/sdl/SdlPictures.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/ScreenshotFixture.h"
 
 namespace morvane {
 namespace {
 
-class ShutampSelectShot : public testing::ScreenshotFixture {};
+// The packaged glow-stick pictures, as the program has them.
+class ShutampSelectShot : public testing::ScreenshotFixture {
+protected:
+    ShutampSelectShot() { LocalContent::Install(&resources_, platform::DecodePicture); }
+    ~ShutampSelectShot() override { LocalContent::Install(nullptr, nullptr); }
+
+private:
+    platform::PackagedResources resources_{ZEP52_RESOURCES_DIR};
+};
 
 TEST_F(ShutampSelectShot, GlowSticksOneLit) {
     if (!HasFont()) GTEST_SKIP() << "no font";

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "match/ingame/CyalumeSelectItem.h"
 #include "match/ingame/ShutampSelectItem.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "ui/popup/PopupTestWorld.h"
 #include "ui/widgets/TouchInput.h"
@@ -79,6 +80,34 @@ TEST_F(ShutampSelectTest, GlowSticksSwitchOnALongPressAndWaveOnATap) {
     first.UpdateCount(0);
     Hold(first, 0.5);
     EXPECT_EQ(switches.back(), (std::pair<int, bool>{0, false}));
+}
+
+// Switched on, the lit picture rises and stays; switched off, it fades and goes. A lit stick whose row comes
+// back is lit at once.
+TEST_F(ShutampSelectTest, TheLitPictureFollowsTheSwitch) {
+    ShutampSelect* panel = Open({11}, {{504, 2, 0}}, false);
+    ToSticks(*panel);
+    CyalumeSelectItem& stick = *panel->CyalumeSelectItems[0];
+    const auto state = [&] { return stick.mainAnimator->GetCurrentAnimatorStateInfo().name; };
+    EXPECT_FALSE(stick.cyalume_ef->ActiveSelf());
+    Hold(stick, 0.4);
+    EXPECT_EQ(state(), CyalumeSelectItem::kStateOn);
+    EXPECT_TRUE(stick.cyalume_ef->ActiveSelf());
+    harness.Advance(0.4);
+    EXPECT_EQ(state(), "on");
+    EXPECT_FLOAT_EQ(stick.cyalume_ef->GetColor().a, 1);
+
+    panel->OnButtonMode();
+    harness.Advance(0.4);
+    ToSticks(*panel);
+    EXPECT_EQ(state(), "on");
+    EXPECT_TRUE(stick.cyalume_ef->ActiveSelf());
+
+    Hold(stick, 0.4);
+    EXPECT_EQ(state(), CyalumeSelectItem::kStateOff);
+    harness.Advance(0.4);
+    EXPECT_EQ(state(), "off");
+    EXPECT_FALSE(stick.cyalume_ef->ActiveSelf());
 }
 
 TEST_F(ShutampSelectTest, SinglePlaySticksAreFreeAndTheModeChangeTakesItsTime) {
