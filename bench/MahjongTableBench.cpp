@@ -1,6 +1,6 @@
 // One frame of the mahjong table in the middle of a single-play hand (four hands, ponds, the centre
-// plate and the buttons) on the software renderer, and the same frame when the table is drawn anew after
-// a discard.
+// plate with every seat's stamp and five lit glow sticks, and the buttons) on the software renderer, and
+// the same frame when the table is drawn anew after a discard.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,9 +9,12 @@
 #include "core/GameData.h"
 #include "core/TestSettings.h"
 #include "core/protocol/beginSingleGame.h"
+#include "mahjong/match/scene/IngameAssets.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/scene/MahjongSceneLayout.h"
 #include "mahjong/match/state/Game.h"
+#include "mahjong/match/views/CenterPlate.h"
+#include "mahjong/match/views/TableView.h"
 #include "platform/render/FontRasterizerMetrics.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Sprite.h"
@@ -66,7 +69,16 @@ void TableFrame(benchmark::State& state, bool render) {
         }
         h.Step();
     }
+    mahjong::IngameAssets::Instance()->spriteShutampDefault =
+        platform::testing::PackagedPicture(ZEP52_RESOURCES_DIR, "icon_shutamp_dummy");
+    mahjong::CenterPlate& plate = *scene->tableView->centerPlate;
+    for (int seat = 0; seat < 4; ++seat) plate.ShakeCyalume(seat, {501, 503, 505, 507, 509});
+    int frame = 0;
     for (auto _ : state) {
+        // Each seat's stamp is kept up (a stamp stays 2 s).
+        if (frame++ % 60 == 0) {
+            for (int seat = 0; seat < 4; ++seat) plate.ShowShutamp(seat, 1);
+        }
         h.Step();
         if (render) renderer.Render(kWidth, kHeight);
     }
