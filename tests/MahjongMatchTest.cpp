@@ -434,8 +434,13 @@ TEST_F(MahjongMatch, TheLocalSeatDiscardsByTouchingTwice) {
     ASSERT_TRUE(h.Tap(*across->instance_card));
     ASSERT_TRUE(across->isZoomed);
     Expect("mahjong_card_zoom");
-    h.Tap(*across->node_zoom);
-    ASSERT_FALSE(across->isZoomed);
+    // The hand under the cover takes no touch: the touch only puts the card back.
+    const int selected = hand->selected, discards = me->NextSutehaiIndex();
+    ASSERT_TRUE(TouchSlot(13));
+    EXPECT_FALSE(across->isZoomed);
+    EXPECT_EQ(hand->selected, selected);
+    EXPECT_EQ(me->NextSutehaiIndex(), discards);
+    EXPECT_NE(scene->offer(), nullptr);
     // Played on to the hand's end: its result waits for "次へ".
     for (int frame = 0; frame < 60 * 600 && !scene->handResult(); ++frame) {
         if (const mahjong::TurnOffer* offer = scene->offer();
