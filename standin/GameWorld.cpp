@@ -433,6 +433,7 @@ json GameWorld::Impl::UserInfo(int64_t userId) {
         info[f.list] = list;
     }
     RecordLists(userId, info);
+    PresentBadges(userId, info);
     {
         auto st = db->Prepare("SELECT missionId FROM mission WHERE userId = ?1 AND received = 1");
         st.Bind(1, userId);

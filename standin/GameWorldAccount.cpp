@@ -132,9 +132,10 @@ json GameWorld::Impl::createUser(Call& call) {
     // A device makes its player once; asked again (a reply that was lost), it answers the same player.
     auto existing = db->Prepare("SELECT userId FROM player WHERE deviceKey = ?1 AND isStandin = 0");
     existing.Bind(1, deviceKey);
-    const int64_t userId = existing.Step() ? existing.Int(0) : CreatePlayer(deviceKey, name, false);
+    const bool found = existing.Step();
+    const int64_t userId = found ? existing.Int(0) : CreatePlayer(deviceKey, name, false);
     if (!existing.Ok()) throw Refusal{BAD_REQUEST, ""};
-    Present(userId, 1, 2, 0, 1000, "ようこそ！");
+    if (!found) WelcomePresents(userId);
     return {{"userId", userId},
             {"encryptUserId", TextColumn(userId, "encryptUserId")},
             {"contractVerId", fixture->Rule("contractVerId", 1)},
@@ -152,12 +153,13 @@ json GameWorld::Impl::login(Call& call) {
     if (token.empty()) throw Refusal{BAD_REQUEST, "no random source"};
     auto st = db->Prepare("UPDATE player SET token = ?2 WHERE userId = ?1");
     st.Bind(1, userId).Bind(2, token).Step();
-    // The first login of a day brings a heart item to the present box.
+    // The first login of a day brings the day's login bonuses to the present box.
     const int64_t today = now() / 86400;
     bool dispNotices = false;
+    json bonus = json::object();
     if (Column(userId, "lastLoginDay") != today) {
         db->Run("UPDATE player SET lastLoginDay = ?2 WHERE userId = ?1", {userId, today});
-        Present(userId, 1, 1, 0, 1, "ログインボーナス");
+        bonus = DailyLoginBonus(userId);
         // The news and the event notices open by themselves at the first login of a day.
         dispNotices = true;
     }
@@ -178,6 +180,7 @@ json GameWorld::Impl::login(Call& call) {
     call.userId = userId;
     json reply = {{"token", token}, {"masterGroupIdList", groups}, {"needDistEventReward", false}};
     if (dispNotices) reply["userData"] = {{"needDispNotice", true}, {"needDispEventNotice", true}};
+    reply.update(bonus);
     return reply;
 }
 

@@ -232,55 +232,6 @@ json GameWorld::Impl::resetNewFlg(Call& call) {
     return json::object();
 }
 
-// The unreceived presents of one box.
-static json PresentList(GameWorld::Impl& w, int64_t userId, int boxType) {
-    auto st = w.db->Prepare(
-        "SELECT presentSeq, rewardType, rewardId, rewardCnt, title, body FROM present "
-        "WHERE userId = ?1 AND boxType = ?2 AND received = 0 ORDER BY presentSeq");
-    st.Bind(1, userId).Bind(2, boxType);
-    json list = json::array();
-    while (st.Step()) {
-        list.push_back({{"presentSeq", st.Int(0)},
-                        {"rewardType", st.Int(1)},
-                        {"rewardId", st.Int(2)},
-                        {"rewardCnt", st.Int(3)},
-                        {"title", st.Text(4)},
-                        {"body", st.Text(5)}});
-    }
-    return list;
-}
-
-json GameWorld::Impl::getPresentBoxInfo(Call& call) {
-    call.req.Long("presentSeq");
-    return {{"userPresentBoxList", PresentList(*this, call.userId, 1)},
-            {"userFriendPresentBoxList", PresentList(*this, call.userId, 2)}};
-}
-
-json GameWorld::Impl::receivePresentBox(Call& call) {
-    const int box = call.req.Int("presentBoxType");
-    const int bulk = call.req.Int("isBulk");  // 1 or 0, a number on the wire
-    const int64_t seq = call.req.Long("presentSeq");
-    if ((box != 1 && box != 2) || (bulk != 0 && bulk != 1)) throw Refusal{BAD_REQUEST, "presentBoxType"};
-    auto st = db->Prepare(
-        "SELECT presentSeq, rewardType, rewardId, rewardCnt FROM present "
-        "WHERE userId = ?1 AND boxType = ?2 AND received = 0 AND (?3 = 1 OR presentSeq = ?4)");
-    st.Bind(1, call.userId).Bind(2, box).Bind(3, bulk).Bind(4, seq);
-    std::vector<std::array<int64_t, 4>> presents;
-    while (st.Step()) presents.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3)});
-    if (presents.empty() && bulk == 0) throw Refusal{NOT_FOUND, "プレゼントが見つかりません。"};
-    bool title = false;
-    for (const auto& p : presents) {
-        title = title || p[1] == 8;  // reward type 8: a title
-        Grant(call.userId, static_cast<int>(p[1]), static_cast<int>(p[2]), static_cast<int>(p[3]));
-        db->Run("UPDATE present SET received = 1 WHERE presentSeq = ?1", {p[0]});
-    }
-    return {{"resultMsg", std::to_string(presents.size()) + "件のプレゼントを受け取りました。"},
-            {"isDispSyogoDialog", title},
-            {"cardLevelUpInfoList", json::array()},
-            {"userPresentBoxList", PresentList(*this, call.userId, 1)},
-            {"userFriendPresentBoxList", PresentList(*this, call.userId, 2)}};
-}
-
 json GameWorld::Impl::getMissionInfo(Call& call) {
     const int type = call.req.Int("type");
     if (type != 1 && type != 2) throw Refusal{BAD_REQUEST, "type"};

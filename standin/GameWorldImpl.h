@@ -105,6 +105,13 @@ struct GameWorld::Impl {
     void AddPlayerExp(int64_t userId, int exp);
     void Present(int64_t userId, int boxType, int rewardType, int rewardId, int rewardCnt,
                  const std::string& title);
+    // The new player's presents of the fixture.
+    void WelcomePresents(int64_t userId);
+    // The login bonuses of a day's first login: their rewards go to the present box, and the answer holds
+    // the login reply's flags and calendar lists.
+    json DailyLoginBonus(int64_t userId);
+    // The present boxes' badge counters of userInfo.
+    void PresentBadges(int64_t userId, json& info);
     void EnsureStandinPlayers();
     void SeedFriends(int64_t userId);
     void EnsureMemberMessages();

@@ -287,7 +287,7 @@ TEST_F(GameWorldTest, GachaChargesItsPriceAndPresentsAndFriendsChangeTheOwnedLis
     EXPECT_GE(Ask("getRarityCardList", {{"rarityType", 1}}).at("userIdolCardList").size(), cards);
 
     const json box = Ask("getPresentBoxInfo", {{"presentSeq", 0}}).at("userPresentBoxList");
-    ASSERT_EQ(box.size(), 2u);  // the welcome coins and the day's login heart item
+    ASSERT_EQ(box.size(), 7u);  // five welcome presents and the day's two login bonuses
     const int items = Data().at("heartItemCnt");
     const json received = Ask("receivePresentBox", {{"presentBoxType", 1}, {"isBulk", 1}, {"presentSeq", 0}});
     EXPECT_EQ(received.at("userPresentBoxList").size(), 0u);
@@ -522,6 +522,74 @@ TEST_F(GameWorldTest, BingoNumbersComeFromMatchesAndEachLinePaysOnceAndIsListedO
     }
     ASSERT_GE(lines, 2);
     EXPECT_EQ(Data().at("heartItemCnt"), items + 2);
+}
+
+// A day's first login lists the calendar and the campaign with that day received now, and puts both
+// rewards into the box; a later login the same day lists nothing new. Received presents leave the box
+// and its counter, a card arrives with its level and a first title asks for the new-title notice.
+TEST_F(GameWorldTest, LoginBonusesAndPresentsFollowTheDaysAndTheReceipts) {
+    deviceKey = Ask("createDeviceKey", {{"clientDeviceKey", "device-1"}}).at("deviceKey");
+    const json user = Ask("createUser", {{"playerName", "テスト"}, {"deviceName", "PC"}});
+    userId = user.at("userId");
+    // A second answer to the same device (a lost reply) brings no second set of welcome presents.
+    Ask("createUser", {{"playerName", "テスト"}, {"deviceName", "PC"}});
+    const auto login = [&] {
+        const json reply =
+            Ask("login", {{"clientDeviceKey", "device-1"}, {"contractVerId", 1}, {"privacyPolicyVerId", 1}});
+        token = reply.at("token");
+        return reply;
+    };
+    const auto loginTypes = [](const json& days) {
+        std::vector<int> types;
+        for (const json& day : days) types.push_back(day.at("loginType"));
+        return types;
+    };
+    json first = login();
+    EXPECT_EQ(first.value("needDispLoginBonus", false), true);
+    EXPECT_EQ(first.value("needDispSpecialLoginBonus", false), true);
+    EXPECT_EQ(loginTypes(first.at("userInfo").at("userLoginBonusList")),
+              (std::vector<int>{2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(loginTypes(first.at("userInfo").at("userSpecialLoginBonusList").at(0).at("bonusList")),
+              (std::vector<int>{2, 0, 0, 0, 0}));
+    EXPECT_FALSE(login().contains("needDispLoginBonus"));
+    now += 86400;
+    json second = login();
+    EXPECT_EQ(loginTypes(second.at("userInfo").at("userLoginBonusList")),
+              (std::vector<int>{1, 2, 0, 0, 0, 0, 0}));
+
+    const auto badge = [&](int type) {
+        const json info = Info();
+        for (const json& b : info.at("userIconBudgeList"))
+            if (b.at("budgeType") == type) return b.at("dispCnt").get<int>();
+        return -1;
+    };
+    json box = Ask("getPresentBoxInfo", {{"presentSeq", 0}});
+    // Five welcome presents and two login bonuses on each of two days.
+    ASSERT_EQ(box.at("userPresentBoxList").size(), 9u);
+    EXPECT_EQ(box.at("userFriendPresentBoxList").size(), 1u);
+    EXPECT_EQ(badge(1), 9);
+    EXPECT_EQ(badge(7), 1);
+    int64_t cardSeq = 0, titleSeq = 0;
+    for (const json& p : box.at("userPresentBoxList")) {
+        if (p.at("rewardType") == 5) cardSeq = p.at("presentSeq");
+        if (p.at("rewardType") == 8) titleSeq = p.at("presentSeq");
+    }
+    const json card =
+        Ask("receivePresentBox", {{"presentBoxType", 1}, {"isBulk", 0}, {"presentSeq", cardSeq}});
+    ASSERT_EQ(card.at("cardLevelUpInfoList").size(), 1u) << card.dump();
+    EXPECT_EQ(card.at("cardLevelUpInfoList")[0].at("cardId"), 103307);
+    EXPECT_EQ(card.at("cardLevelUpInfoList")[0].at("cardLevelUpList")[0].at("level"), 1);
+    EXPECT_FALSE(card.at("isDispSyogoDialog"));
+    EXPECT_EQ(card.at("userPresentBoxList").size(), 8u);
+    EXPECT_EQ(badge(1), 8);
+    // The same present again is gone.
+    EXPECT_EQ(Ask("receivePresentBox", {{"presentBoxType", 1}, {"isBulk", 0}, {"presentSeq", cardSeq}})
+                  .at("resultCode"),
+              GameWorld::NOT_FOUND);
+    const json title =
+        Ask("receivePresentBox", {{"presentBoxType", 1}, {"isBulk", 0}, {"presentSeq", titleSeq}});
+    EXPECT_TRUE(title.at("isDispSyogoDialog"));
+    EXPECT_TRUE(title.at("cardLevelUpInfoList").empty());
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(LocalWorldTest, APlayerMadeOnTheLoginRoadPlaysAndIsStillThereAfterARestar
         {"changeIcon of an icon not owned", [](Client& c, auto cb) { return c.ChangeIcon(4, cb); }, nullptr,
          ClientBase::API_FIALED},
         {"receivePresentBox", [](Client& c, auto cb) { return c.ReceivePresentBox(1, true, 0, cb); },
-         [&](const Protocol&) { EXPECT_EQ(Data().coin, coins + 1000); }},
+         // The welcome coins and the coins of the campaign's first day.
+         [&](const Protocol&) { EXPECT_EQ(Data().coin, coins + 2000); }},
         {"getFriendInfo",
          [](Client& c, auto cb) { return c.GetFriendInfo(protocol::getFriendInfo::recommended, cb); },
          [&](const Protocol&) {
