@@ -14,6 +14,7 @@
 #include "babanuki/views/Result1.h"
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
+#include "core/Utility.h"
 #include "mahjong/match/scene/MahjongScene.h"
 #include "mahjong/match/state/Game.h"
 #include "mahjong/match/views/HandResultView.h"
@@ -22,6 +23,7 @@
 #include "match/result/Result2.h"
 #include "outgame/cards/CardDeckItemUI.h"
 #include "outgame/cards/CardDeckUI.h"
+#include "outgame/cards/CardGet.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardList.h"
@@ -34,6 +36,7 @@
 #include "outgame/cards/TotalPctg.h"
 #include "outgame/entry/Home.h"
 #include "outgame/entry/ItemSelect.h"
+#include "outgame/entry/MenuMenu.h"
 #include "outgame/entry/ModeSelect.h"
 #include "outgame/entry/OshimenSelect.h"
 #include "outgame/entry/PlayerNameInput.h"
@@ -57,11 +60,17 @@
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/LoginBonus.h"
+#include "outgame/events/LoginBonusItem.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
+#include "outgame/events/PresentBox.h"
+#include "outgame/events/SpeclalLoginBonus.h"
+#include "outgame/events/Support.h"
 #include "outgame/social/FriendApproval.h"
 #include "outgame/social/FriendList.h"
 #include "outgame/social/FriendMenu.h"
+#include "outgame/social/GetSyougou.h"
 #include "outgame/social/Profile.h"
 #include "outgame/social/Ranking.h"
 #include "outgame/social/RankingList.h"
@@ -69,6 +78,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/net/Reachability.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/settings/Settings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/testing/UiHarness.h"
@@ -222,10 +232,21 @@ protected:
         Tap(gacha, "btn_all");
     }
 
-    // Closes the news and the event notices that the day's first login raises on home, each once its
-    // list is there.
-    void CloseTheDaysNotices() {
+    // Closes the login bonuses that the day's first login raises on home: the campaign, then the
+    // calendar.
+    void CloseTheDaysLoginBonuses() {
         harness->Step(kFps);  // the transition mask opens
+        auto* special = WaitForPopup<SpeclalLoginBonus>();
+        ASSERT_NE(special, nullptr);
+        Tap(special, "Panel/Body/Close");
+        auto* calendar = WaitForPopup<LoginBonus>();
+        ASSERT_NE(calendar, nullptr);
+        Tap(calendar, "Panel/Body/Close");
+    }
+    // Closes the login bonuses, the news and the event notices that the day's first login raises on
+    // home, each once it is there.
+    void CloseTheDaysNotices() {
+        ASSERT_NO_FATAL_FAILURE(CloseTheDaysLoginBonuses());
         auto* news = WaitForPopup<Notice>();
         ASSERT_NE(news, nullptr);
         ASSERT_TRUE(harness->StepUntil([&] { return !news->noticeItemList.empty(); }, 30));
@@ -767,6 +788,7 @@ TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
 // its entry.
 TEST_F(ClientRoad, TheNewsAndEventNoticesOfTheDayAndFromHome) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysLoginBonuses());
     auto* news = WaitForPopup<Notice>();
     ASSERT_NE(news, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return news->noticeItemList.size() == 3; }, 30));
@@ -921,6 +943,94 @@ TEST_F(ClientRoad, TheBingoCardFromHomeWithItsNewLineRewardAndNumbers) {
     ASSERT_NE(bingo, nullptr);
     EXPECT_EQ(bingo->states[2], Bingo::line_bingo_stay);
     EXPECT_TRUE(bingo->info->rewardList->empty());
+}
+
+// A new player's first login raises the day's login bonuses before the news: the campaign's first step
+// and the calendar's first day stamped today. The present box from home's button then receives one
+// present and the rest of the page: the card comes with the card get popup, the title earned is announced
+// at home. The menu's support button leads to the mail composer.
+TEST_F(ClientRoad, TheDaysLoginBonusesThePresentBoxAndTheSupportMail) {
+    platform::RecordingUrlOpener opener;
+    platform::ScopedUrlOpener scoped(opener);
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    harness->Step(kFps);
+    auto* special = WaitForPopup<SpeclalLoginBonus>();
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(special->bonus3.items[0]->ActiveSelf());
+    EXPECT_TRUE(special->bonus3.items[0]->img_eff->ActiveSelf());
+    Tap(special, "Panel/Body/Close");
+    auto* calendar = WaitForPopup<LoginBonus>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->items[0]->icon_get->ActiveSelf());
+    EXPECT_FALSE(calendar->items[1]->icon_get->ActiveSelf());
+    EXPECT_EQ(calendar->items[1]->text_desc->GetText(), "コイン×300");
+    Tap(calendar, "Panel/Body/Close");
+    auto* news = WaitForPopup<Notice>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return !news->noticeItemList.empty(); }, 30));
+    Tap(news, "Panel/Body/Close");
+    auto* events = WaitForPopup<EventNotice>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return !events->eventNoticeItemList.empty(); }, 30));
+    Tap(events, "Panel/Body/Close");
+
+    Home* home = TitleScene::Instance()->home;
+    EXPECT_TRUE(home->imgNewPresentIcon->ActiveSelf());
+    Tap(home, "Body/PresentBox");
+    auto* box = WaitForPopup<PresentBox>();
+    ASSERT_NE(box, nullptr);
+    // Five welcome presents and the two login bonuses of the day.
+    ASSERT_EQ(box->presentBoxPages[PresentBox::page_own].count, 7);
+    const int64_t coins = GameData::Instance()._userData->coin;
+    const auto rows = [&] {
+        std::vector<PresentBoxItem*> found;
+        platform::SceneObject* content = box->scrollRects[PresentBox::page_own]->content.Get();
+        for (size_t i = 0; i < content->ChildCount(); ++i)
+            if (auto* row = dynamic_cast<PresentBoxItem*>(content->Child(i)); row && !row->IsDestroying())
+                found.push_back(row);
+        return found;
+    };
+    harness->Step(2);
+    ASSERT_EQ(rows()[0]->present.rewardCnt, 1000);
+    Tap(rows()[0], "Frame/Receive");
+    ASSERT_TRUE(
+        harness->StepUntil([&] { return box->presentBoxPages[PresentBox::page_own].count == 6; }, 30));
+    EXPECT_EQ(GameData::Instance()._userData->coin, coins + 1000);
+    auto* message = WaitForPopup<DialogOK>();
+    ASSERT_NE(message, nullptr);
+    Tap(message, "Panel/OK");
+
+    Tap(box, "Panel/Body/ReceiveAll");
+    auto* ask = WaitForPopup<DialogOKCancel>();
+    ASSERT_NE(ask, nullptr);
+    harness->Step(2);
+    ask->OnOK();
+    auto* cards = WaitForPopup<CardGet>();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(box->presentBoxPages[PresentBox::page_own].count, 0);
+    EXPECT_TRUE(box->goNothing->ActiveSelf());
+    ASSERT_TRUE(harness->StepUntil([&] { return cards->btn_close->ActiveInHierarchy(); }, 30));
+    Tap(cards, "Panel/Body/Close");
+    Tap(box, "Panel/Body/Close");
+    // The title received is announced once home is clear.
+    auto* title = WaitForPopup<GetSyougou>();
+    ASSERT_NE(title, nullptr);
+    title->OnClose();
+    harness->Step(5);
+
+    Tap(home, "Body/Menu");
+    auto* menu = WaitForPopup<MenuMenu>();
+    ASSERT_NE(menu, nullptr);
+    Tap(menu, "Panel/Body/Support");
+    auto* support = WaitForPopup<Support>();
+    ASSERT_NE(support, nullptr);
+    harness->Step(2);
+    EXPECT_TRUE(harness->Tap(*support->inquiryToggles[1]));
+    Tap(support, "Panel/Body/Send");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0].rfind("mailto:support@local.invalid?subject=", 0), 0u) << opener.opened[0];
+    EXPECT_NE(opener.opened[0].find(Utility::EscapeUriData("ゲーム進行に関する不具合・お問い合わせ")),
+              std::string::npos);
 }
 
 }  // namespace

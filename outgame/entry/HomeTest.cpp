@@ -8,6 +8,7 @@
 #include "data/MasterData.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
+#include "outgame/events/LoginBonus.h"
 #include "outgame/social/GetSyougou.h"
 #include "platform/anim/Tween.h"
 #include "platform/net/Reachability.h"
@@ -92,7 +93,7 @@ TEST_F(HomeTest, StartUpNoticesOpenOneAtATimeBehindTheLatch) {
     GameData& game = GameData::Instance();
     userData& data = *game._userData;
     game.graduateMsg = "卒業のお知らせ";
-    game.needDispLoginBonus = true;  // its popup is not built: it is consumed and frees the latch at once
+    game.needDispLoginBonus = true;
     data.inviteFriendMsg = "招待が届いています";
 
     // Another popup holds the latch: nothing is raised, whatever is pending.
@@ -113,6 +114,12 @@ TEST_F(HomeTest, StartUpNoticesOpenOneAtATimeBehindTheLatch) {
     EXPECT_FALSE(popups->isShowDispDialog);
     harness->Step(3);
     EXPECT_FALSE(game.needDispLoginBonus);
+    // The login bonus holds the latch until it is closed.
+    auto* bonus = dynamic_cast<LoginBonus*>(popups->baseLayerItems.back().Get());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(popups->isShowDispDialog);
+    bonus->OnClose();
+    harness->Step(3);
     EXPECT_EQ(NewestDialog(), "招待が届いています");
     ConfirmNewest();
     harness->Step(3);

@@ -24,9 +24,13 @@
 #include "outgame/events/GachaDiaInfo.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/LoginBonus.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
+#include "outgame/events/PresentBox.h"
 #include "outgame/events/Shop.h"
+#include "outgame/events/SpeclalLoginBonus.h"
+#include "outgame/events/Support.h"
 #include "outgame/social/SocialPopups.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
@@ -71,6 +75,11 @@ constexpr Named kPopups[] = {
     {"Mission", &Mission::Layout},
     {"GrandPrix", &GrandPrix::Layout},
     {"Bingo", &Bingo::Layout},
+    {"PresentBox", &PresentBox::Layout},
+    {"LoginBonus", &LoginBonus::Layout},
+    {"SubscriptionLoginBonus", &SubscriptionLoginBonus::Layout},
+    {"SpeclalLoginBonus", &SpeclalLoginBonus::Layout},
+    {"Support", &Support::Layout},
 };
 
 // A screen of a later part of the game: its background and its name until it is built.

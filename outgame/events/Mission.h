@@ -72,7 +72,7 @@ public:
     platform::SceneObject* pageParent = nullptr;
     platform::Template scrollTemplate;
     platform::Template itemTemplate;
-    // The notice that the present box is nearly full; none while that notice does not exist.
+    // The notice that the present box is nearly full.
     platform::Template presentBoxAlert;
 
     std::array<MissionPage, page_max> missionPages;

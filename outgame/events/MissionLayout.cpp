@@ -2,6 +2,8 @@
 // receive-all button; a row shows the reward, the texts, the progress bar or the achieved mark, and the
 // receive button or the received mark.
 #include "outgame/events/Mission.h"
+#include "outgame/events/PresentBoxAlert.h"
+#include "outgame/events/TabToggle.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/Common_Card.h"
 
@@ -12,20 +14,6 @@ constexpr platform::Vec2 kPanelSize{1000, 1640};
 constexpr float kRowHeight = 230;
 constexpr float kTabHeight = 100;
 constexpr float kBottomRow = 2 * Theme::kButtonSize.y + Theme::kGap;
-
-platform::Toggle* Tab(platform::SceneObject& parent, const std::string& name, const std::string& label,
-                      platform::RectData rect, platform::ToggleGroup& group) {
-    auto* toggle = Kit::Node<platform::Toggle>(parent, name, rect);
-    toggle->SetSprite(Theme::Picture(ThemePicture::Tab));
-    toggle->type = platform::Image::Type::Sliced;
-    auto* on = Kit::Picture(*toggle, "On", Theme::Picture(ThemePicture::TabActive), Kit::Fill(), false);
-    on->type = platform::Image::Type::Sliced;
-    toggle->graphic = on->RefAs<platform::Graphic>();
-    on->enabled = false;
-    Kit::Label(*toggle, "Label", label, Kit::Fill(), {Theme::kFontSmall, Theme::kInkOnDark});
-    toggle->SetGroup(&group);
-    return toggle;
-}
 
 platform::Template ScrollLayout() {
     return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
@@ -50,8 +38,8 @@ platform::Template Mission::Layout() {
                                                             {"toggle_regular", "通常"}};
         for (int kind = 0; kind < page_max; ++kind) {
             const float x = kind == 0 ? -230.0f : 230.0f;
-            mission->toggles[kind] = Tab(*mission->group, tabs[kind].first, tabs[kind].second,
-                                         Kit::Centered(x, 0, {440, kTabHeight}), *mission->group);
+            mission->toggles[kind] = TabToggle(*mission->group, tabs[kind].first, tabs[kind].second,
+                                               Kit::Centered(x, 0, {440, kTabHeight}), *mission->group);
             mission->goExclamations[kind] = Kit::Badge(*mission->toggles[kind], "Exclamation", "!",
                                                        Kit::Anchored({1, 1}, {-14, -14}, Theme::kBadgeSize))
                                                 .badge;
@@ -64,6 +52,7 @@ platform::Template Mission::Layout() {
         mission->goNothing->SetActive(false);
         mission->scrollTemplate = ScrollLayout();
         mission->itemTemplate = ItemLayout();
+        mission->presentBoxAlert = PresentBoxAlert::Layout();
 
         // The page row above the buttons: previous, "now / last", next.
         const float pageY = Theme::kButtonSize.y + Theme::kGap + Theme::kSmallButtonSize.y / 2;

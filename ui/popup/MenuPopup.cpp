@@ -73,6 +73,10 @@ constexpr Kind kKinds[] = {
     {"EventNotice", &MenuPopup::eventNotice, nullptr},
     {"GrandPrix", &MenuPopup::grandPrix, nullptr},
     {"Bingo", &MenuPopup::bingo, nullptr},
+    {"PresentBox", &MenuPopup::presentBox, nullptr},
+    {"LoginBonus", &MenuPopup::loginBonus, nullptr},
+    {"SubscriptionLoginBonus", &MenuPopup::subscriptionLoginBonus, nullptr},
+    {"SpeclalLoginBonus", &MenuPopup::speclalLoginBonus, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

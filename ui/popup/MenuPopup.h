@@ -1,7 +1,6 @@
 #pragma once
-// Partial: the typed show operations of screens not built yet wait for them: ShowMatching, ShowPresentBox,
-// ShowHighAndLow, ShowRoulette, ShowJigsaw, ShowLoginBonus, ShowSpeclalLoginBonus,
-// ShowBirthDayLoginBonus, ShowSubscriptionLoginBonus, and the account and terms popups of the title screens.
+// Partial: the typed show operations of screens not built yet wait for them: ShowMatching,
+// ShowHighAndLow, ShowRoulette, ShowJigsaw, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -101,6 +100,10 @@ public:
     platform::Template eventNotice;
     platform::Template grandPrix;
     platform::Template bingo;
+    platform::Template presentBox;
+    platform::Template loginBonus;
+    platform::Template subscriptionLoginBonus;
+    platform::Template speclalLoginBonus;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -220,16 +223,19 @@ public:
     // The bingo card with the player's record of it.
     AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>& info);
 
+    // The present box with the two lists of a reply; isChecke warns when the box is nearly full.
+    AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>& own,
+                                  const std::shared_ptr<userFriendPresentBoxList>& friends, bool isChecke);
+    // The login bonuses of the start-up notices, from the lists the login stored. The campaign and the
+    // birthday bonuses show entry cnt of their list (null past its end) and, after its OK, the next entry
+    // one frame later; the OK of a chain's last popup releases the start-up notice latch.
+    AbstractPopup* ShowLoginBonus();
+    AbstractPopup* ShowSubscriptionLoginBonus();
+    AbstractPopup* ShowSpeclalLoginBonus(int cnt);
+    AbstractPopup* ShowBirthDayLoginBonus(int cnt);
+
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-    AbstractPopup* ShowLoginBonus() { return nullptr; }
-    AbstractPopup* ShowSubscriptionLoginBonus() { return nullptr; }
-    AbstractPopup* ShowSpeclalLoginBonus(int /*cnt*/) { return nullptr; }
-    AbstractPopup* ShowBirthDayLoginBonus(int /*cnt*/) { return nullptr; }
-    AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>&,
-                                  const std::shared_ptr<userFriendPresentBoxList>&, bool /*isChecke*/) {
-        return nullptr;
-    }
     AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>&) { return nullptr; }
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
     AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
