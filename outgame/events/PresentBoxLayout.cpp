@@ -17,6 +17,20 @@ constexpr float kRowHeight = 210;
 constexpr float kTabHeight = 100;
 constexpr float kCommentHeight = 70;
 constexpr float kBottomRow = 2 * Theme::kButtonSize.y + 3 * Theme::kGap;
+// The panel of the card get popup for a few cards: three rows of the list and the buttons.
+constexpr float kFewCardsPanelHeight = 1250;
+
+// The card get popup for up to three cards: the list of rows in a shorter panel.
+platform::Template FewCardsGet() {
+    return platform::Template([](platform::SceneObject& parent) -> platform::SceneObject* {
+        auto* popup = platform::Instantiate<CardGet>(CardGet::Layout(true), &parent);
+        if (platform::SceneObject* panel = popup ? popup->Find("Panel") : nullptr) {
+            panel->Rect().sizeDelta.y = kFewCardsPanelHeight;
+            panel->MarkRectChanged();
+        }
+        return popup;
+    });
+}
 
 }  // namespace
 
@@ -56,7 +70,7 @@ platform::Template PresentBox::Layout() {
                                     {Theme::kFontBody, Theme::kInkMuted});
         box->goNothing->SetActive(false);
         box->itemTemplate = ItemLayout();
-        box->cardGetTemplates = {CardGet::Layout(true), CardGet::Layout(true)};
+        box->cardGetTemplates = {FewCardsGet(), CardGet::Layout(true)};
 
         // The page row above the buttons: previous, "now / last", next.
         const float pageY = Theme::kButtonSize.y + Theme::kGap + Theme::kSmallButtonSize.y / 2;

@@ -9,6 +9,7 @@
 #include "data/MasterData.h"
 #include "data/userFriendPresentBoxList.h"
 #include "data/userPresentBoxList.h"
+#include "outgame/cards/CardGet.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/PresentBox.h"
@@ -111,6 +112,30 @@ TEST_F(RewardsShot, PresentBox) {
     ASSERT_NE(popups->ShowPresentBox(own, friends, false), nullptr);
     Settle();
     Expect(ZEP52_SCREENSHOT_DIR, "present_box");
+}
+
+// The cards of a receipt: three take the card get popup for a few cards.
+TEST_F(RewardsShot, PresentBoxCards) {
+    auto* box = dynamic_cast<PresentBox*>(popups->ShowPresentBox(nullptr, nullptr, false));
+    ASSERT_NE(box, nullptr);
+    cardLevelUpInfoList cards;
+    for (int i = 0; i < 3; ++i) {
+        cardLevelUpInfo card;
+        card.cardId = kCardId;
+        card.isNew = i == 0;
+        card.cardLevelUpList.emplace();
+        cardLevelUpInfo::CardLevelUp level;
+        level.level = 1;
+        level.maxExp = 100;
+        level.suicidePctg = 7;
+        card.cardLevelUpList->push_back(level);
+        cards.push_back(card);
+    }
+    auto* popup = popups->AddChild<CardGet>(box->cardGetTemplates[0], false);
+    ASSERT_NE(popup, nullptr);
+    popup->Show(cards, nullptr);
+    h.Step(240);
+    Expect(ZEP52_SCREENSHOT_DIR, "present_box_cards");
 }
 
 TEST_F(RewardsShot, PresentBoxEmptyAndNearlyFull) {
