@@ -14,6 +14,7 @@
 #include "data/userPresentBoxList.h"
 #include "outgame/cards/CardGet.h"
 #include "outgame/entry/MenuScene.h"
+#include "outgame/events/Mission.h"
 #include "outgame/events/PresentBoxAlert.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/DialogNetError.h"
@@ -300,6 +301,27 @@ TEST_F(PresentBoxTest, TheNearlyFullWarningComesOnlyFromHomesOpening) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(NewestText(true), c.warned ? PresentBox::NearlyFullText(100) : "") << c.dispCnt;
         EXPECT_EQ(box->txtComment->GetText(), "アイテム数が100件を超えた時、古いものから順に削除されます。");
+        popups->CloseAll();
+        harness->Step();
+    }
+}
+
+// The missions raise the notice when their reply finds the box within 10 of its capacity.
+TEST_F(PresentBoxTest, TheMissionsRaiseTheNoticeOfANearlyFullBox) {
+    server->On("getMissionInfo", [](const nlohmann::json&) { return nlohmann::json::object(); });
+    auto& badges = *GameData::Instance()._userInfo->userIconBudgeList;
+    userIconBudge counter;
+    counter.budgeType = userIconBudge::badge_present;
+    for (const int dispCnt : {89, 90}) {
+        badges.clear();
+        counter.dispCnt = dispCnt;
+        badges.push_back(counter);
+        popups->ShowMission();
+        auto* mission = Newest<Mission>(false);
+        ASSERT_NE(mission, nullptr);
+        ASSERT_TRUE(Shown([&] { return mission->pageType != Mission::page_none; }));
+        harness->Step();
+        EXPECT_EQ(Newest<PresentBoxAlert>(false) != nullptr, dispCnt == 90) << dispCnt;
         popups->CloseAll();
         harness->Step();
     }
