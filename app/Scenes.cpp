@@ -24,6 +24,7 @@
 #include "outgame/events/Gacha.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/services/LaunchLink.h"
+#include "platform/services/Store.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/content/AssetBundleManager.h"
 #include "ui/content/BundleManager.h"
@@ -111,6 +112,8 @@ void ConfigureSystem(AppContext& context) {
     morvane::ConstDefine::Configure({s.GetString(Keys::GameServerHost, ""), s.GetString(Keys::TextHost, ""),
                                      s.GetString(Keys::SupportMail, ""), "", "", "", ""});
     morvane::Client::ConfigureFrom(s);
+    platform::Store::Configure(s.GetInt(Keys::StoreCountryType, platform::Store::kHomeMarket),
+                               s.GetString(Keys::StoreProducts, ""));
     morvane::SocketClientBase::Configure(s.GetString(Keys::MatchKeyText, ""));
     morvane::LocalContent::Install(&context.resources, platform::DecodePicture);
     morvane::SocketClientBase::openOchimodoriView = OpenOchimodoriView;

@@ -12,6 +12,7 @@ class MstShopCardExpUpTicket : public IJsonBasedObject {
 public:
     bool ParseJSON(const JSONObject& json) override {
         goodsId = json.GetInt("goodsId", 0);
+        productId = json.GetString("productId", "");
         goodsName = json.GetString("goodsName", "");
         cardExpUpTicketId = json.GetInt("cardExpUpTicketId", 0);
         price = json.GetInt("price", 0);
@@ -21,6 +22,8 @@ public:
     }
 
     int goodsId = 0;
+    // The product of the platform store that sells this entry.
+    std::string productId;
     std::string goodsName;
     int cardExpUpTicketId = 0;
     int price = 0;

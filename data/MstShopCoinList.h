@@ -13,6 +13,7 @@ class MstShopCoin : public IJsonBasedObject {
 public:
     bool ParseJSON(const JSONObject& json) override {
         goodsId = json.GetInt("goodsId", 0);
+        productId = json.GetString("productId", "");
         goodsName = json.GetString("goodsName", "");
         price = json.GetInt("price", 0);
         distCnt = json.GetInt("distCnt", 0);
@@ -23,6 +24,8 @@ public:
     }
 
     int goodsId = 0;
+    // The product of the platform store that sells this entry.
+    std::string productId;
     std::string goodsName;
     int price = 0;
     int distCnt = 0;

@@ -25,6 +25,9 @@ public:
     static constexpr const char* CipherIV = "cipherIV";
     static constexpr const char* MatchKeyText = "matchKeyText";
     static constexpr const char* CaFile = "caFile";
+    // The desktop store's market (1 the home market) and products, one "productId=price" per line.
+    static constexpr const char* StoreCountryType = "storeCountryType";
+    static constexpr const char* StoreProducts = "storeProducts";
 
     enum class LoadResult { Loaded, Missing, Unreadable, Malformed };
     // A larger file is Unreadable: a settings file is a few lines.
