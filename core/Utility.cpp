@@ -235,6 +235,19 @@ bool Utility::OpenWeb(const std::string& url) {
     return platform::UrlOpener::Current().Open(url);
 }
 
+std::string Utility::WithNoBreakSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ') {
+            out += "\xC2\xA0";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Utility::EscapeUriData(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

@@ -92,6 +92,9 @@ public:
     static void Vibrate();
     // Percent-encoding of URI data: everything but letters, digits and "-_.~".
     static std::string EscapeUriData(std::string_view text);
+    // Every ASCII space as a no-break space, so that a legal text never breaks a line inside a phrase;
+    // nothing else of the text changes.
+    static std::string WithNoBreakSpaces(std::string_view text);
     using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
     static DateTime ServerTimeToDateTime(int64_t milliseconds);
     // The time in local time as "yyyy.MM.dd HH:mm.ss".

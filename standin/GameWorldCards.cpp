@@ -1,4 +1,4 @@
-// Cards, decks, items, presents, missions, the exchange and the shop of the local world.
+// Cards, decks, items, presents, missions and the exchange of the local world.
 #include <algorithm>
 
 #include "standin/GameWorldImpl.h"
@@ -290,13 +290,6 @@ json GameWorld::Impl::exchange(Call& call) {
           topaz ? NOT_ENOUGH_TOPAZ : NOT_ENOUGH_COIN);
     Grant(call.userId, goods->rewardType, goods->rewardId, goods->rewardCnt);
     return json::object();
-}
-
-json GameWorld::Impl::getMstShop(Call&) {
-    json reply = fixture->Raw("shop").is_object() ? fixture->Raw("shop") : json::object();
-    reply["affiliateBannerUrl"] = nullptr;
-    reply["affiliateUrl"] = nullptr;
-    return reply;
 }
 
 }  // namespace standin

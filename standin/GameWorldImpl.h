@@ -124,6 +124,9 @@ struct GameWorld::Impl {
     // record (which then counts as seen); a number drawn at a match's end once the player has a card.
     void BingoInfo(int64_t userId, json& info);
     void DrawBingoNumber(int64_t userId);
+    // A fixture record as the client reads it: its "picture" (a file the content server serves) becomes
+    // the address under the key.
+    json WithPicture(json record, const char* key = "imageUrl") const;
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

@@ -6,23 +6,21 @@ namespace {
 
 constexpr int URL_CONTENT = 100;
 
-// A record as the client reads it: a "picture" of the fixture (a file the content server serves) becomes
-// the record's picture address.
-json WithPicture(const Fixture& fixture, json record) {
+}  // namespace
+
+json GameWorld::Impl::WithPicture(json record, const char* key) const {
     const std::string picture = record.value("picture", "");
     record.erase("picture");
     if (picture.empty()) return record;
-    for (const json& row : fixture.Tables().at("mstUrlList")) {
-        if (row.value("urlType", 0) == URL_CONTENT) record["imageUrl"] = row.value("url", "") + picture;
+    for (const json& row : fixture->Tables().at("mstUrlList")) {
+        if (row.value("urlType", 0) == URL_CONTENT) record[key] = row.value("url", "") + picture;
     }
     return record;
 }
 
-}  // namespace
-
 json GameWorld::Impl::getMstNotice(Call& call) {
     json list = json::array();
-    for (const json& n : fixture->Raw("notices")) list.push_back(WithPicture(*fixture, n));
+    for (const json& n : fixture->Raw("notices")) list.push_back(WithPicture(n));
     // The news are newest first. The player has seen what the last opening showed: that reply marks the
     // articles after it as not new.
     const int64_t seen =
@@ -43,7 +41,7 @@ json GameWorld::Impl::getMstEventNotice(Call& call) {
     const int eventId = call.req.Int("eventId");
     json list = json::array();
     for (const json& n : fixture->Raw("eventNotices")) {
-        if (eventId == 0 || n.value("eventId", 0) == eventId) list.push_back(WithPicture(*fixture, n));
+        if (eventId == 0 || n.value("eventId", 0) == eventId) list.push_back(WithPicture(n));
     }
     return {{"mstEventNoticeList", list}};
 }

@@ -60,6 +60,20 @@ std::shared_ptr<TestCa> LoadOrMakeSecrets(const std::string& dir, StandinSetting
     return WritePrivateFile(path, s.dump(2) + "\n").empty() ? ca : nullptr;
 }
 
+// What the local world's store offers: every goods of the shop that names its store price.
+std::string StoreProducts(const Fixture& fixture) {
+    std::string products;
+    const nlohmann::json& shop = fixture.Raw("shop");
+    if (!shop.is_object()) return products;
+    for (const auto& [key, list] : shop.items()) {
+        for (const nlohmann::json& goods : list) {
+            const std::string id = goods.value("productId", ""), price = goods.value("storePrice", "");
+            if (!id.empty() && !price.empty()) products += id + "=" + price + "\n";
+        }
+    }
+    return products;
+}
+
 }  // namespace
 
 std::string Standins::DefaultDataDir() {
@@ -145,6 +159,9 @@ std::unique_ptr<Standins> Standins::Start(StandinOptions options) {
         if (!fixture) return nullptr;
         // The client finds the content server through the URL table.
         fixture->SetUrl(100, st.contentBase);
+        // The world's content holds the legal texts under "text/".
+        st.textHost = st.contentBase + "text/";
+        st.storeProducts = StoreProducts(*fixture);
         s->world_ = GameWorld::Open(
             {.fixture = fixture,
              .databaseFile = (std::filesystem::path(work) / "world.sqlite").string(),
@@ -170,7 +187,7 @@ Standins::~Standins() {
 }
 
 nlohmann::json Standins::ClientSettings() const {
-    return {
+    nlohmann::json settings = {
         {"gameServerHost", settings_.gameServerHost},
         {"contentBase", settings_.contentBase},
         {"matchHost", settings_.matchHost},
@@ -181,6 +198,9 @@ nlohmann::json Standins::ClientSettings() const {
         {"caFile", settings_.caFile},
         {"localFilePassword", settings_.localFilePassword},
     };
+    if (!settings_.textHost.empty()) settings["textHost"] = settings_.textHost;
+    if (!settings_.storeProducts.empty()) settings["storeProducts"] = settings_.storeProducts;
+    return settings;
 }
 
 }  // namespace standin

@@ -59,6 +59,10 @@ struct StandinSettings {
     std::string matchKeyText;
     std::string caFile;
     std::string localFilePassword;
+    // With a world: the base address of the legal texts (the content server's "text/" folder).
+    std::string textHost;
+    // The local world's store: one "productId=price" per line, from the fixture's shop.
+    std::string storeProducts;
 };
 
 class Standins {
@@ -78,7 +82,8 @@ public:
     GameWorld* World() { return world_.get(); }
     const StandinSettings& Settings() const { return settings_; }
     // The client settings file's content: keys "gameServerHost", "contentBase", "serverPassPhrase",
-    // "cipherIV", "matchKeyText", "caFile", "localFilePassword", "matchHost", "matchPort".
+    // "cipherIV", "matchKeyText", "caFile", "localFilePassword", "matchHost", "matchPort" and, with a
+    // world, "textHost" and "storeProducts".
     nlohmann::json ClientSettings() const;
 
 private:

@@ -45,6 +45,8 @@
 #include "outgame/entry/Title.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/entry/Tutorial.h"
+#include "outgame/events/AgeConfirmation.h"
+#include "outgame/events/AgeConfirmationSelect.h"
 #include "outgame/events/Bingo.h"
 #include "outgame/events/BingoGetNumber.h"
 #include "outgame/events/BingoGetReward.h"
@@ -60,11 +62,16 @@
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/LawText.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/LoginBonusItem.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "outgame/events/PresentBox.h"
+#include "outgame/events/Shop.h"
+#include "outgame/events/ShopBannerItem.h"
+#include "outgame/events/ShopItem.h"
+#include "outgame/events/ShopItemGroup.h"
 #include "outgame/events/SpeclalLoginBonus.h"
 #include "outgame/events/Support.h"
 #include "outgame/social/FriendApproval.h"
@@ -94,6 +101,7 @@
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_footer.h"
+#include "ui/widgets/Indicator.h"
 #include "ui/widgets/SceneChanger.h"
 #include "ui/widgets/UICustomGridLayoutGroup.h"
 
@@ -345,9 +353,13 @@ void ClientRoad::ToHomeAsANewPlayer() {
     // first gacha.
     auto* terms = WaitForPopup<Riyoukiyaku>();
     ASSERT_NE(terms, nullptr);
+    // Each text comes from the world's text host; the busy overlay covers the buttons meanwhile.
+    ASSERT_TRUE(harness->StepUntil([] { return !Indicator::Instance()->show; }, 30));
+    EXPECT_TRUE(terms->termsViewConsent.node->ActiveSelf());
     Tap(terms, "Panel/Body/btnConsent");
     auto* privacy = WaitForPopup<PrivacyPolicy>();
     ASSERT_NE(privacy, nullptr);
+    ASSERT_TRUE(harness->StepUntil([] { return !Indicator::Instance()->show; }, 30));
     Tap(privacy, "Panel/Body/btnConsent");
     auto* name = WaitForPopup<PlayerNameInput>();
     ASSERT_NE(name, nullptr);
@@ -573,6 +585,61 @@ TEST_F(ClientRoad, TheExchangeTabTradesCoinsForAHeartItem) {
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(GameData::Instance()._userData->coin, coins - 500);
     EXPECT_EQ(GameData::Instance()._userData->heartItemCnt, items + 1);
+}
+
+// The shop from the home screen's footer: a new player's age bracket, the world's catalogue at its store's
+// prices with the banner picture from its content server, a tap that the desktop store answers with no
+// sale, the two statutory notices from the world's text host, and the catalogue without the question on
+// the next visit.
+TEST_F(ClientRoad, TheShopAsksTheAgeOnceListsTheWorldsGoodsAndShowsItsNotices) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    harness->Step(kFps);
+    TitleScene* scene = TitleScene::Instance();
+    Tap(scene->footer, "Shop");
+    auto* question = WaitForPopup<AgeConfirmationSelect>();
+    ASSERT_NE(question, nullptr);
+    harness->Step(kFps);
+    Tap(question, "Panel/Body/btnAge1");
+    auto* confirmation = WaitForPopup<AgeConfirmation>();
+    ASSERT_NE(confirmation, nullptr);
+    Tap(confirmation, "Panel/Body/Yes");
+    Shop* shop = scene->shop;
+    ASSERT_TRUE(harness->StepUntil([&] { return shop->shopItemGroups.size() == 3; }, 30));
+    EXPECT_EQ(GameData::Instance()._userData->ageType, 1);
+    ASSERT_EQ(shop->lstBannerItems.size(), 1u);
+    ShopBannerItem* banner = shop->lstBannerItems[0].Get();
+    EXPECT_TRUE(harness->StepUntil([&] { return banner->imgBanner->ActiveSelf(); }, 30));
+    std::vector<size_t> tiles;
+    for (const auto& group : shop->shopItemGroups) tiles.push_back(group->items.size());
+    EXPECT_EQ(tiles, (std::vector<size_t>{2, 3, 2}));
+    ShopItem* coins = shop->shopItemGroups[1]->items[0].Get();
+    EXPECT_EQ(coins->txtPrice->GetText(), "￥160");
+
+    harness->Step(kFps);
+    Tap(coins, "Button");
+    auto* refused = WaitForPopup<DialogOK>();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->text_body->GetText(), Shop::kPurchaseFailedMsg);
+    Tap(refused, "Panel/OK");
+
+    for (const char* button : {"Body/Notices/btnTokutei", "Body/Notices/btnShikin"}) {
+        harness->Step(2);
+        Tap(shop, button);
+        auto* notice = WaitForPopup<LawText>();
+        ASSERT_NE(notice, nullptr) << button;
+        ASSERT_TRUE(harness->StepUntil([&] { return !notice->body->GetText().empty(); }, 30)) << button;
+        EXPECT_NE(notice->body->GetText().find("ローカルワールド運営事務局"), std::string::npos) << button;
+        ASSERT_TRUE(harness->StepUntil([] { return !Indicator::Instance()->show; }, 30));
+        Tap(notice, "Panel/Body/Close");
+    }
+
+    Tap(scene->footer, "Home");
+    ASSERT_TRUE(AtHome());
+    harness->Step(kFps);
+    Tap(scene->footer, "Shop");
+    ASSERT_TRUE(harness->StepUntil([&] { return shop->shopItemGroups.size() == 3; }, 30));
+    EXPECT_EQ(Newest<AgeConfirmationSelect>(), nullptr);
 }
 
 TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {

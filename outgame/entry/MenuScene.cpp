@@ -82,16 +82,6 @@ constexpr Named kPopups[] = {
     {"Support", &Support::Layout},
 };
 
-// A screen of a later part of the game: its background and its name until it is built.
-template <class T>
-T* Placeholder(platform::SceneObject& parent, const char* name, const char* caption) {
-    T* screen = Kit::Root<T>(parent, name);
-    Kit::Node<platform::Image>(*screen, "Background", Kit::Fill())->SetColor(Theme::kScreen);
-    Kit::Label(*screen, "Caption", caption, Kit::Fill(), {Theme::kFontLarge, Theme::kInkMuted});
-    screen->SetActive(false);
-    return screen;
-}
-
 }  // namespace
 
 void MenuScene::RegisterTemplates(platform::TemplateRegistry& registry) {
@@ -111,7 +101,7 @@ void MenuScene::Build(platform::SceneObject& root) {
     scene->home->SetActive(false);
     scene->gacha = GachaSelect::Build(*scene);
     scene->collection = Collection::Build(*scene);
-    scene->shop = Placeholder<Shop>(*scene, "Shop", "ショップ");
+    scene->shop = Shop::Build(*scene);
     scene->exchange = Exchange::Build(*scene);
     // The shared header and footer bars in their slots.
     scene->header = platform::Instantiate<Common_header>(

@@ -207,6 +207,8 @@ TEST_F(ModeSelectTest, TheGoldenBetTimeCountsDownAndEndsItsPanel) {
 }
 
 TEST_F(ModeSelectTest, ItsBannersComeFromTheReplyAndATapPerformsTheBanner) {
+    // A player who has stated an age bracket: the shop opens on its catalogue.
+    GameData::Instance()._userData->ageType = 1;
     // A shop banner without a picture address, so nothing is fetched.
     Answer({{"isOpen", true},
             {"mstBannerModeSelectList",

@@ -2,6 +2,7 @@
 
 #include "core/ConstDefine.h"
 #include "core/GameData.h"
+#include "core/Utility.h"
 #include "data/MasterData.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/UrlOpener.h"
@@ -14,20 +15,6 @@ namespace morvane {
 namespace {
 
 constexpr float kBusyDelay = 1.0f;
-
-// Every space becomes a no-break space, so a line never breaks inside a phrase of the legal text.
-std::string WithNoBreakSpaces(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ') {
-            out += "\xC2\xA0";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 void SetView(Terms::TermsView& view, bool active, const std::string& text) {
     if (view.body) {
@@ -75,7 +62,7 @@ platform::Routine Terms::Download(std::string url, bool consent) {
     }
     // Outside text: shown as written, never as markup.
     TermsView& view = consent ? termsViewConsent : termsViewConfirmation;
-    SetView(view, !result.body.empty(), WithNoBreakSpaces(result.body));
+    SetView(view, !result.body.empty(), Utility::WithNoBreakSpaces(result.body));
 }
 
 void Terms::OnConsent() {
