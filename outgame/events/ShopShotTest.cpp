@@ -19,6 +19,7 @@
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/services/ScriptedStore.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
@@ -64,6 +65,12 @@ protected:
         game.token = "token";
         game._userData->playerName = "プレイヤー";
         game._userData->coin = 3000;
+        auto tickets = std::make_shared<userCardExpUpTicketList>();
+        userCardExpUpTicket held;
+        held.cardExpUpTicketId = 1;
+        held.ticketCnt = 12;
+        tickets->push_back(held);
+        game._userInfo->userCardExpUpTicketList = tickets;
         game.selectScene = TitleScene::HOME;
         store_.products = {{"heart.1", "￥120"},   {"heart.11", "￥1,200"},   {"coin.1000", "￥160"},
                            {"coin.5500", "￥800"}, {"coin.14000", "￥1,600"}, {"coin.50000", "￥4,900"},
@@ -105,6 +112,12 @@ TEST_F(ShopShot, Catalogue) {
     ASSERT_EQ(shop.shopItemGroups.size(), 3u);
     ASSERT_EQ(shop.lstBannerItems.size(), 1u);
     Expect(ZEP52_SCREENSHOT_DIR, "shop_catalogue");
+    // Scrolled to its end: the tickets with the count held.
+    auto* scroll = dynamic_cast<platform::ScrollRect*>(shop.content->Parent()->Parent());
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetNormalizedPosition({0, 0});
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "shop_catalogue_end");
 }
 
 TEST_F(ShopShot, AgeQuestionAndConfirmation) {
