@@ -2,10 +2,13 @@
 // under a hand-stepped timer, and the referee behind the server refereeing a connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <numeric>
+#include <tuple>
 
+#include "standin/MahjongHandValue.h"
 #include "standin/MahjongReferee.h"
 #include "standin/MahjongTable.h"
 #include "standin/MahjongTiles.h"
@@ -61,6 +64,119 @@ TEST(MahjongTiles, HandsKeepTheClientsOrder) {
               (std::vector<int>{1, 5 | kRedBit, 5, 17, 41, 49}));
     EXPECT_EQ(hand[13], 0);
     EXPECT_EQ(TileSet().size(), 136u);
+}
+
+TEST(MahjongHandValue, ShantenOfTheStandardFormAndSevenPairs) {
+    EXPECT_EQ(Shanten(Tiles("123m456p789s11122z"), 0), -1);
+    EXPECT_EQ(Shanten(Tiles("23m456p789s11122z"), 0), 0);
+    EXPECT_EQ(Shanten(Tiles("123m456p789s1123z"), 0), 1);
+    EXPECT_EQ(Shanten(Tiles("1122334455667z"), 0), 0);     // seven pairs, one to go
+    EXPECT_EQ(Shanten(Tiles("2468m2468p2468s1z"), 0), 4);  // no more than four partial sets count
+    EXPECT_EQ(Shanten(Tiles("23m56p"), 3), 1);
+}
+
+TEST(MahjongHandValue, YakuFuAndPaymentsAsTheClientsTablesPay) {
+    struct How {
+        bool tsumo, riichi, dealer;
+        int honba;
+    };
+    struct Pays {
+        int fu, han, amount, point, pointOya, mangan;
+    };
+    struct Case {
+        const char* what;
+        const char* closed;  // with the winning tile
+        const char* winning;
+        std::vector<Meld> melds;
+        How how;
+        Pays pays;
+        std::vector<std::pair<int, int>> yaku;
+    };
+    const Meld whitePon{53, 3, true, false};
+    const Meld openRun{1, 3, true, true};
+    using namespace yaku;
+    const Case cases[] = {
+        {"riichi ron, open wait",
+         "234m567p789s23455s",
+         "4s",
+         {},
+         {false, true, false, 0},
+         {30, 1, 1000, 1000, 0, 0},
+         {{kRiichi, 1}}},
+        {"counters on a ron",
+         "234m567p789s23455s",
+         "4s",
+         {},
+         {false, true, false, 2},
+         {30, 1, 1000, 1600, 0, 0},
+         {{kRiichi, 1}}},
+        {"dealer's closed self-draw, all simples",
+         "234m567p234s66s345s",
+         "3s",
+         {},
+         {true, false, true, 1},
+         {30, 2, 3000, 1100, 0, 0},
+         {{kSelfDraw, 1}, {kAllSimples, 1}}},
+        {"open white pon, single wait",
+         "234m567p678s22s",
+         "2s",
+         {whitePon},
+         {false, false, false, 0},
+         {30, 1, 1000, 1000, 0, 0},
+         {{kValueTiles, 1}}},
+        {"concealed terminal triplet",
+         "111m234p567p789s55s",
+         "5s",
+         {},
+         {false, true, false, 0},
+         {40, 1, 1300, 1300, 0, 0},
+         {{kRiichi, 1}}},
+        {"seven pairs",
+         "1199m2288p3377s11z",
+         "1z",
+         {},
+         {false, true, false, 0},
+         {25, 3, 3200, 3200, 0, 0},
+         {{kRiichi, 1}, {kSevenPairs, 2}}},
+        {"non-dealer self-draw",
+         "234m567p234s66s345s",
+         "3s",
+         {},
+         {true, true, false, 0},
+         {30, 3, 4000, 1000, 2000, 0},
+         {{kRiichi, 1}, {kSelfDraw, 1}, {kAllSimples, 1}}},
+        {"east triplets count twice for the east dealer: mangan",
+         "111z555z234m567p99s",
+         "9s",
+         {},
+         {true, true, true, 0},
+         {40, 5, 12000, 4000, 0, 1},
+         {{kRiichi, 1}, {kSelfDraw, 1}, {kValueTiles, 1}, {kDoubleWind, 2}}},
+        {"an open hand without yaku",
+         "456p789s234s55s",
+         "5s",
+         {openRun},
+         {false, false, false, 0},
+         {0, 0, 0, 0, 0, 0},
+         {}},
+        {"no complete hand", "234m567p789s23456s", "6s", {}, {false, true, false, 0}, {0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        WinFacts facts{.closed = Tiles(c.closed),
+                       .winningTile = Tiles(c.winning)[0],
+                       .melds = c.melds,
+                       .tsumo = c.how.tsumo,
+                       .riichi = c.how.riichi,
+                       .dealer = c.how.dealer,
+                       .honba = c.how.honba};
+        const HandValue v = ValueOf(facts);
+        EXPECT_EQ(v.yaku, c.yaku) << c.what;
+        const Pays got{v.fu, v.han, v.amount, v.point, v.pointOya, v.manganCount};
+        EXPECT_EQ(std::make_tuple(got.fu, got.han, got.amount, got.point, got.pointOya, got.mangan),
+                  std::make_tuple(c.pays.fu, c.pays.han, c.pays.amount, c.pays.point, c.pays.pointOya,
+                                  c.pays.mangan))
+            << c.what;
+    }
 }
 
 // A table with one scripted human seat and a timer the test fires by hand.
@@ -139,10 +255,57 @@ TEST(MahjongTable, PlaysAWholeEastOnlyMatch) {
     EXPECT_EQ(run.names.back(), "noticeSyukyoku");
     // Every hand was settled, and settling moves points but never makes or loses any.
     ASSERT_EQ(run.table->ScoreHistory().size(), static_cast<size_t>(run.table->HandsPlayed()));
-    for (const auto& scores : run.table->ScoreHistory()) {
-        EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0), 100000);
+    for (size_t i = 0; i < run.table->ScoreHistory().size(); ++i) {
+        const auto& scores = run.table->ScoreHistory()[i];
+        EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0) + 1000 * run.table->StickHistory()[i],
+                  100000);
     }
     EXPECT_TRUE(run.expelled.empty());
+}
+
+TEST(MahjongTable, ComputerSeatsCallDeclareRiichiAndWin) {
+    // What the computer seats (all but seat 1) did over a few seeded matches of two rounds.
+    int pons = 0, riichis = 0, selfDraws = 0, rons = 0, ronsOnTheHuman = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        const int hands = 8;
+        TableRun run(1, {.seed = seed, .hands = hands});
+        int lastDiscarder = -1;
+        run.onMessage = [&](const std::string& name, const Bytes& f) {
+            if (name == "noticeSutehai") {
+                lastDiscarder = f[2];
+                riichis += f[2] != 1 && f[8] != 0;
+            }
+            pons += name == "noticePon" && f[2] != 1;
+            selfDraws += name == "noticeHoora" && f[2] != 1;
+            if (name == "noticeRon") {
+                rons += f[3] != 1;
+                ronsOnTheHuman += lastDiscarder == 1;
+            }
+            return false;
+        };
+        run.table->OnMessage(1, "readyToBeginGame", {});
+        ASSERT_TRUE(run.Play()) << seed;
+        EXPECT_EQ(run.names.back(), "noticeSyukyoku");
+        // Riichi sticks move points to the table and a win moves them on; none are made or lost.
+        const auto& history = run.table->ScoreHistory();
+        ASSERT_EQ(history.size(), run.table->StickHistory().size());
+        for (size_t i = 0; i < history.size(); ++i) {
+            EXPECT_EQ(std::accumulate(history[i].begin(), history[i].end(), 0) +
+                          1000 * run.table->StickHistory()[i],
+                      100000)
+                << seed << " hand " << i;
+        }
+        // The match ends after its last hand or when a seat goes below zero, not before.
+        const auto& scores = run.table->Scores();
+        const bool broke = std::any_of(scores.begin(), scores.end(), [](int score) { return score < 0; });
+        EXPECT_TRUE(broke || run.table->Ba() * 4 + run.table->Kyoku() >= hands) << seed;
+        EXPECT_TRUE(run.expelled.empty());
+    }
+    EXPECT_GT(pons, 0);
+    EXPECT_GT(riichis, 0);
+    EXPECT_GT(selfDraws, 0);
+    EXPECT_GT(rons, 0);
+    EXPECT_GT(ronsOnTheHuman, 0);
 }
 
 TEST(MahjongTable, SameSeedDealsTheSameWall) {

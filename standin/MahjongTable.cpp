@@ -14,10 +14,6 @@ bool KnownYaku(int id) {
 constexpr int kNineTerminals = 6;
 constexpr int kWallExhausted = 0;
 
-int Suit(int kind) {
-    return kind & 0x30;
-}
-
 }  // namespace
 
 MahjongTable::MahjongTable(TableOptions options, std::array<TableSeat, 4> seats, Sender send, Timer timer,
@@ -122,6 +118,7 @@ void MahjongTable::Deal() {
     rest_ = 69;
     riichi_.fill(false);
     riichiPending_.fill(false);
+    missed_.fill(false);
     firstTurn_.fill(true);
     lastTile_ = 0;
     lastFrom_ = -1;
@@ -173,6 +170,7 @@ void MahjongTable::Draw(int seat, bool replacement) {
         --rest_;
     }
     hands_[seat][13] = tile;
+    drawnTile_ = tile;
     Notice(replacement ? "noticeRinsyantsumohai" : "noticeTsumohai",
            MatchWriter().Byte(static_cast<uint8_t>(seat)).Int(tile).Data());
     BeginTurn(seat);
@@ -193,6 +191,8 @@ void MahjongTable::Discard(int seat, int index, bool riichi) {
     hand[slot] = 0;
     SortHand(hand);
     discards_[seat].push_back(tile);
+    if (!riichi_[seat]) missed_[seat] = false;
+    drawnTile_ = 0;
     if (riichi && !riichi_[seat]) {
         riichi_[seat] = true;
         riichiPending_[seat] = true;
@@ -208,7 +208,8 @@ void MahjongTable::Discard(int seat, int index, bool riichi) {
     w.Byte(static_cast<uint8_t>(callers_.size()));
     for (int c : callers_) w.Byte(static_cast<uint8_t>(c));
     Notice("noticeSutehai", w.Data());
-    if (callers_.empty()) {
+    CpuCalls(tile, seat);
+    if (callers_.empty() && cpuRons_.empty() && cpuCaller_ < 0) {
         AfterDiscardWindow();
         return;
     }
@@ -217,33 +218,7 @@ void MahjongTable::Discard(int seat, int index, bool riichi) {
     rons_.clear();
     callSeat_ = -1;
     callName_.clear();
-    timer_(options_.moveTime, [this] { CloseCalls(); });
-}
-
-void MahjongTable::CpuTurn(int seat) {
-    if (phase_ != Phase::Turn || turn_ != seat) return;
-    // Honours and terminals that stand alone go first, then other lone tiles, then the drawn tile.
-    const Hand& hand = hands_[seat];
-    const std::array<int, 64> counts = Counts(std::vector<int>(hand.begin(), hand.end()));
-    int best = -1, bestScore = -1;
-    for (int i = 13; i >= 0; --i) {
-        if (hand[i] == 0) continue;
-        const int k = Kind(hand[i]);
-        bool alone = counts[k] == 1;
-        if (alone && !IsHonor(k)) {
-            for (int d = -2; d <= 2 && alone; ++d) {
-                const int n = k + d;
-                if (d != 0 && n > 0 && n < 64 && Suit(n) == Suit(k) && IsKind(n) && counts[n] > 0)
-                    alone = false;
-            }
-        }
-        const int score = !alone ? (i == 13 ? 1 : 0) : IsHonor(k) ? 100 : IsTerminalOrHonor(k) ? 80 : 60;
-        if (score > bestScore) {
-            best = i;
-            bestScore = score;
-        }
-    }
-    Discard(seat, best, false);
+    timer_(callers_.empty() ? options_.cpuDelay : options_.moveTime, [this] { CloseCalls(); });
 }
 
 void MahjongTable::AfterDiscardWindow() {
@@ -324,6 +299,8 @@ void MahjongTable::OnCallAnswer(int seat, const std::string& name, const Bytes& 
 void MahjongTable::CloseCalls() {
     if (phase_ != Phase::Calls) return;
     phase_ = Phase::Turn;
+    rons_.insert(rons_.end(), cpuRons_.begin(), cpuRons_.end());
+    cpuRons_.clear();
     if (!rons_.empty()) {
         // Seat order after the discarder.
         std::sort(rons_.begin(), rons_.end(), [this](const Win& a, const Win& b) {
@@ -336,6 +313,11 @@ void MahjongTable::CloseCalls() {
     if (robbing_) {
         Draw(turn_, true);
         return;
+    }
+    // A pon goes before a chi.
+    if (cpuCaller_ >= 0 && (callSeat_ < 0 || callName_ == "chi")) {
+        callSeat_ = cpuCaller_;
+        callName_ = "pon";
     }
     if (callSeat_ >= 0) {
         if (riichiPending_[lastFrom_]) {
@@ -368,7 +350,8 @@ void MahjongTable::ApplyPon(int seat, bool kan) {
         AfterDiscardWindow();  // the caller does not hold the tiles: the call does not stand
         return;
     }
-    melds_[seat].push_back({k, kan ? 4 : 3, true});
+    melds_[seat].push_back({k, kan ? 4 : 3, true, false});
+    drawnTile_ = 0;
     MatchWriter w;
     w.Byte(static_cast<uint8_t>(seat));
     WriteTime(w, seat);
@@ -395,9 +378,11 @@ void MahjongTable::ApplyChi(int seat, int i1, int i2) {
         AfterDiscardWindow();
         return;
     }
+    const int low = std::min({k, Kind(hand[i1]), Kind(hand[i2])});
     hand[i1] = 0;
     hand[i2] = 0;
-    melds_[seat].push_back({k, 3, true});
+    melds_[seat].push_back({low, 3, true, true});
+    drawnTile_ = 0;
     SortAllSlots(hand);
     MatchWriter w;
     w.Byte(static_cast<uint8_t>(seat)).Byte(static_cast<uint8_t>(i1)).Byte(static_cast<uint8_t>(i2));
@@ -417,7 +402,7 @@ void MahjongTable::Ankan(int seat, int tile) {
         if (t != 0 && Kind(t) == k) t = 0;
     }
     SortHand(hand);
-    melds_[seat].push_back({k, 4, false});
+    melds_[seat].push_back({k, 4, false, false});
     firstTurn_.fill(false);
     MatchWriter w;
     w.Byte(static_cast<uint8_t>(seat)).Int(tile);
@@ -431,7 +416,7 @@ void MahjongTable::Kakan(int seat, int tile) {
     const int k = Kind(tile);
     Hand& hand = hands_[seat];
     auto meld = std::find_if(melds_[seat].begin(), melds_[seat].end(),
-                             [k](const Meld& m) { return m.open && m.tiles == 3 && m.kind == k; });
+                             [k](const Meld& m) { return m.open && !m.run && m.tiles == 3 && m.kind == k; });
     int slot = -1;
     for (int i = 0; i < 14 && slot < 0; ++i) {
         if (hand[i] != 0 && Kind(hand[i]) == k) slot = i;
@@ -445,6 +430,8 @@ void MahjongTable::Kakan(int seat, int tile) {
     meld->tiles = 4;
     firstTurn_.fill(false);
     callers_ = CallersOf(kanTile, seat, true);
+    cpuRons_.clear();
+    cpuCaller_ = -1;
     MatchWriter w;
     w.Byte(static_cast<uint8_t>(seat)).Int(tile);
     WriteTime(w, seat);
@@ -574,6 +561,7 @@ void MahjongTable::SettleWins(const std::vector<Win>& wins, bool ron) {
     }
     Notice(ron ? "noticeRon" : "noticeHoora", w.Data());
     history_.push_back(scores_);
+    stickHistory_.push_back(sticks_);
     EndHand(dealerWon, dealerWon);
 }
 
@@ -590,12 +578,14 @@ void MahjongTable::ExhaustiveDraw() {
     }
     Notice("noticeRyukyoku", MatchWriter().Byte(kWallExhausted).Data());
     history_.push_back(scores_);
+    stickHistory_.push_back(sticks_);
     EndHand(ready[kyoku_], true);
 }
 
 void MahjongTable::AbortiveDraw(int kind) {
     Notice("noticeRyukyoku", MatchWriter().Byte(static_cast<uint8_t>(kind)).Data());
     history_.push_back(scores_);
+    stickHistory_.push_back(sticks_);
     EndHand(true, true);
 }
 

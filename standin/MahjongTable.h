@@ -8,9 +8,11 @@
 //   table.Start();                                   // the seats' "noticeMatchingComplete" was sent
 //   table.OnMessage(seat, "readyToBeginGame", {});   // ... every message of a human seat
 //
-// Computer seats (and humans whose connection is gone) discard on their own and never call or win. A
-// human seat's win is checked (every yaku id known, the tiles a complete hand) and settled with the
-// payments the client reports; a false report ends the match for that seat.
+// Computer seats (and humans whose connection is gone) play on their own: they discard towards a ready
+// hand, declare riichi when ready with a closed hand, call pon on value tiles, and win by self-draw or ron
+// when the referee's own scoring (MahjongHandValue) finds a yaku and no furiten. A human seat's win is
+// checked (every yaku id known, the tiles a complete hand) and settled with the payments the client
+// reports; a false report ends the match for that seat.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/MahjongHandValue.h"
 #include "standin/MahjongTiles.h"
 #include "standin/MatchFrame.h"
 
@@ -72,17 +75,16 @@ public:
     int Kyoku() const { return kyoku_; }
     int Honba() const { return honba_; }
     int HandsPlayed() const { return handsPlayed_; }
+    // Riichi sticks on the table.
+    int Sticks() const { return sticks_; }
     bool Finished() const { return phase_ == Phase::Over; }
     // Scores after each settled hand, in order (the match's running record).
     const std::vector<std::array<int, 4>>& ScoreHistory() const { return history_; }
+    // The riichi sticks left on the table after each settled hand.
+    const std::vector<int>& StickHistory() const { return stickHistory_; }
 
 private:
     enum class Phase { WaitBegin, WaitHaipai, Turn, Calls, HandOver, Over };
-    struct Meld {
-        int kind = 0;
-        int tiles = 0;
-        bool open = true;
-    };
     struct Win {
         int who = 0;
         int fu = 0, han = 0, amount = 0, point = 0, pointOya = 0, takuReech = 0, manganCount = 0;
@@ -97,6 +99,13 @@ private:
     void BeginTurn(int seat);
     void Discard(int seat, int index, bool riichi);
     void CpuTurn(int seat);
+    // The computer seats' answers to the tile just discarded: their rons and a pon.
+    void CpuCalls(int tile, int from);
+    // What the computer seat's hand is worth with the tile (no yaku: it cannot win on it).
+    HandValue CpuValue(int seat, int tile, bool tsumo) const;
+    Win WinOf(int seat, const HandValue& value) const;
+    bool Furiten(int seat) const;
+    int SeatWind(int seat) const { return 49 + (seat - kyoku_ + 4) % 4; }
     void AfterDiscardWindow();
     void CloseCalls();
     void NextDraw();
@@ -160,12 +169,19 @@ private:
     std::vector<int> callers_;
     std::vector<int> answered_;
     std::vector<Win> rons_;
+    std::vector<Win> cpuRons_;
+    int cpuCaller_ = -1;
+    // A computer seat let a winning tile pass since its last discard (for the rest of the hand in riichi).
+    std::array<bool, 4> missed_{};
+    // The tile the seat in turn drew for this turn; 0 after a call.
+    int drawnTile_ = 0;
     int callSeat_ = -1;
     std::string callName_;
     int chi1_ = 0, chi2_ = 0;
 
     std::vector<std::pair<std::string, Bytes>> handLog_;
     std::vector<std::array<int, 4>> history_;
+    std::vector<int> stickHistory_;
     bool dealerKeeps_ = false;
 };
 

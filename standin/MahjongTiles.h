@@ -16,6 +16,10 @@ constexpr int kNorth = 52;
 constexpr int Kind(int code) {
     return code & 0x3F;
 }
+// The same for the kinds of one suit, and for all honours.
+constexpr int Suit(int kind) {
+    return kind & 0x30;
+}
 bool IsKind(int kind);
 bool IsHonor(int kind);
 bool IsTerminalOrHonor(int kind);
