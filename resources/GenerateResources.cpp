@@ -98,21 +98,31 @@ void Tiles(SoftwareRenderer& r, TextPainter& text, Writer& out) {
     out.Save(r, "tile_back");
 }
 
-void Cards(SoftwareRenderer& r, TextPainter& text, Writer& out) {
-    constexpr int W = 100, H = 140;
+constexpr int kCardW = 100, kCardH = 140;
+struct CardSuit {
+    const char* name;
+    const char* mark;
+    Color color;
+};
+const CardSuit kSpades{"s", "♠", kInk}, kHearts{"h", "♥", kRed}, kDiamonds{"d", "♦", kRed},
+    kClubs{"c", "♣", kInk};
+
+// A card face of rank 1-13 with its top-left corner at (x, y).
+void CardFace(SoftwareRenderer& r, TextPainter& text, const CardSuit& s, int rank, float x, float y) {
     const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    struct Suit {
-        const char* name;
-        const char* mark;
-        Color color;
-    };
-    const Suit suits[] = {{"s", "♠", kInk}, {"h", "♥", kRed}, {"d", "♦", kRed}, {"c", "♣", kInk}};
-    for (const Suit& s : suits) {
-        for (int i = 0; i < 13; ++i) {
-            Panel(r, W, H, {0.6f, 0.6f, 0.6f, 1}, Color::White(), 2);
-            text.Draw(r, ranks[i], 8, 4, 26, s.color);
-            Centered(r, text, s.mark, W / 2.0f, 42, 56, s.color);
-            out.Save(r, std::string("card_") + s.name + std::to_string(i + 1));
+    Rect(r, x, y, kCardW, kCardH, {0.6f, 0.6f, 0.6f, 1});
+    Rect(r, x + 2, y + 2, kCardW - 4, kCardH - 4, Color::White());
+    text.Draw(r, ranks[rank - 1], x + 8, y + 4, 26, s.color);
+    Centered(r, text, s.mark, x + kCardW / 2.0f, y + 42, 56, s.color);
+}
+
+void Cards(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    constexpr int W = kCardW, H = kCardH;
+    for (const CardSuit* s : {&kSpades, &kHearts, &kDiamonds, &kClubs}) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            r.BeginFrame(W, H, Color::Clear());
+            CardFace(r, text, *s, rank, 0, 0);
+            out.Save(r, std::string("card_") + s->name + std::to_string(rank));
         }
     }
     Panel(r, W, H, {0.6f, 0.6f, 0.6f, 1}, Color::White(), 2);
@@ -287,6 +297,20 @@ void ItemIcons(SoftwareRenderer& r, TextPainter& text, Writer& items, Writer& ex
     exchange.Save(r, "icon_exchange_0004");
 }
 
+// The high-and-low event's sheet of the 52 faces: ace to king in the columns, spades, hearts, clubs and
+// diamonds in the rows from the top.
+void CardSheet(SoftwareRenderer& r, TextPainter& text, Writer& out) {
+    r.BeginFrame(13 * kCardW, 4 * kCardH, Color::Clear());
+    int row = 0;
+    for (const CardSuit* s : {&kSpades, &kHearts, &kClubs, &kDiamonds}) {
+        for (int rank = 1; rank <= 13; ++rank)
+            CardFace(r, text, *s, rank, static_cast<float>((rank - 1) * kCardW),
+                     static_cast<float>(row * kCardH));
+        ++row;
+    }
+    out.Save(r, "trump_sheet_hl");
+}
+
 // The screen kit's frames, as the kit draws them, so that packaged screens can load them by name.
 bool ThemePictures(const std::filesystem::path& folder) {
     bool ok = true;
@@ -372,8 +396,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(litFolder, ec);
     Writer sticks(stickFolder), lit(litFolder);
     GlowSticks(renderer, sticks, lit);
+    const std::filesystem::path trumpFolder = std::filesystem::path(argv[1]) / "Trump";
+    std::filesystem::create_directories(trumpFolder, ec);
+    Writer trump(trumpFolder);
+    CardSheet(renderer, text, trump);
     return out.Ok() && seasons.Ok() && members.Ok() && kit && items.Ok() && exchange.Ok() && sticks.Ok() &&
-                   lit.Ok()
+                   lit.Ok() && trump.Ok()
                ? 0
                : 1;
 }

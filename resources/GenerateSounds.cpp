@@ -234,6 +234,10 @@ int main(int argc, char** argv) {
                                                           {0.15, 0.15, 783.99, 0.5},
                                                           {0.3, 0.15, 987.77, 0.5},
                                                           {0.45, 0.5, 1318.5, 0.5}}));
+    // The high-and-low event: a won call rises, a lost one falls.
+    out.Write("Sound/mv_win.ogg",
+              Render(0.8, {{0, 0.12, 783.99, 0.45}, {0.12, 0.12, 987.77, 0.45}, {0.24, 0.5, 1567.98, 0.45}}));
+    out.Write("Sound/mv_lose.ogg", Render(0.8, {{0, 0.25, 440, 0.45}, {0.25, 0.5, 329.63, 0.45}}));
     // Member voices: the packaged entrance line of members 1 to 3, and the out-game lines of every
     // member of the local world as the folders of the voice bundles "voice_zep_{member}_o" (the content
     // check at login fetches the favourite member's bundle, whoever it is).

@@ -48,16 +48,7 @@ void SetSeen(GameWorld::Impl& w, int64_t userId, int number, int look) {
 }
 
 int64_t Count(GameWorld::Impl& w, int64_t userId, const char* name) {
-    return w.db
-        ->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = '" + std::string(name) + "'",
-                   {userId})
-        .value_or(0);
-}
-
-void SetCount(GameWorld::Impl& w, int64_t userId, const char* name, int64_t value) {
-    w.db->Run("INSERT INTO counter (userId, name, value) VALUES (?1, '" + std::string(name) +
-                  "', ?2) ON CONFLICT DO UPDATE SET value = ?2",
-              {userId, value});
+    return w.Counter(userId, name).value_or(0);
 }
 
 struct Card {
@@ -100,13 +91,13 @@ void PayLines(GameWorld::Impl& w, int64_t userId, int lines) {
             w.Grant(userId, reward.value("rewardType", 0), reward.value("rewardId", 0),
                     reward.value("rewardCnt", 0));
     }
-    SetCount(w, userId, "bingoLinesPaid", lines);
+    w.SetCounter(userId, "bingoLinesPaid", lines);
 }
 
 // The first numbers, once, when the player first opens the event.
 void Start(GameWorld::Impl& w, int64_t userId) {
     if (Count(w, userId, "bingoStarted") != 0) return;
-    SetCount(w, userId, "bingoStarted", 1);
+    w.SetCounter(userId, "bingoStarted", 1);
     for (int number : Event(w).value("startNumbers", std::vector<int>{})) {
         if (number >= 1 && number <= kNumberMax) SetSeen(w, userId, number, 0);
     }
@@ -147,7 +138,7 @@ void GameWorld::Impl::BingoInfo(int64_t userId, json& info) {
     for (int cell = 0; cell < 25; ++cell) {
         if (card.look[cell] != 0) SetSeen(*this, userId, card.number[cell], card.look[cell]);
     }
-    SetCount(*this, userId, "bingoLinesShown", paid);
+    SetCounter(userId, "bingoLinesShown", paid);
 }
 
 void GameWorld::Impl::DrawBingoNumber(int64_t userId) {

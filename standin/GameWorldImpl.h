@@ -127,6 +127,11 @@ struct GameWorld::Impl {
     // A fixture record as the client reads it: its "picture" (a file the content server serves) becomes
     // the address under the key.
     json WithPicture(json record, const char* key = "imageUrl") const;
+    // The high-and-low event: the player's chips, streak and winnings, filled into the event's record.
+    void HighLowInfo(int64_t userId, json& info);
+    // A counter of the player's state in the events; none until it is first set.
+    std::optional<int64_t> Counter(int64_t userId, const std::string& name);
+    void SetCounter(int64_t userId, const std::string& name, int64_t value);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

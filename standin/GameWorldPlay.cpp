@@ -281,6 +281,7 @@ static json EventInfo(GameWorld::Impl& w, int64_t userId, int eventType) {
             w.db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'gpCharms'", {userId});
         if (charms) info["gpDecItemCnt"] = *charms;
     }
+    if (eventType == 9) w.HighLowInfo(userId, info);
     if (eventType == 10) w.BingoInfo(userId, info);
     return info;
 }
@@ -324,34 +325,6 @@ json GameWorld::Impl::changeGpIdolCardDeckId(Call& call) {
         throw Refusal{DECK_PROBLEM, "デッキが見つかりません。"};
     db->Run("UPDATE player SET gpCardDeckId = ?2 WHERE userId = ?1", {call.userId, deck});
     return json::object();
-}
-
-json GameWorld::Impl::selectHighLow(Call& call) {
-    const int bet = call.req.Int("betCnt"), select = call.req.Int("selectType");
-    const int chips = Chips(*this, call.userId, 9);
-    if (bet < 1 || bet > chips || (select != 1 && select != 2)) throw Refusal{BAD_REQUEST, "betCnt"};
-    const int shown = static_cast<int>(
-        db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'highLowCard'", {call.userId})
-            .value_or(7));
-    const int next = 1 + static_cast<int>(random() % 13);
-    // 1 calls high, 2 low; a tie loses.
-    const bool success = select == 1 ? next > shown : next < shown;
-    SetChips(*this, call.userId, 9, success ? chips + bet : chips - bet);
-    db->Run(
-        "INSERT INTO counter (userId, name, value) VALUES (?1, 'highLowCard', ?2) ON CONFLICT DO UPDATE SET "
-        "value = ?2",
-        {call.userId, next});
-    return {
-        {"isSuccess", success}, {"resultCardId", next}, {"highLowInfo", EventInfo(*this, call.userId, 9)}};
-}
-
-json GameWorld::Impl::payBackHighLow(Call& call) {
-    const int chips = Chips(*this, call.userId, 9);
-    Add(call.userId, "coin", chips * 10);
-    SetChips(*this, call.userId, 9, 0);
-    json info = EventInfo(*this, call.userId, 9);
-    info["payBackCnt"] = chips * 10;
-    return {{"highLowInfo", info}};
 }
 
 json GameWorld::Impl::playRoulette(Call& call) {

@@ -592,5 +592,69 @@ TEST_F(GameWorldTest, LoginBonusesAndPresentsFollowTheDaysAndTheReceipts) {
     EXPECT_TRUE(title.at("cardLevelUpInfoList").empty());
 }
 
+// High and low: the first call of a streak stakes chips and later ones none; a card above 7 wins a high
+// call, below 7 a low one; each win doubles the winnings, which a payback adds to the chips and a loss
+// takes; the tenth straight win ends the streak and pays.
+TEST_F(GameWorldTest, HighAndLowStakesOnceDoublesTheWinningsAndPaysThemBack) {
+    NewPlayer();
+    const auto info = [&] { return Ask("getMultiBasicEventInfo", {{"eventType", 9}}).at("highLowInfo"); };
+    const auto call = [&](int bet, int select) {
+        return Ask("selectHighLow", {{"betCnt", bet}, {"selectType", select}});
+    };
+    json record = info();
+    int chips = record.at("chipCnt"), streak = 0, stake = 0;
+    EXPECT_EQ(chips, 150);
+    EXPECT_EQ(record.at("consecutiveWinCnt"), 0);
+    for (const auto& [bet, select] : std::vector<std::pair<int, int>>{{0, 1}, {151, 1}, {10, 3}})
+        EXPECT_EQ(call(bet, select).at("resultCode"), GameWorld::BAD_REQUEST) << bet << " " << select;
+    EXPECT_EQ(Ask("payBackHighLow", json::object()).at("resultType"), 1);  // nothing to pay back
+
+    int wins = 0, losses = 0, paybacks = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int select = round % 3 == 0 ? 2 : 1;
+        if (streak == 0 && chips < 5) break;
+        if (streak > 0) {
+            EXPECT_EQ(call(5, select).at("resultCode"), GameWorld::BAD_REQUEST) << "a stake mid-streak";
+        }
+        const int bet = streak == 0 ? 5 : 0;
+        const json reply = call(bet, select);
+        ASSERT_EQ(reply.at("resultType"), 0) << reply.dump();
+        const int card = reply.at("resultCardId"), suit = card / 100, rank = card % 100;
+        ASSERT_TRUE(suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13) << card;
+        const bool won = select == 1 ? rank > 7 : rank < 7;
+        EXPECT_EQ(reply.at("isSuccess"), won) << card;
+        if (bet > 0) {
+            chips -= bet;
+            stake = bet;
+        }
+        if (won) {
+            ++wins;
+            if (++streak == 10) {
+                chips += stake << streak;
+                streak = 0;
+            }
+        } else {
+            ++losses;
+            streak = 0;
+        }
+        record = reply.at("highLowInfo");
+        EXPECT_EQ(record.at("chipCnt"), chips) << round;
+        EXPECT_EQ(record.at("consecutiveWinCnt"), streak) << round;
+        EXPECT_EQ(record.at("payBackCnt"), streak > 0 ? stake << streak : 0) << round;
+        if (streak == 2) {
+            record = Ask("payBackHighLow", json::object()).at("highLowInfo");
+            chips += stake << streak;
+            streak = 0;
+            ++paybacks;
+            EXPECT_EQ(record.at("chipCnt"), chips);
+            EXPECT_EQ(record.at("payBackCnt"), 0);
+        }
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(paybacks, 0);
+    EXPECT_EQ(info().at("chipCnt"), chips);
+}
+
 }  // namespace
 }  // namespace standin

@@ -62,6 +62,7 @@
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/HighAndLow.h"
 #include "outgame/events/LawText.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/LoginBonusItem.h"
@@ -1098,6 +1099,56 @@ TEST_F(ClientRoad, TheDaysLoginBonusesThePresentBoxAndTheSupportMail) {
     EXPECT_EQ(opener.opened[0].rfind("mailto:support@local.invalid?subject=", 0), 0u) << opener.opened[0];
     EXPECT_NE(opener.opened[0].find(Utility::EscapeUriData("ゲーム進行に関する不具合・お問い合わせ")),
               std::string::npos);
+}
+
+// High and low from home's event button: a stake of 10 of the world's 150 chips and a HIGH call on the
+// card the world draws; a win is paid back, a loss leads back to the stakes; then the event's notice.
+TEST_F(ClientRoad, HighAndLowFromHomeStakesCallsAndSettles) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Home* home = TitleScene::Instance()->home;
+    ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/HighAndLow")->ActiveSelf(); }, 30));
+    Tap(home, "Body/HighAndLow");
+    auto* hl = WaitForPopup<HighAndLow>();
+    ASSERT_NE(hl, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return hl->ActiveSelf() && hl->bet.parent->ActiveSelf(); }, 30));
+    EXPECT_EQ(hl->ready.totalChip->GetText(), "150");
+    EXPECT_FALSE(hl->bet.btnBet[3]->Interactable());
+
+    Tap(hl, "Panel/Body/Bet/Bet10");
+    auto* ask = WaitForPopup<DialogOKCancel>();
+    ASSERT_NE(ask, nullptr);
+    ask->OnOK();
+    ASSERT_TRUE(harness->StepUntil([&] { return hl->hal.parent->ActiveSelf(); }, 30));
+    Tap(hl, "Panel/Body/HaL/High");
+    const auto settled = [&] {
+        return hl->btnAgain->ActiveSelf() || (hl->hal.parent->ActiveSelf() && !hl->isClickHL);
+    };
+    ASSERT_TRUE(harness->StepUntil(settled, 30));
+    ASSERT_NE(hl->card.imgCard->GetSprite(), nullptr);
+    if (hl->btnAgain->ActiveSelf()) {
+        EXPECT_EQ(hl->ready.totalChip->GetText(), "140");
+        Tap(hl, "Panel/Body/Again");
+        ASSERT_TRUE(harness->StepUntil([&] { return hl->bet.parent->ActiveSelf() && !hl->isClickBet; }, 30));
+        EXPECT_EQ(hl->ready.totalChip->GetText(), "140");
+    } else {
+        EXPECT_EQ(hl->playing.getChip->GetText(), "20");
+        Tap(hl, "Panel/Body/Playing/PayOut");
+        auto* payback = WaitForPopup<DialogOKCancel>();
+        ASSERT_NE(payback, nullptr);
+        payback->OnOK();
+        ASSERT_TRUE(harness->StepUntil([&] { return hl->bet.parent->ActiveSelf() && !hl->isClickBet; }, 30));
+        EXPECT_EQ(hl->ready.totalChip->GetText(), "160");
+    }
+
+    Tap(hl, "Panel/Body/Information");
+    auto* notice = WaitForPopup<EventNotice>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->eventNoticeItemSub, nullptr);
+    EXPECT_EQ(notice->eventNoticeItemSub->text_title->GetText(), "ハイ＆ロー開催中");
+    Tap(notice, "Panel/Body/Close");
+    ASSERT_EQ(WaitForPopup<HighAndLow>(), hl);
+    Tap(hl, "Panel/Body/Close");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "outgame/events/GachaDiaInfo.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/HighAndLow.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
@@ -80,6 +81,7 @@ constexpr Named kPopups[] = {
     {"SubscriptionLoginBonus", &SubscriptionLoginBonus::Layout},
     {"SpeclalLoginBonus", &SpeclalLoginBonus::Layout},
     {"Support", &Support::Layout},
+    {"HighAndLow", &HighAndLow::Layout},
 };
 
 }  // namespace

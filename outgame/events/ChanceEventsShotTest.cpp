@@ -10,6 +10,9 @@
 #include "outgame/events/Bingo.h"
 #include "outgame/events/BingoGetNumber.h"
 #include "outgame/events/BingoGetReward.h"
+#include "outgame/events/HighAndLow.h"
+#include "outgame/events/HighAndLowCardOpenAnimation.h"
+#include "outgame/events/HighAndLowSerif.h"
 #include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/ui/Image.h"
@@ -18,6 +21,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
+#include "ui/widgets/ImageNumber.h"
 
 namespace morvane {
 namespace {
@@ -96,6 +100,34 @@ TEST_F(ChanceEventsShot, BingoHeldNumbers) {
     list->ShowGetNumber(static_cast<int>(numbers.size()), numbers, {3, 5, 9, 12, 14, 26, 33, 41, 57, 70});
     h.Step(2);
     Expect(ZEP52_SCREENSHOT_DIR, "bingo_numbers");
+}
+
+TEST_F(ChanceEventsShot, HighAndLowStakes) {
+    auto record = std::make_shared<highLowInfo>();
+    record->openDt = "12/1 〜 12/31";
+    record->chipCnt = 150;
+    auto* hl = popups->AddChild<HighAndLow>(HighAndLow::Layout(), false);
+    hl->ShowHighAndLow(record);
+    h.Step(2);
+    Expect(ZEP52_SCREENSHOT_DIR, "high_and_low_stakes");
+}
+
+TEST_F(ChanceEventsShot, HighAndLowStreak) {
+    auto record = std::make_shared<highLowInfo>();
+    record->openDt = "12/1 〜 12/31";
+    record->chipCnt = 140;
+    record->consecutiveWinCnt = 3;
+    record->payBackCnt = 80;
+    auto* hl = popups->AddChild<HighAndLow>(HighAndLow::Layout(), false);
+    hl->ShowHighAndLow(record);
+    h.Step(2);
+    // The diamond king turned over, as after a won call.
+    ASSERT_EQ(hl->cards.size(), 52u);
+    hl->card.imgCard->SetSprite(hl->cards[51]);
+    hl->highAndLowCardOpenAnimation->OpenCardAnimation(nullptr);
+    h.Advance(1);
+    hl->highAndLowSerif->Serif(8);
+    Expect(ZEP52_SCREENSHOT_DIR, "high_and_low_streak");
 }
 
 }  // namespace

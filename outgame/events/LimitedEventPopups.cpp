@@ -3,6 +3,7 @@
 #include "outgame/events/Bingo.h"
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/GrandPrix.h"
+#include "outgame/events/HighAndLow.h"
 #include "outgame/events/Notice.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -51,6 +52,12 @@ AbstractPopup* MenuPopup::ShowGrandPrix(const std::shared_ptr<gpInfo>& info) {
 AbstractPopup* MenuPopup::ShowBingo(const std::shared_ptr<bingoInfo>& info) {
     auto* popup = AddChild<Bingo>(bingo, false);
     if (popup) popup->ShowBingo(info);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowHighAndLow(const std::shared_ptr<highLowInfo>& info) {
+    auto* popup = AddChild<HighAndLow>(highAndLow, false);
+    if (popup) popup->ShowHighAndLow(info);
     return popup;
 }
 

@@ -31,6 +31,7 @@ const EffectRow kEffects[] = {
     {"se_button", "Sound/se_button", 1.0f}, {"se_cancel", "Sound/se_cancel", 1.0f},
     {"se_error", "Sound/se_error", 1.0f},   {"se_tsumo", "Sound/se_tsumo", 1.0f},
     {"se_dahai", "Sound/se_dahai", 1.0f},   {"se_geinin_show", "Sound/se_geinin_show", 1.0f},
+    {"mv_win", "Sound/mv_win", 1.0f},       {"mv_lose", "Sound/mv_lose", 1.0f},
 };
 
 template <size_t N>

@@ -77,6 +77,7 @@ constexpr Kind kKinds[] = {
     {"LoginBonus", &MenuPopup::loginBonus, nullptr},
     {"SubscriptionLoginBonus", &MenuPopup::subscriptionLoginBonus, nullptr},
     {"SpeclalLoginBonus", &MenuPopup::speclalLoginBonus, nullptr},
+    {"HighAndLow", &MenuPopup::highAndLow, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

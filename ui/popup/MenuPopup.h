@@ -1,6 +1,6 @@
 #pragma once
 // Partial: the typed show operations of screens not built yet wait for them: ShowMatching,
-// ShowHighAndLow, ShowRoulette, ShowJigsaw, and the account and terms popups of the title screens.
+// ShowRoulette, ShowJigsaw, and the account and terms popups of the title screens.
 
 #include <cstdint>
 #include <functional>
@@ -104,6 +104,7 @@ public:
     platform::Template loginBonus;
     platform::Template subscriptionLoginBonus;
     platform::Template speclalLoginBonus;
+    platform::Template highAndLow;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -222,6 +223,8 @@ public:
     AbstractPopup* ShowGrandPrix(const std::shared_ptr<gpInfo>& info);
     // The bingo card with the player's record of it.
     AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>& info);
+    // The high-and-low event with the player's record of it.
+    AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>& info);
 
     // The present box with the two lists of a reply; isChecke warns when the box is nearly full.
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>& own,
@@ -236,7 +239,6 @@ public:
 
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-    AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>&) { return nullptr; }
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
     AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
 
