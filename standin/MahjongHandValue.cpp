@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include "standin/MahjongTiles.h"
 
@@ -68,10 +70,17 @@ private:
         return out;
     }
 
+    // A group's table depends only on its counts, and a seat's hands repeat their groups from one discard
+    // to the next, so each thread keeps the tables it has worked out (a few thousand at most in a match).
     Table Group(int start, int end) {
+        uint32_t key = static_cast<uint32_t>(need_) << 28 | static_cast<uint32_t>(end - start == 1) << 27;
+        for (int k = start; k < end; ++k) key |= static_cast<uint32_t>(c_[k]) << (3 * (k - start));
+        thread_local std::unordered_map<uint32_t, Table> known;
+        if (const auto it = known.find(key); it != known.end()) return it->second;
         group_ = Empty();
         end_ = end;
         Search(start, 0, 0, 0);
+        known.emplace(key, group_);
         return group_;
     }
 
