@@ -191,6 +191,40 @@ protected:
         harness->Step(2);  // laid out
         EXPECT_TRUE(harness->Tap(*button)) << path << " is covered";
     }
+    // Taps the button at the path and waits for the popup it opens.
+    template <class T>
+    T* TapFor(platform::SceneObject* node, const std::string& path) {
+        Tap(node, path);
+        return WaitForPopup<T>();
+    }
+    // Taps a popup's closing button at the path and waits until no popup is open any more.
+    void TapToClose(platform::SceneObject* node, const std::string& path) {
+        ASSERT_NO_FATAL_FAILURE(Tap(node, path));
+        ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30))
+            << TopPopupName() << " is still open";
+    }
+    // Taps a popup's closing button at the path and waits until the newest popup of type T is `below`
+    // (the popup it was opened from; null once none of that type is on top).
+    template <class T>
+    void TapBackTo(platform::SceneObject* node, const std::string& path, T* below) {
+        ASSERT_NO_FATAL_FAILURE(Tap(node, path));
+        ASSERT_TRUE(harness->StepUntil([&] { return Newest<T>() == below; }, 30))
+            << TopPopupName() << " on top";
+    }
+    // Sets the list's card into the deck in use through its card information, back on the list.
+    template <class List>
+    void SetIntoDeck(CardItem* cell, List* list) {
+        EXPECT_TRUE(harness->Tap(*cell->cardData.common_card));
+        auto* info = WaitForPopup<CardInformation>();
+        ASSERT_NE(info, nullptr);
+        auto* done = TapFor<DialogOK>(info, "Panel/Body/DeckButtons/Set");
+        ASSERT_NE(done, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TapBackTo<List>(done, "Panel/OK", list));
+    }
+    std::string TopPopupName() {
+        AbstractPopup* top = Newest<AbstractPopup>();
+        return top ? top->Name() : std::string("none");
+    }
     bool AtHome() {
         return harness->StepUntil(
             [] { return TitleScene::Instance() && TitleScene::Instance()->scene == TitleScene::HOME; }, 30);
@@ -259,8 +293,7 @@ protected:
         auto* news = WaitForPopup<Notice>();
         ASSERT_NE(news, nullptr);
         ASSERT_TRUE(harness->StepUntil([&] { return !news->noticeItemList.empty(); }, 30));
-        Tap(news, "Panel/Body/Close");
-        auto* events = WaitForPopup<EventNotice>();
+        auto* events = TapFor<EventNotice>(news, "Panel/Body/Close");
         ASSERT_NE(events, nullptr);
         ASSERT_TRUE(harness->StepUntil([&] { return !events->eventNoticeItemList.empty(); }, 30));
         Tap(events, "Panel/Body/Close");
@@ -366,8 +399,7 @@ void ClientRoad::ToHomeAsANewPlayer() {
     ASSERT_NE(name, nullptr);
     name->input->SetText("はじめて");
     harness->Step();
-    Tap(name, "Panel/Body/btnOk");
-    auto* download = WaitForPopup<DialogDownLoadComf>();
+    auto* download = TapFor<DialogDownLoadComf>(name, "Panel/Body/btnOk");
     ASSERT_NE(download, nullptr);
     download->OnOK();
     auto* oshimen = WaitForPopup<OshimenSelect>();
@@ -377,8 +409,7 @@ void ClientRoad::ToHomeAsANewPlayer() {
     EXPECT_TRUE(AssetBundleUtility::IsExistsLocalVersionFile());
     EXPECT_EQ(world->Content().RequestCount("android/AssetVersion.json"), 1);
     Tap(oshimen->oshimenItems[0], "Face");
-    Tap(oshimen, "Panel/Body/btnSelect");
-    auto* prologue = WaitForPopup<Prologue>();
+    auto* prologue = TapFor<Prologue>(oshimen, "Panel/Body/btnSelect");
     ASSERT_NE(prologue, nullptr);
     Tap(prologue, "Panel/Body/btn_right");
     Tap(prologue, "Panel/Body/btn_right");
@@ -386,9 +417,7 @@ void ClientRoad::ToHomeAsANewPlayer() {
     Tap(prologue, "Panel/Body/btn_start");
     const bool gachaShown =
         harness->StepUntil([&] { return harness->Find<Gacha>("Canvas/Gacha") != nullptr; }, 30);
-    ASSERT_TRUE(gachaShown) << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name()
-                                                        : std::string("none"))
-                            << " title " << (TitleScene::Instance() != nullptr);
+    ASSERT_TRUE(gachaShown) << TopPopupName() << " title " << (TitleScene::Instance() != nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenAllPrizes());
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
@@ -402,8 +431,7 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
     // and the end of the match is sent before the menu opens home again.
     harness->Step(kFps);
     EnterPlay(1, false);
-    ASSERT_TRUE(harness->StepUntil([] { return MahjongScene::Instance() != nullptr; }, 60))
-        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+    ASSERT_TRUE(harness->StepUntil([] { return MahjongScene::Instance() != nullptr; }, 60)) << TopPopupName();
     EXPECT_GT(GameData::Instance().gameTransactionId, 0);
     harness->GetClock().SetFramesPerSecond(kMatchFps);
     ASSERT_TRUE(PlayMahjongHome());
@@ -413,7 +441,7 @@ TEST_F(ClientRoad, FromTheSplashToHomeAndThroughASingleMatchOfEachGameBackHome) 
     harness->Step(kFps);
     EnterPlay(2, false);
     ASSERT_TRUE(harness->StepUntil([] { return babanuki::BabanukiScene::Instance() != nullptr; }, 60))
-        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+        << TopPopupName();
     harness->GetClock().SetFramesPerSecond(kMatchFps);
     ASSERT_TRUE(PlayBabanukiHome());
 
@@ -447,8 +475,7 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
     ASSERT_TRUE(GameData::Instance().changedCardDeck);
 
     harness->Step(kFps);  // the screen's transition has opened
-    Tap(first, "Button");
-    auto* list = WaitForPopup<CardList>();
+    auto* list = TapFor<CardList>(first, "Button");
     ASSERT_NE(list, nullptr);
     harness->Step(5);
     EXPECT_EQ(list->cardCount.haveCount, first->userCnt);
@@ -466,17 +493,9 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
         10);
     ASSERT_NE(cell, nullptr);
     const int64_t serial = cell->userIdolCard->cardSerialNo;
-    EXPECT_TRUE(harness->Tap(*cell->cardData.common_card));
-    auto* info = WaitForPopup<CardInformation>();
-    ASSERT_NE(info, nullptr);
-    Tap(info, "Panel/Body/DeckButtons/Set");
-    auto* done = WaitForPopup<DialogOK>();
-    ASSERT_NE(done, nullptr);
-    Tap(done, "Panel/OK");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardList>() == list; }, 10));
+    ASSERT_NO_FATAL_FAILURE(SetIntoDeck(cell, list));
     EXPECT_TRUE(cell->cardData.imgSet->ActiveSelf());
-    Tap(list, "Panel/Body/Close");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardList>() == nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<CardList>(list, "Panel/Body/Close", nullptr));
     harness->Step(2);
     EXPECT_FALSE(scene->footer->isClicked);
 
@@ -506,16 +525,8 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
         10);
     ASSERT_TRUE(firstCell && firstCell->userIdolCard);
     const int64_t rSerial = firstCell->userIdolCard->cardSerialNo;
-    EXPECT_TRUE(harness->Tap(*firstCell->cardData.common_card));
-    info = WaitForPopup<CardInformation>();
-    ASSERT_NE(info, nullptr);
-    Tap(info, "Panel/Body/DeckButtons/Set");
-    done = WaitForPopup<DialogOK>();
-    ASSERT_NE(done, nullptr);
-    Tap(done, "Panel/OK");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardListAll>() == tier; }, 10));
-    Tap(tier, "Panel/Body/Close");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<CardListAll>() == nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(SetIntoDeck(firstCell, tier));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<CardListAll>(tier, "Panel/Body/Close", nullptr));
     harness->Step(2);
 
     // Home again: the world keeps both cards in the deck.
@@ -533,9 +544,6 @@ TEST_F(ClientRoad, FromHomeIntoTheCollectionSettingACardIntoTheDeckAndBack) {
         30));
 }
 
-// Online mahjong from mode select: the world's match server seats the player at a table of its mahjong
-// referee with computer players; the match plays on the mahjong scene, the local seat answering what it
-// is offered, through the result screens and home.
 TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
@@ -548,8 +556,7 @@ TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
     ASSERT_NE(usual, nullptr);
     EXPECT_EQ(usual->txtTitle->GetText(), "いつものガチャ");
     harness->Step(kFps);
-    Tap(usual, "Panel/Multi/btn");
-    auto* confirm = WaitForPopup<GachaConfirm>();
+    auto* confirm = TapFor<GachaConfirm>(usual, "Panel/Multi/btn");
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->text_num_after->GetText(), "0");
     Tap(confirm, "Panel/Body/obj_confirm/OK");
@@ -572,17 +579,14 @@ TEST_F(ClientRoad, TheExchangeTabTradesCoinsForAHeartItem) {
     Exchange* tab = TitleScene::Instance()->exchange;
     ASSERT_TRUE(harness->StepUntil([&] { return tab->exchangeItems.size() >= 3; }, 30));
     harness->Step(kFps);
-    Tap(tab->exchangeItems[0].Get(), "Button");
-    auto* select = WaitForPopup<ExchangeSelect>();
+    auto* select = TapFor<ExchangeSelect>(tab->exchangeItems[0].Get(), "Button");
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return !select->exchangeItems.empty(); }, 30));
     const int coins = GameData::Instance()._userData->coin,
               items = GameData::Instance()._userData->heartItemCnt;
-    Tap(select->exchangeItems[0].Get(), "Button");
-    auto* confirm = WaitForPopup<ExchangeConfirm>();
+    auto* confirm = TapFor<ExchangeConfirm>(select->exchangeItems[0].Get(), "Button");
     ASSERT_NE(confirm, nullptr);
-    Tap(confirm, "Panel/Body/goConfirm/OK");
-    auto* done = WaitForPopup<DialogOK>();
+    auto* done = TapFor<DialogOK>(confirm, "Panel/Body/goConfirm/OK");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(GameData::Instance()._userData->coin, coins - 500);
     EXPECT_EQ(GameData::Instance()._userData->heartItemCnt, items + 1);
@@ -643,13 +647,16 @@ TEST_F(ClientRoad, TheShopAsksTheAgeOnceListsTheWorldsGoodsAndShowsItsNotices) {
     EXPECT_EQ(Newest<AgeConfirmationSelect>(), nullptr);
 }
 
+// Online mahjong from mode select: the world's match server seats the player at a table of its mahjong
+// referee with computer players; the match plays on the mahjong scene, the local seat answering what it
+// is offered, through the result screens and home.
 TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     harness->Step(kFps);
     EnterPlay(ConstDefine::GAMETYPE_MAHJONG, true);
     ASSERT_TRUE(
         harness->StepUntil([] { return MahjongScene::Instance() && MahjongScene::Instance()->isReady; }, 60))
-        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+        << TopPopupName();
     EXPECT_TRUE(mahjong::Game::Instance().isOnlineMulti);
     harness->GetClock().SetFramesPerSecond(kMatchFps);
     ASSERT_TRUE(PlayMahjongHome());
@@ -666,7 +673,7 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineOldMaidMatchAndHome) {
     using babanuki::BabanukiScene;
     ASSERT_TRUE(harness->StepUntil(
         [] { return BabanukiScene::Instance() && BabanukiScene::Instance()->isReady; }, 60))
-        << (Newest<AbstractPopup>() ? Newest<AbstractPopup>()->Name() : std::string("none"));
+        << TopPopupName();
     EXPECT_TRUE(babanuki::Game::Instance().isOnlineMulti);
     EXPECT_EQ(babanuki::Game::Instance().myPlayerIndex, 0);  // the referee named the local seat
     EXPECT_EQ(babanuki::Game::Instance().MyPlayer()->playerName, "はじめて");
@@ -698,47 +705,37 @@ TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
 
     // The friends menu and its list: a new player of the local world starts with two friends.
-    Tap(home, "Body/Friend");
-    auto* menu = WaitForPopup<FriendMenu>();
+    auto* menu = TapFor<FriendMenu>(home, "Body/Friend");
     ASSERT_NE(menu, nullptr);
-    Tap(menu, "Panel/Body/btnFriendList");
-    auto* list = WaitForPopup<FriendList>();
+    auto* list = TapFor<FriendList>(menu, "Panel/Body/btnFriendList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return list->Inited; }, 30));
     EXPECT_EQ(list->friendListItems.size(), 2u);
-    Tap(list, "Panel/Body/btnReturn");
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<FriendMenu>(list, "Panel/Body/btnReturn", menu));
 
     // The request a stand-in sent is accepted: it leaves the page and the friend list has three.
-    ASSERT_EQ(WaitForPopup<FriendMenu>(), menu);
-    Tap(menu, "Panel/Body/btnFriendWait");
-    auto* approval = WaitForPopup<FriendApproval>();
+    auto* approval = TapFor<FriendApproval>(menu, "Panel/Body/btnFriendWait");
     ASSERT_NE(approval, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return approval->friendApprovalItems.size() == 1; }, 30));
     Tap(approval->friendApprovalItems[0].Get(), "btnAccept");
     ASSERT_TRUE(harness->StepUntil([&] { return approval->friendApprovalItems.empty(); }, 30));
     EXPECT_EQ(GameData::Instance()._userInfo->userFriendList->size(), 3u);
-    Tap(approval, "Panel/Body/btnClose");
-    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapToClose(approval, "Panel/Body/btnClose"));
 
     // The profile shows the player and leads to the play records of both games.
-    Tap(home, "Body/Profile");
-    auto* profile = WaitForPopup<Profile>();
+    auto* profile = TapFor<Profile>(home, "Body/Profile");
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->txtPlayerName->GetText(), "はじめて");
     EXPECT_TRUE(profile->profileMemberInfo.node->ActiveSelf());
-    Tap(profile, "Panel/Body/btnRecord");
-    auto* record = WaitForPopup<Record>();
+    auto* record = TapFor<Record>(profile, "Panel/Body/btnRecord");
     ASSERT_NE(record, nullptr);
     harness->Step(2);
     EXPECT_EQ(record->recordGameList.size(), 2u);
-    Tap(record, "Panel/Body/btnClose");
-    ASSERT_EQ(WaitForPopup<Profile>(), profile);
-    Tap(profile, "Panel/Body/btnClose");
-    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<Profile>(record, "Panel/Body/btnClose", profile));
+    ASSERT_NO_FATAL_FAILURE(TapToClose(profile, "Panel/Body/btnClose"));
 
     // The rankings: the list of the world's rankings, then the players' ranking with this player in it.
-    Tap(home, "Body/Ranking");
-    auto* ranking = WaitForPopup<Ranking>();
+    auto* ranking = TapFor<Ranking>(home, "Body/Ranking");
     ASSERT_NE(ranking, nullptr);
     ASSERT_TRUE(
         harness->StepUntil([&] { return ranking->rankingEvent && ranking->rankingEvent->ActiveSelf(); }, 30));
@@ -747,8 +744,7 @@ TEST_F(ClientRoad, FromHomeToTheFriendsTheProfileTheRecordsAndTheRankings) {
     ASSERT_TRUE(harness->StepUntil(
         [&] { return ranking->rankingNormal && ranking->rankingNormal->ActiveSelf(); }, 30));
     EXPECT_GE(ranking->rankingNormal->RowCount(0), 6u);  // the five stand-in players and this one
-    Tap(ranking, "Panel/Body/btnClose");
-    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapToClose(ranking, "Panel/Body/btnClose"));
 }
 
 // The collection's deck tab: deck 1 holding the first card, the step to deck 2, the world's automatic
@@ -773,13 +769,11 @@ TEST_F(ClientRoad, TheCollectionsDeckTabTakesAnAutomaticDeck) {
 
     Tap(&normal, "Next");
     EXPECT_EQ(GameData::Instance().changedCardDeck->deckId, 2);
-    Tap(&normal, "btnAutoDeck");
-    auto* proposals = WaitForPopup<SelectAutoCardDeck>();
+    auto* proposals = TapFor<SelectAutoCardDeck>(&normal, "btnAutoDeck");
     ASSERT_NE(proposals, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return proposals->ActiveSelf(); }, 30));
     EXPECT_FALSE(proposals->selectAutoCardDeckItems.empty());
-    Tap(proposals, "Panel/Body/OK");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<SelectAutoCardDeck>() == nullptr; }, 10));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<SelectAutoCardDeck>(proposals, "Panel/Body/OK", nullptr));
     harness->Step(2);
     std::vector<int64_t> chosen;
     for (CardDeckItemUI* slot : normal.deckCards)
@@ -806,13 +800,11 @@ TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     Home* home = TitleScene::Instance()->home;
     harness->Step(kFps);
-    Tap(home, "Body/Profile");
-    auto* profile = WaitForPopup<Profile>();
+    auto* profile = TapFor<Profile>(home, "Body/Profile");
     ASSERT_NE(profile, nullptr);
 
     // A new player owns two icons; the other one raises the deck's bonus by its factor and is sent on OK.
-    Tap(profile, "Panel/Body/btnChangeIcon");
-    auto* icons = WaitForPopup<IconSelect>();
+    auto* icons = TapFor<IconSelect>(profile, "Panel/Body/btnChangeIcon");
     ASSERT_NE(icons, nullptr);
     harness->Step(5);
     ASSERT_EQ(icons->selectIconList.size(), 2u);
@@ -827,13 +819,11 @@ TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
     Tap(other, "Button");
     harness->Step(30);
     EXPECT_NE(icons->totalPctg->txt->GetText(), before);
-    Tap(icons, "Panel/Body/OK");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Profile>() == profile; }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<Profile>(icons, "Panel/Body/OK", profile));
     EXPECT_EQ(GameData::Instance()._userData->iconId, chosen);
 
     // The first stamp of deck 1 taken out of its slot reaches the server when the editor closes.
-    Tap(profile, "Panel/Body/btnChangeItem");
-    auto* items = WaitForPopup<ChangeItemSelect>();
+    auto* items = TapFor<ChangeItemSelect>(profile, "Panel/Body/btnChangeItem");
     ASSERT_NE(items, nullptr);
     ChangeItemPageBase* stamps = items->changeItemPageBases[0];
     ASSERT_NE(stamps, nullptr);
@@ -844,11 +834,9 @@ TEST_F(ClientRoad, FromTheProfileToTheIconAndItemDeckChoices) {
         if (item->itemId == first) Tap(item, "Button");
     }
     EXPECT_EQ(stamps->deckBuf[0][0], 0);
-    Tap(items, "Panel/Body/Close");
-    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Profile>() == profile; }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<Profile>(items, "Panel/Body/Close", profile));
     EXPECT_EQ(GameData::Instance()._userInfo->userStampDeckList->FindById(1)->stampIds[0], 0);
-    Tap(profile, "Panel/Body/btnClose");
-    ASSERT_TRUE(harness->StepUntil([] { return MenuPopup::Instance()->baseLayerItems.empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(TapToClose(profile, "Panel/Body/btnClose"));
 }
 
 // The day's first login raises the news and then the event notices on home, their pictures downloaded
@@ -881,14 +869,12 @@ TEST_F(ClientRoad, TheNewsAndEventNoticesOfTheDayAndFromHome) {
     EXPECT_FALSE(MenuPopup::Instance()->isShowDispDialog);
 
     // From home's button, the news seen at the first opening are no longer new.
-    Tap(TitleScene::Instance()->home, "Body/Notice");
-    news = WaitForPopup<Notice>();
+    news = TapFor<Notice>(TitleScene::Instance()->home, "Body/Notice");
     ASSERT_NE(news, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return news->noticeItemList.size() == 3; }, 30));
     EXPECT_FALSE(news->noticeItemList[0]->goNew->ActiveSelf());
     Tap(news, "Panel/Body/Close");
-    Tap(TitleScene::Instance()->home, "Body/Event");
-    auto* again = WaitForPopup<EventNotice>();
+    auto* again = TapFor<EventNotice>(TitleScene::Instance()->home, "Body/Event");
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return again->eventNoticeItemList.size() == 5; }, 30));
     harness->Step(2);
@@ -900,8 +886,7 @@ TEST_F(ClientRoad, TheNewsAndEventNoticesOfTheDayAndFromHome) {
 TEST_F(ClientRoad, TheMissionsFromHomeAndTheirRewards) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
-    Tap(TitleScene::Instance()->home, "Body/Mission");
-    auto* mission = WaitForPopup<Mission>();
+    auto* mission = TapFor<Mission>(TitleScene::Instance()->home, "Body/Mission");
     ASSERT_NE(mission, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return mission->pageType != Mission::page_none; }, 30));
     EXPECT_EQ(mission->pageType, Mission::page_regular);
@@ -937,16 +922,14 @@ TEST_F(ClientRoad, TheGrandPrixFromHomeWithItsCharmAndNotice) {
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
     Home* home = TitleScene::Instance()->home;
     ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/GrandPrix")->ActiveSelf(); }, 30));
-    Tap(home, "Body/GrandPrix");
-    auto* gp = WaitForPopup<GrandPrix>();
+    auto* gp = TapFor<GrandPrix>(home, "Body/GrandPrix");
     ASSERT_NE(gp, nullptr);
     harness->Step(2);
     EXPECT_EQ(gp->gpClass.imgTxt->GetText(), "ブロンズ");
     EXPECT_EQ(gp->txtExp->GetText(), "40 / 100");
     EXPECT_EQ(gp->txtItemCnt->GetText(), "3");
 
-    Tap(gp, "Panel/Body/Charm/UseItem");
-    auto* ask = WaitForPopup<DialogOKCancel>();
+    auto* ask = TapFor<DialogOKCancel>(gp, "Panel/Body/Charm/UseItem");
     ASSERT_NE(ask, nullptr);
     harness->Step(2);
     ask->OnOK();
@@ -956,14 +939,12 @@ TEST_F(ClientRoad, TheGrandPrixFromHomeWithItsCharmAndNotice) {
     EXPECT_TRUE(left == "残り 60分" || left == "残り 59分") << left;
     EXPECT_FALSE(gp->btnUseItem->ActiveSelf());
 
-    Tap(gp, "Panel/Body/Information");
-    auto* notice = WaitForPopup<EventNotice>();
+    auto* notice = TapFor<EventNotice>(gp, "Panel/Body/Information");
     ASSERT_NE(notice, nullptr);
     ASSERT_NE(notice->eventNoticeItemSub, nullptr);
     EXPECT_EQ(notice->eventNoticeItemSub->text_title->GetText(), "グランプリ開催中");
     harness->Step(2);
-    Tap(notice, "Panel/Body/Close");
-    ASSERT_EQ(WaitForPopup<GrandPrix>(), gp);
+    ASSERT_NO_FATAL_FAILURE(TapBackTo<GrandPrix>(notice, "Panel/Body/Close", gp));
     harness->Step(2);
     Tap(gp, "Panel/Body/Close");
 }
