@@ -261,6 +261,9 @@ json GameWorld::Impl::CardJson(int64_t cardSerialNo) {
     const int cardId = static_cast<int>(st.Int(0));
     const Fixture::Card* card = fixture->FindCard(cardId);
     const int level = static_cast<int>(st.Int(1));
+    const int pctg = card ? card->baseSuicidePctg + (level - 1) * 10 : 0;
+    // In the grand prix the cards of the bonus period (the event's special cards) count twice.
+    const int gpPctg = card && card->boostStatus != 0 ? 2 * pctg : pctg;
     return {{"cardSerialNo", cardSerialNo},
             {"cardId", cardId},
             {"memberId", card ? card->memberId : 0},
@@ -268,7 +271,8 @@ json GameWorld::Impl::CardJson(int64_t cardSerialNo) {
             {"exp", st.Int(2)},
             {"maxExp", level * fixture->Rule("cardExpPerLevel", 100)},
             {"isNew", st.Int(3) != 0},
-            {"suicidePctg", card ? card->baseSuicidePctg + (level - 1) * 10 : 0},
+            {"suicidePctg", pctg},
+            {"gpSuicidePctg", gpPctg},
             {"boostStatus", card ? card->boostStatus : 0}};
 }
 

@@ -21,6 +21,7 @@
 #include "mahjong/match/views/Result1.h"
 #include "mahjong/rules/MJLogicSys.h"
 #include "match/result/Result2.h"
+#include "outgame/cards/CardDeckGP.h"
 #include "outgame/cards/CardDeckItemUI.h"
 #include "outgame/cards/CardDeckUI.h"
 #include "outgame/cards/CardGet.h"
@@ -928,6 +929,25 @@ TEST_F(ClientRoad, TheGrandPrixFromHomeWithItsCharmAndNotice) {
     EXPECT_EQ(gp->gpClass.imgTxt->GetText(), "ブロンズ");
     EXPECT_EQ(gp->txtExp->GetText(), "40 / 100");
     EXPECT_EQ(gp->txtItemCnt->GetText(), "3");
+
+    // The deck played: deck 1 on the normal decks' panel, its card with its grand-prix bonus; the arrows
+    // step through the player's decks and the extra tab shows the first extra deck.
+    CardDeckGP* normalDecks = gp->deckNormal;
+    ASSERT_TRUE(normalDecks->ActiveInHierarchy());
+    EXPECT_EQ(normalDecks->txtComment->GetText(), "▲▲ GP特攻カードは「記念衣装」▲▲");
+    ASSERT_FALSE(normalDecks->deckCards.empty());
+    EXPECT_NE(normalDecks->txtTotalGP->GetText(), "0.0");
+    Tap(normalDecks, "Rows/Next");
+    EXPECT_EQ(normalDecks->deckNum.txtNow->GetText(), "2");
+    EXPECT_TRUE(normalDecks->deckCards.empty());
+    Tap(normalDecks, "Rows/Previous");
+    EXPECT_EQ(GameData::Instance()._userData->gpCardDeckId, 1);
+    Tap(gp, "Panel/Body/Deck/DeckExtra");
+    EXPECT_TRUE(gp->deckSec->ActiveInHierarchy());
+    EXPECT_FALSE(normalDecks->ActiveInHierarchy());
+    EXPECT_EQ(GameData::Instance()._userData->gpCardDeckId, 101);
+    Tap(gp, "Panel/Body/Deck/DeckNormal");
+    EXPECT_EQ(GameData::Instance()._userData->gpCardDeckId, 1);
 
     auto* ask = TapFor<DialogOKCancel>(gp, "Panel/Body/Charm/UseItem");
     ASSERT_NE(ask, nullptr);

@@ -13,7 +13,7 @@ platform::Template CardDeckGP::Layout(bool normal) {
         panel->deckNum.isNormal = normal;
         panel->txtComment =
             Kit::Label(*panel, "txtComment", "", Kit::Top(60), {Theme::kFontSmall, Theme::kAccent});
-        auto* rowsArea = Kit::Node(*panel, "Rows", Kit::Inset(0, 0, 0, 70));
+        auto* rowsArea = Kit::Node(*panel, "Rows", Kit::Inset(0, 0, 0, cards::kDeckGPBannerHeight));
         const cards::DeckRowsParts rows = cards::DeckRows(*rowsArea, normal, false);
         panel->deckNum.txtNow = rows.txtNow;
         panel->deckNum.txtMax = rows.txtMax;

@@ -33,6 +33,9 @@ platform::Template CardView();
 
 // Height of the rows that DeckRows builds from the top of its parent.
 constexpr float kDeckRowsHeight = 840;
+// The grand-prix deck panel: the banner of the special card over the deck's rows.
+constexpr float kDeckGPBannerHeight = 70;
+constexpr float kDeckGPHeight = kDeckGPBannerHeight + kDeckRowsHeight;
 
 struct DeckRowsParts {
     platform::Text* txtNow;

@@ -5,6 +5,7 @@
 #include "core/Client.h"
 #include "core/GameData.h"
 #include "core/protocol/useGpItem.h"
+#include "outgame/cards/CardDeckGP.h"
 #include "outgame/events/EventInformation.h"
 #include "platform/text/Format.h"
 #include "platform/ui/RichText.h"
@@ -64,6 +65,9 @@ void GrandPrix::ShowGrandPrix(std::shared_ptr<gpInfo> record) {
 void GrandPrix::Initialize() {
     const userData* data = Data();
     backUpDeckId = data ? data->gpCardDeckId : 0;
+    for (CardDeckGP* panel : {deckNormal, deckSec}) {
+        if (panel) panel->Initialize(info->gpTokkoCardName);
+    }
     ShowDeck();
     Inited = true;
     disableForced = info->endGpEventRemainSec <= 0;
@@ -185,51 +189,22 @@ void GrandPrix::OnChangeDeckType(bool isNormal) {
     ShowDeck();
 }
 
-void GrandPrix::OnStepDeck(int step) {
-    AudioManager::PlayButtonSE();
-    userData* data = Data();
-    const auto& userInfo = GameData::Instance()._userInfo;
-    const auto& decks = userInfo ? userInfo->userIdolCardDeckList : nullptr;
-    if (!data || !decks || decks->empty()) return;
-    // The decks of the kind shown, in the player's order.
-    const bool normalShown = IsNormal(data->gpCardDeckId);
-    std::vector<int> ids;
-    for (const userIdolCardDeck& deck : *decks) {
-        if ((deck.deckType == 1) == normalShown) ids.push_back(deck.cardDeckId);
-    }
-    if (ids.empty()) return;
-    const auto at = std::find(ids.begin(), ids.end(), data->gpCardDeckId);
-    const int index = at == ids.end() ? 0 : static_cast<int>(at - ids.begin()) + step;
-    const int count = static_cast<int>(ids.size());
-    data->gpCardDeckId = ids[static_cast<size_t>((index % count + count) % count)];
-    ShowDeck();
-}
-
 void GrandPrix::ShowDeck() {
     const userData* data = Data();
-    const int id = data ? data->gpCardDeckId : 0;
-    const bool isNormal = IsNormal(id);
+    const bool isNormal = IsNormal(data ? data->gpCardDeckId : 0);
     for (int kind = 0; kind < 2; ++kind) {
         if (btnDeckType[kind]) btnDeckType[kind]->SetInteractable((kind == normal) != isNormal);
     }
-    if (!txtDeck) return;
-    const int number = isNormal ? id : id - 100;
-    txtDeck->SetText(platform::Format(isNormal ? "デッキ{0}" : "エクストラデッキ{0}", number));
-}
-
-std::pair<bool, int> GrandPrix::IsChanged() const {
-    const userData* data = Data();
-    const int chosen = data ? data->gpCardDeckId : 0;
-    const userIdolCardDeck* deck = FindDeck(chosen);
-    bool hasCard = false;
-    if (deck && deck->userIdolCardList) {
-        for (const userIdolCard& card : *deck->userIdolCardList) hasCard = hasCard || card.cardSerialNo != 0;
-    }
-    return {chosen != backUpDeckId && hasCard, chosen};
+    CardDeckGP* shown = isNormal ? deckNormal : deckSec;
+    CardDeckGP* hidden = isNormal ? deckSec : deckNormal;
+    if (hidden) hidden->Hide();
+    if (shown) shown->SetData(isNormal);
 }
 
 void GrandPrix::Close() {
-    const auto [changed, chosen] = IsChanged();
+    const userData* data = Data();
+    const CardDeckGP* panel = IsNormal(data ? data->gpCardDeckId : 0) ? deckNormal : deckSec;
+    const auto [changed, chosen] = panel ? panel->IsChanged(backUpDeckId) : std::pair<bool, int>{false, 0};
     Client* client = Client::Instance();
     if (changed && client) {
         auto done = [](ClientBase::RESULTTYPE result, const std::shared_ptr<Protocol>& protocol) {

@@ -16,6 +16,7 @@
 
 namespace morvane {
 
+class CardDeckGP;
 class Protocol;
 
 // The grand prix: the event period, the player's ranking, points and class with the progress to the
@@ -54,8 +55,10 @@ public:
     platform::Image* imgExpGauge = nullptr;
     GPClass gpClass;
     std::array<SPClass, kClassCount> spClasses{};
-    // The deck chosen for the grand prix, and the two deck kind tabs.
-    platform::Text* txtDeck = nullptr;
+    // The deck chosen for the grand prix among the normal or the extra decks, one panel shown at a time,
+    // and the two deck kind tabs.
+    CardDeckGP* deckNormal = nullptr;
+    CardDeckGP* deckSec = nullptr;
     std::array<platform::Button*, 2> btnDeckType{};
 
     std::shared_ptr<gpInfo> info;
@@ -72,8 +75,6 @@ public:
     void ShowGrandPrix(std::shared_ptr<gpInfo> record);
     void OnUseItem();
     void OnChangeDeckType(bool isNormal);
-    // Steps to the previous (-1) or next (+1) deck of the kind shown.
-    void OnStepDeck(int step);
     void OnExchange();
     void OnRanking();
     void OnGrandPrixInfo();
@@ -83,8 +84,6 @@ public:
 
     // A normal deck: one the player does not have, or one of deck type 1.
     static bool IsNormal(int cardDeckId);
-    // Whether the deck chosen now differs from the one at opening and holds a card, and its id.
-    std::pair<bool, int> IsChanged() const;
     // The texts of the charm's time left: "残り {0}秒" under a minute, else whole minutes.
     static std::string RemainText(int seconds);
 
@@ -95,6 +94,7 @@ private:
     void Initialize();
     void SetGrandPrixInfo();
     void UseGpItem();
+    // Shows the panel of the current deck's kind and enables the other kind's tab.
     void ShowDeck();
     void ShowButtons(int remain);
     double Now() const;

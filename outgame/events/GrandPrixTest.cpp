@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/protocol/ClientTestWorld.h"
+#include "outgame/cards/CardDeckGP.h"
 #include "outgame/entry/MenuScene.h"
+#include "platform/ui/Text.h"
 #include "ui/popup/DialogOKCancel.h"
 #include "ui/popup/MenuPopup.h"
 
@@ -57,6 +59,7 @@ protected:
         record->canUseGpDecItem = true;
         record->gpDecItemCnt = 2;
         record->endGpEventRemainSec = 86400;
+        record->gpTokkoCardName = "夏の衣装";
         return record;
     }
     GrandPrix* Open(std::shared_ptr<gpInfo> record) {
@@ -131,11 +134,20 @@ TEST_F(GrandPrixTest, SwitchingDeckKindsRestoresEachSidesChoiceAndOnlyAChangedDe
     userData& data = *GameData::Instance()._userData;
     GrandPrix* popup = Open(Record());
     ASSERT_NE(popup, nullptr);
+    // One panel per kind, the current deck's shown, each naming the event's special card.
+    ASSERT_TRUE(popup->deckNormal && popup->deckSec);
+    EXPECT_TRUE(popup->deckNormal->ActiveSelf());
+    EXPECT_FALSE(popup->deckSec->ActiveSelf());
+    EXPECT_EQ(popup->deckSec->txtComment->GetText(), "▲▲ GP特攻カードは「夏の衣装」▲▲");
+    EXPECT_EQ(popup->deckNormal->deckNum.txtMax->GetText(), "2");
     popup->OnChangeDeckType(false);
     EXPECT_EQ(data.gpCardDeckId, 101);
+    EXPECT_FALSE(popup->deckNormal->ActiveSelf());
+    EXPECT_TRUE(popup->deckSec->ActiveSelf());
+    EXPECT_EQ(popup->deckSec->deckNum.txtNow->GetText(), "1");
     popup->OnChangeDeckType(true);
     EXPECT_EQ(data.gpCardDeckId, 1);
-    popup->OnStepDeck(1);
+    popup->deckNormal->OnChangeDeck(true);
     EXPECT_EQ(data.gpCardDeckId, 2);
     popup->OnChangeDeckType(false);
     popup->OnChangeDeckType(true);

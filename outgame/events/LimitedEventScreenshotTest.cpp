@@ -5,11 +5,16 @@
 #include "core/GameData.h"
 #include "core/TestSettings.h"
 #include "data/MasterData.h"
+#include "outgame/cards/CardsTestFixture.h"
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/sdl/SdlPictures.h"
 #include "platform/ui/Image.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
@@ -137,9 +142,20 @@ TEST_F(LimitedEventScreenshot, Missions) {
 }
 
 TEST_F(LimitedEventScreenshot, GrandPrix) {
-    GameData& game = GameData::Instance();
-    game._userData->gpCardDeckId = 2;
-    game._userData->remainSecGpItem = 1800;
+    platform::PackagedResources resources(ZEP52_RESOURCES_DIR);
+    LocalContent::Install(&resources, platform::DecodePicture);
+    auto* loader = h.Scene().AddChild<ImageLoder>();
+    // Deck 2 of two normal decks: three cards, the first of the event's special costume.
+    testing::CardsWorld world;
+    world.Member(1, "星野 みらい");
+    for (int rarity : {1, 3, 5}) world.Card(100 + rarity, 1, rarity, rarity == 1 ? 7 : 1);
+    world.Deck(1, 1, 0, 0, {});
+    world.Deck(2, 1, 5001, 1,
+               {world.Owned(5001, 101, 500, 12, 1), world.Owned(5002, 103, 1250, 20),
+                world.Owned(5003, 105, 2000, 4)});
+    world.User().oshiCard = std::make_shared<userIdolCard>(world.Owned(5001, 101, 500, 12, 1));
+    world.User().gpCardDeckId = 2;
+    world.User().remainSecGpItem = 1800;
     auto record = std::make_shared<gpInfo>();
     record->openDt = "12/1 〜 12/31";
     record->cheeringMsg = "上のクラスを目指して対局しよう！";
@@ -151,10 +167,13 @@ TEST_F(LimitedEventScreenshot, GrandPrix) {
     record->canUseGpDecItem = true;
     record->gpDecItemCnt = 2;
     record->endGpEventRemainSec = 86400;
+    record->gpTokkoCardName = "夏の星野 みらい";
     auto* gp = popups->AddChild<GrandPrix>(GrandPrix::Layout(), false);
     gp->ShowGrandPrix(record);
-    h.Step();
+    h.Step(3);
     Expect(ZEP52_SCREENSHOT_DIR, "grand_prix");
+    loader->UnloadChache();
+    LocalContent::Install(nullptr, nullptr);
 }
 
 }  // namespace
