@@ -110,9 +110,13 @@ json GameWorld::Impl::gacha(Call& call) {
         const int cardId = DrawCard(*this, rarity, memberId, ichioshi);
         const bool isNew =
             !db->QueryInt("SELECT 1 FROM card WHERE userId = ?1 AND cardId = ?2", {call.userId, cardId});
-        GiveCard(call.userId, cardId);
+        const json drawn = CardJson(GiveCard(call.userId, cardId));
         prizes.push_back({{"prizeId", cardId}, {"isNew", isNew}, {"expectationType", CardLook(rarity)}});
-        levelUps.push_back({{"cardId", cardId}, {"isNew", isNew}, {"cardLevelUpList", json::array()}});
+        // Every draw is a copy of its own, so the card gains no level: its one record is its state.
+        json state;
+        for (const char* key : {"level", "exp", "maxExp", "suicidePctg", "boostStatus"})
+            state[key] = drawn.at(key);
+        levelUps.push_back({{"cardId", cardId}, {"isNew", isNew}, {"cardLevelUpList", json::array({state})}});
     }
     if (topaz > 0) Add(call.userId, "kiramekiPt", topaz);
     // A ten-draw brings a heart item besides.

@@ -275,6 +275,16 @@ protected:
             60));
         Tap(gacha, "btn_all");
     }
+    // The card get popup that follows a card draw: the draw's cards, one row each, closed once every row
+    // has played.
+    void CloseTheCardsDrawn(size_t count) {
+        auto* got = WaitForPopup<CardGet>();
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->cards.size(), count);
+        for (CardGetItem* row : got->cards) EXPECT_TRUE(row->ActiveSelf()) << row->info->cardId;
+        ASSERT_TRUE(harness->StepUntil([&] { return got->btn_close->ActiveInHierarchy(); }, 30));
+        Tap(got, "Panel/Body/Close");
+    }
 
     // Closes the login bonuses that the day's first login raises on home: the campaign, then the
     // calendar.
@@ -420,6 +430,7 @@ void ClientRoad::ToHomeAsANewPlayer() {
         harness->StepUntil([&] { return harness->Find<Gacha>("Canvas/Gacha") != nullptr; }, 30);
     ASSERT_TRUE(gachaShown) << TopPopupName() << " title " << (TitleScene::Instance() != nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenAllPrizes());
+    ASSERT_NO_FATAL_FAILURE(CloseTheCardsDrawn(GameData::Instance().gacha_winPrizeList.size()));
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(GameData::Instance()._userData->playerName, "はじめて");
     EXPECT_TRUE(GameData::Instance()._userData->isEndTutorialGacha);
@@ -562,6 +573,7 @@ TEST_F(ClientRoad, TheGachaTabDrawsTenCardsAndTheDrawSceneReturnsToIt) {
     EXPECT_EQ(confirm->text_num_after->GetText(), "0");
     Tap(confirm, "Panel/Body/obj_confirm/OK");
     ASSERT_NO_FATAL_FAILURE(OpenAllPrizes());
+    ASSERT_NO_FATAL_FAILURE(CloseTheCardsDrawn(10));
     // A ten-draw's bonus, then back on the tab it was drawn from, the coins spent.
     auto* bonus = WaitForPopup<GachaOmake>();
     ASSERT_NE(bonus, nullptr);

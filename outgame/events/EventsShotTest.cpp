@@ -2,6 +2,8 @@
 // testdata/ (ZEP52_UPDATE_SCREENSHOTS=1 writes them anew; look at each before checking in).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/JSONObject.h"
 #include "core/TestSettings.h"
@@ -178,6 +180,32 @@ TEST_F(EventsShot, GachaDrawScene) {
     gacha.OnTap(*gacha.items[2].Get());
     h.Step(60);
     Expect(ZEP52_SCREENSHOT_DIR, "gacha_draw_opening");
+}
+
+TEST_F(EventsShot, CardGetAfterTheDraw) {
+    // The cards as drawn: new ones at level 1, the one drawn before with a level gained.
+    auto levels = std::make_shared<cardLevelUpInfoList>();
+    for (int id : {101, 102, 103}) {
+        cardLevelUpInfo card;
+        card.cardId = id;
+        card.isNew = id != 103;
+        card.cardLevelUpList.emplace(id == 103 ? 3 : 1);
+        for (size_t i = 0; i < card.cardLevelUpList->size(); ++i) {
+            cardLevelUpInfo::CardLevelUp& step = (*card.cardLevelUpList)[i];
+            step.level = std::max(1, static_cast<int>(i));
+            step.exp = i == 1 ? 100 : 40;
+            step.maxExp = 100;
+            step.suicidePctg = 12.0f;
+        }
+        levels->push_back(card);
+    }
+    GameData::Instance()._cardLevelUpInfoList = levels;
+    Gacha& gacha = Draw(Gacha::CARD, {{101, 1}, {102, 2}, {103, 3}});
+    gacha.OnOpenAll();
+    for (int i = 0; i < 60 * 8 && Popups().baseLayerItems.empty(); ++i) h.Step();
+    ASSERT_FALSE(Popups().baseLayerItems.empty());
+    h.Advance(3);
+    Expect(ZEP52_SCREENSHOT_DIR, "gacha_card_get");
 }
 
 TEST_F(EventsShot, IconGet) {

@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "outgame/cards/CardGet.h"
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaPrizeBase.h"
 #include "outgame/events/IconGet.h"
@@ -138,9 +139,17 @@ void Gacha::Exit() {
 }
 
 void Gacha::ShowGetCardList() {
-    // The card get popup comes with the card screens; until then the opened tiles are the result.
+    MenuPopup* popup = MenuPopup::Instance();
+    auto* get = popup ? popup->AddChild<CardGet>(winPrizeList.size() == 1 ? cardGetOne : cardGetMany, false)
+                      : nullptr;
+    if (!get) {
+        OnFinish();
+        return;
+    }
+    // The popup stays under the bonus rewards; the menu's scene takes it down.
+    get->Show(cardLevelUpInfoList ? *cardLevelUpInfoList : morvane::cardLevelUpInfoList(),
+              platform::Guard(RefAs<Gacha>(), [](Gacha& self) { self.OnFinish(); }));
     if (obj_3D) obj_3D->SetActive(false);
-    OnFinish();
 }
 
 void Gacha::ShowGetIconList(int pt) {

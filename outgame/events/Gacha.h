@@ -40,6 +40,8 @@ public:
     // Scene data. Tile templates by expectation (index expectationType - 1).
     std::array<platform::Template, 3> cardPrizeTemplates;
     std::array<platform::Template, 3> iconPrizeTemplates;
+    platform::Template cardGetOne;
+    platform::Template cardGetMany;
     platform::Template iconGetOne;
     platform::Template iconGetMany;
     platform::Template gachaOmake;

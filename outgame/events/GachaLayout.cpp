@@ -1,5 +1,6 @@
 // The scene "gacha": the stage with the slots of the prize tiles, the tap prompt, the open-all button, the
 // popup manager for the result popups and the transition mask.
+#include "outgame/cards/CardGet.h"
 #include "outgame/events/Gacha.h"
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaPrizeCard.h"
@@ -52,6 +53,8 @@ void Gacha::BuildScene(platform::SceneObject& root) {
     gacha->btn_all = Kit::LabelledButton(*gacha, "btn_all", "すべてめくる",
                                          Kit::Anchored({0.5f, 0}, {0, 240}, {480, 140}));
     Kit::OnClick(*gacha->btn_all, *gacha, &Gacha::OnOpenAll);
+    gacha->cardGetOne = CardGet::Layout(false);
+    gacha->cardGetMany = CardGet::Layout(true);
     gacha->iconGetOne = IconGet::LayoutOne();
     gacha->iconGetMany = IconGet::LayoutMany();
     gacha->gachaOmake = GachaOmake::Layout();

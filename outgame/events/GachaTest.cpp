@@ -6,6 +6,7 @@
 
 #include "core/GameData.h"
 #include "data/MasterData.h"
+#include "outgame/cards/CardGet.h"
 #include "outgame/entry/TitleScene.h"
 #include "outgame/events/GachaOmake.h"
 #include "outgame/events/GachaPrizeBase.h"
@@ -73,6 +74,15 @@ protected:
             game.gacha_winPrizeList.push_back(prize);
         }
         game.gacha_omakeList = std::move(omake);
+        // A card draw's cards as obtained, level 1 each.
+        game._cardLevelUpInfoList = std::make_shared<cardLevelUpInfoList>();
+        for (int id : prizeType == Gacha::CARD ? ids : std::vector<int>{}) {
+            cardLevelUpInfo card;
+            card.cardId = id;
+            card.cardLevelUpList.emplace(1);
+            card.cardLevelUpList->front().level = 1;
+            game._cardLevelUpInfoList->push_back(card);
+        }
         game.getKiramekiPt = 40;
         harness.LoadScene("gacha", [](platform::SceneObject& root) { Gacha::BuildScene(root); });
         harness.Step(2);
@@ -139,8 +149,38 @@ TEST_F(GachaTest, TenCardsFillTheSlotsAndOpenAllOpensTheClosedOnesWithTheirRarit
     EXPECT_FALSE(Tile(gacha, 9).isOpen);
     harness.Advance(4);
     EXPECT_TRUE(gacha.CheckItemOpen());
-    // Without bonus rewards the scene returns to the menu.
+    // The cards drawn, in the list of several, closed once every row has played; without bonus rewards
+    // the scene then returns to the menu.
+    auto* get = Newest<CardGet>();
+    ASSERT_NE(get, nullptr);
+    EXPECT_GT(get->rowPitch, 0);  // the scrolling list of several
+    ASSERT_EQ(get->cards.size(), 10u);
+    EXPECT_EQ(get->cards[2]->info->cardId, 9);
+    EXPECT_FALSE(gacha.obj_3D->ActiveSelf());
+    for (int i = 0; i < 60 * 5 && !get->btn_close->ActiveSelf(); ++i) harness.Step();
+    EXPECT_EQ(menus, 0);
+    get->OnClose();
     EXPECT_TRUE(UntilMenu());
+}
+
+TEST_F(GachaTest, OneCardDrawnShowsTheOneCardPopupAndItsBonusBeforeTheMenu) {
+    GachaReward heartItem;
+    heartItem.rewardType = 1;
+    heartItem.rewardCnt = 1;
+    Gacha& gacha = Draw(Gacha::CARD, {7}, 1, {heartItem});
+    UntilOpenable(gacha);
+    Press(Tile(gacha, 0));
+    harness.Advance(1);
+    auto* get = Newest<CardGet>();
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(get->rowPitch, 0);  // the one large row
+    ASSERT_EQ(get->cards.size(), 1u);
+    EXPECT_EQ(get->cards[0]->idolCard.cardId, 7);
+    harness.Advance(1);
+    get->OnClose();
+    harness.Step();
+    ASSERT_NE(Newest<GachaOmake>(), nullptr);
+    EXPECT_EQ(menus, 0);
 }
 
 TEST_F(GachaTest, AnIconDrawShowsItsResultThenTheBonusAndTheExchangeShortcutNamesTheTopazExchange) {
@@ -215,6 +255,12 @@ TEST_F(GachaTest, ARainbowOpeningVibratesOnlyWithTheOption) {
 TEST_F(GachaTest, APrizeOfAnUnknownLookGetsNoTileAndTheTimelineRunsOn) {
     Gacha& gacha = Draw(Gacha::CARD, {1, 2}, 7);
     EXPECT_TRUE(gacha.items.empty());
+    // The result still lists every prize.
+    harness.Advance(1);
+    auto* get = Newest<CardGet>();
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(get->cards.size(), 2u);
+    get->OnClose();
     EXPECT_TRUE(UntilMenu());
 }
 
