@@ -24,7 +24,6 @@ public:
     using OnCancel = std::function<void()>;
     using AbstractPopup::AbstractPopup;
 
-    static constexpr const char* kTemplateName = "MatchingView";
     static constexpr const char* seMaching = "SFX_23";
     static constexpr const char* seMachingComplete = "SFX_24";
     static constexpr int voiceId = 157;

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "ui/popup/MenuPopup.h"
 #include "ui/popup/PopupTestWorld.h"
 
 namespace morvane {
@@ -12,9 +13,11 @@ namespace {
 
 class MatchingViewTest : public testing::PopupTestWorld {
 protected:
+    // The view over the bet popup that matching starts from.
     MatchingView* Open(int gameType, bool gbt) {
         GameData::Instance().enableGBT = gbt;
-        auto* view = popups->AddChild<MatchingView>(MatchingView::Standard(), false);
+        if (popups->baseLayerItems.empty()) popups->ShowDialogOK("", "bet", nullptr, false);
+        auto* view = popups->ShowMatching();
         view->Show(gameType, [this] { ++cancels; });
         harness.Step();
         return view;
@@ -37,6 +40,21 @@ TEST_F(MatchingViewTest, ShowsTheCountAndCancelsOnce) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"cancel"});
     view->OnBtnCancel();
     EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(MatchingViewTest, StandsOverThePopupItWasStartedFromWhichStaysAfterItCloses) {
+    MatchingView* view = Open(1, false);
+    ASSERT_EQ(popups->baseLayerItems.size(), 1u);
+    AbstractPopup* bet = popups->baseLayerItems.back().Get();
+    EXPECT_EQ(view->Parent(), popups->BaseLayerTransform());
+    EXPECT_TRUE(view->ActiveInHierarchy());
+    EXPECT_TRUE(bet->ActiveInHierarchy());
+    view->Close();
+    harness.Step();
+    ASSERT_EQ(popups->baseLayerItems.size(), 1u);
+    EXPECT_EQ(popups->baseLayerItems.back().Get(), bet);
+    EXPECT_TRUE(bet->ActiveInHierarchy());
+    EXPECT_EQ(popups->BaseLayerTransform()->ChildCount(), 1u);
 }
 
 TEST_F(MatchingViewTest, CompleteMatchingHidesTheCancelButton) {

@@ -185,18 +185,13 @@ void SocketClientBase::StartMatching(int gameType, OnCancelMatching onCancel) {
     isOchimodori = false;
     enableCancel = true;
     CloseMatchingView();
-    if (MenuPopup* popups = MenuPopup::Instance()) {
-        platform::Runtime* runtime = GetRuntime();
-        const platform::Template tmpl =
-            runtime ? runtime->Templates().Find(MatchingView::kTemplateName) : platform::Template();
-        if (MatchingView* view =
-                popups->AddChild<MatchingView>(tmpl.Valid() ? tmpl : MatchingView::Standard(), false)) {
-            platform::Ref<SocketClientBase> self = RefAs<SocketClientBase>();
-            view->Show(gameType, [self] {
-                if (SocketClientBase* me = self.Get()) me->CancelMatching();
-            });
-            matchingView = view->RefAs<MatchingView>();
-        }
+    MenuPopup* popups = MenuPopup::Instance();
+    if (MatchingView* view = popups ? popups->ShowMatching() : nullptr) {
+        platform::Ref<SocketClientBase> self = RefAs<SocketClientBase>();
+        view->Show(gameType, [self] {
+            if (SocketClientBase* me = self.Get()) me->CancelMatching();
+        });
+        matchingView = view->RefAs<MatchingView>();
     }
     SetupShutamp();
     Connect();

@@ -78,6 +78,7 @@ constexpr Kind kKinds[] = {
     {"SubscriptionLoginBonus", &MenuPopup::subscriptionLoginBonus, nullptr},
     {"SpeclalLoginBonus", &MenuPopup::speclalLoginBonus, nullptr},
     {"HighAndLow", &MenuPopup::highAndLow, nullptr},
+    {"MatchingView", &MenuPopup::matchingView, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {
@@ -130,10 +131,10 @@ std::vector<platform::Ref<AbstractPopup>>* MenuPopup::StackOf(const platform::Sc
     return nullptr;
 }
 
-void MenuPopup::Adopt(platform::SceneObject& parent, AbstractPopup& popup) {
+void MenuPopup::Adopt(platform::SceneObject& parent, AbstractPopup& popup, bool stacked) {
     popup.SetLayer(parent.Layer());
     popup.SetActive(true);
-    if (auto* stack = StackOf(&parent)) {
+    if (auto* stack = stacked ? StackOf(&parent) : nullptr) {
         Prune(*stack);
         if (!stack->empty()) stack->back()->OnActivate(false);
         stack->push_back(popup.RefAs<AbstractPopup>());

@@ -1,6 +1,5 @@
 #pragma once
-// Partial: the typed show operations of screens not built yet wait for them: ShowMatching,
-// ShowRoulette, ShowJigsaw, and the account and terms popups of the title screens.
+// Partial: the typed show operations of screens not built yet wait for them: ShowRoulette, ShowJigsaw.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +18,7 @@
 namespace morvane {
 
 class DialogMaintenance;
+class MatchingView;
 class OchimodoriView;
 class InviteFriend;
 class gpInfo;
@@ -105,6 +105,7 @@ public:
     platform::Template subscriptionLoginBonus;
     platform::Template speclalLoginBonus;
     platform::Template highAndLow;
+    platform::Template matchingView;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -196,6 +197,11 @@ public:
     // The return-to-match notice on the top layer; null when it cannot be made.
     OchimodoriView* ShowOchimodori();
 
+    // The matchmaking wait view (the standard one when the registry holds none), defined beside it. It is
+    // put on the base layer over the popup it was started from but kept out of the stack, so that popup
+    // stays shown beneath it and is still there when the view closes itself; null without a base layer.
+    MatchingView* ShowMatching();
+
     // The popups of the friends, message board, rankings, profile and play records, defined beside
     // their classes.
     // The player's profile, filled from the player record.
@@ -259,7 +265,8 @@ protected:
     void OnFrame() override;
 
 private:
-    void Adopt(platform::SceneObject& parent, AbstractPopup& popup);
+    // Shows the popup on the parent's layer; a popup of a layer container enters its stack when stacked.
+    void Adopt(platform::SceneObject& parent, AbstractPopup& popup, bool stacked = true);
     void OpenPlain(const platform::Template& tmpl) { AddChild<AbstractPopup>(tmpl, false); }
     // The stack of a layer container, or null for any other parent.
     std::vector<platform::Ref<AbstractPopup>>* StackOf(const platform::SceneObject* parent);
