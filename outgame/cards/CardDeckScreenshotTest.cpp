@@ -126,20 +126,9 @@ TEST_F(DeckScreenshot, ExtraDeckHelp) {
     Expect(ZEP52_SCREENSHOT_DIR, "extra_deck_help");
 }
 
-cardLevelUpInfo Gained(int cardId, std::vector<int> levels, bool isNew) {
-    cardLevelUpInfo entry;
-    entry.cardId = cardId;
-    entry.isNew = isNew;
-    entry.cardLevelUpList.emplace();
-    for (size_t i = 0; i < levels.size(); ++i) {
-        cardLevelUpInfo::CardLevelUp step;
-        step.level = levels[i];
-        step.exp = i == 0 ? 30 : 60;
-        step.maxExp = 100;
-        step.suicidePctg = 0.5f * static_cast<float>(levels[i]);
-        entry.cardLevelUpList->push_back(step);
-    }
-    return entry;
+// Bars from 30 of 100, each further level filled to 60; half a percent of bonus a level.
+cardLevelUpInfo Gained(int cardId, const std::vector<int>& levels, bool isNew) {
+    return testing::Gained(cardId, levels, isNew, 30, 60, 0.5f);
 }
 
 TEST_F(DeckScreenshot, CardGetSeveral) {

@@ -10,22 +10,7 @@
 namespace morvane {
 namespace {
 
-cardLevelUpInfo Entry(int cardId, std::vector<int> levels, bool isNew = false) {
-    cardLevelUpInfo entry;
-    entry.cardId = cardId;
-    entry.isNew = isNew;
-    entry.cardLevelUpList.emplace();
-    // Record 0 at its level half full, then each level's segment.
-    for (size_t i = 0; i < levels.size(); ++i) {
-        cardLevelUpInfo::CardLevelUp step;
-        step.level = levels[i];
-        step.exp = i == 0 ? 50 : 100;
-        step.maxExp = 100;
-        step.suicidePctg = 1.5f * static_cast<float>(levels[i]);
-        entry.cardLevelUpList->push_back(step);
-    }
-    return entry;
-}
+using testing::Gained;
 
 class CardGetTest : public testing::PopupTestWorld {
 protected:
@@ -59,7 +44,7 @@ protected:
 };
 
 TEST_F(CardGetTest, EachLevelGainedRingsAndTheCloseButtonComesLast) {
-    CardGet* popup = Open({Entry(11, {98, 98, 99}, true), Entry(12, {5}), Entry(21, {})});
+    CardGet* popup = Open({Gained(11, {98, 98, 99}, true), Gained(12, {5}), Gained(21, {})});
     ASSERT_EQ(popup->cards.size(), 3u);
     EXPECT_TRUE(popup->cards[0]->goNew->ActiveSelf());
     EXPECT_EQ(popup->cards[0]->lv_num->GetText(), "98 / 99");
@@ -76,7 +61,7 @@ TEST_F(CardGetTest, EachLevelGainedRingsAndTheCloseButtonComesLast) {
 }
 
 TEST_F(CardGetTest, SkipPassesOverTheMiddleLevels) {
-    CardGet* popup = Open({Entry(11, {1, 1, 2, 3, 4}), Entry(12, {1, 1, 2})});
+    CardGet* popup = Open({Gained(11, {1, 1, 2, 3, 4}), Gained(12, {1, 1, 2})});
     harness.Advance(0.55);  // in the first segment
     TapButton(*popup, "Panel/Body/Skip");
     // The long row plays only its last segment; the short one is not shortened.
@@ -85,7 +70,7 @@ TEST_F(CardGetTest, SkipPassesOverTheMiddleLevels) {
 }
 
 TEST_F(CardGetTest, EvolutionsPlayOneAfterAnother) {
-    cardLevelUpInfo first = Entry(11, {49, 49}), second = Entry(12, {49, 49});
+    cardLevelUpInfo first = Gained(11, {49, 49}), second = Gained(12, {49, 49});
     first.evolveCardInfo.emplace().cardId = 21;
     second.evolveCardInfo.emplace().cardId = 22;
     first.evolveCardInfo->level = second.evolveCardInfo->level = 1;

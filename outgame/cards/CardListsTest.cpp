@@ -2,17 +2,13 @@
 // and answers, and the rarity list's placement into an extra deck and its new-mark targets on closing.
 #include <gtest/gtest.h>
 
-#include "core/protocol/ClientTestWorld.h"
 #include "outgame/cards/CardDecks.h"
 #include "outgame/cards/CardListAll.h"
 #include "outgame/cards/CardListSort.h"
 #include "outgame/cards/CardsLayout.h"
-#include "outgame/cards/CardsTestWorld.h"
+#include "outgame/cards/CardsTestFixture.h"
 #include "outgame/cards/Collection.h"
 #include "outgame/cards/CollectionNarrowDown.h"
-#include "outgame/entry/MenuScene.h"
-#include "outgame/entry/TitleScene.h"
-#include "ui/popup/MenuPopup.h"
 
 namespace morvane {
 namespace {
@@ -23,53 +19,19 @@ using testing::CardIdOf;
 using testing::Deck;
 using testing::Serials;
 
-class CardListsTest : public testing::ClientTestWorld {
+class CardListsTest : public testing::CardsMenuWorld {
 protected:
     void SetUp() override {
-        ClientTestWorld::SetUp();
-        harness->GetClock().SetFramesPerSecond(60);
-        LogIn();
-        testing::FillCardsMaster();
-        GameData& game = GameData::Instance();
-        // A working copy left by an earlier test would be checked when the first screen hides.
-        game.changedCardDeck.reset();
-        game._userData->cardDeckId = 101;
-        game.selectScene = TitleScene::HOME;
-        auto decks = std::make_shared<userIdolCardDeckList>();
-        decks->push_back(Deck(1, 1, {Card(11, CardIdOf(1, 1))}, 11));
-        decks->push_back(
-            Deck(101, 2, {Card(12, CardIdOf(1, 5), 1, 1, 1), {}, Card(13, CardIdOf(2, 5), 1, 1, 1)}, 12));
-        game._userInfo->userIdolCardDeckList = decks;
+        CardsMenuWorld::SetUp();
+        GameData::Instance()._userData->cardDeckId = 101;
+        UseDecks(
+            {Deck(1, 1, {Card(11, CardIdOf(1, 1))}, 11),
+             Deck(101, 2, {Card(12, CardIdOf(1, 5), 1, 1, 1), {}, Card(13, CardIdOf(2, 5), 1, 1, 1)}, 12)});
         server->On("getCollectionInfoList", [](const json&) { return json::object(); });
-        server->On("resetNewFlg", [](const json&) { return json::object(); });
-        harness->GetRuntime().RegisterScene("menu",
-                                            [](platform::SceneObject& root) { MenuScene::Build(root); });
-        harness->GetRuntime().LoadScene("menu");
-        harness->Step(2);
-        popups = MenuPopup::Instance();
-        scene = TitleScene::Instance();
+        LoadMenu();
         scene->ShowCollection();
         ASSERT_TRUE(harness->StepUntil([] { return GameData::Instance().changedCardDeck.has_value(); }));
     }
-    void TearDown() override {
-        GameData::Instance().changedCardDeck.reset();
-        testing::ClearCardsMaster();
-        ClientTestWorld::TearDown();
-    }
-    std::vector<json> Sent(const std::string& command) const {
-        std::vector<json> found;
-        for (const auto& request : server->Requests()) {
-            if (request.command == command) found.push_back(json::parse(request.text));
-        }
-        return found;
-    }
-    CardListAll* Newest() {
-        if (popups->baseLayerItems.empty()) return nullptr;
-        return dynamic_cast<CardListAll*>(popups->baseLayerItems.back().Get());
-    }
-
-    MenuPopup* popups = nullptr;
-    TitleScene* scene = nullptr;
 };
 
 TEST_F(CardListsTest, TheSortPanelAnswersOnlyAChangeAndKeepsItsIndicesWithoutTheRarityEntry) {
@@ -176,7 +138,7 @@ TEST_F(CardListsTest, TheRarityListFillsTheChangedSlotAndClearsTheNewMarksOfItsM
         changed = replaced;
         ++finished;
     });
-    CardListAll* list = Newest();
+    CardListAll* list = Newest<CardListAll>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->cardCount.totalCount, 4);
     EXPECT_EQ(list->cardCount.haveCount, 3);  // the entry not owned is never shown
@@ -199,7 +161,7 @@ TEST_F(CardListsTest, TheRarityListFillsTheChangedSlotAndClearsTheNewMarksOfItsM
     EXPECT_EQ(reset[0].at("targetIds"), "3|2|1");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(changed);
-    EXPECT_EQ(Newest(), nullptr);
+    EXPECT_EQ(Newest<CardListAll>(), nullptr);
 }
 
 }  // namespace

@@ -1,20 +1,36 @@
 #pragma once
 // For tests of the card screens: a scratch data folder, and the master cards, members and icons and the
-// player's decks written as short rows.
+// player's decks written as short rows; the levels a received card gained; and the "menu" scene of a
+// logged-in player over a scripted game server.
 //
 //   CardsWorld world;                          // clears GameData and the master tables it fills
 //   world.Member(1, "ミサキ");
 //   world.Card(101, 1, 3, 7);                   // card 101 of member 1, rarity 3, costume 7
 //   auto card = world.Owned(5001, 101, 250);    // serial 5001 of card 101, bonus 2.50 %
 //   world.Deck(1, 1, 5001, 1, {card});          // deck 1, normal, favourite 5001 of member 1
+//
+//   list.push_back(Gained(101, {12, 12, 13}));  // card 101 from level 12 to 13
+//
+//   class CollectionTest : public testing::CardsMenuWorld {  // SetUp, then UseDecks(...), LoadMenu()
+//   };
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameData.h"
 #include "core/TestSettings.h"
+#include "core/protocol/ClientTestWorld.h"
 #include "data/MasterData.h"
+#include "data/cardLevelUpInfo.h"
+#include "outgame/cards/CardsTestWorld.h"
+#include "outgame/entry/MenuScene.h"
+#include "outgame/entry/TitleScene.h"
+#include "ui/popup/MenuPopup.h"
 
 namespace morvane::testing {
 
@@ -124,6 +140,79 @@ public:
         icon.isNew = isNew;
         Info().userIconList->push_back(icon);
     }
+};
+
+// A received card's result: record 0 at the first level with startExp of 100, then a record per further
+// level, each the end of a segment at exp; the bonus is pctgPerLevel percent a level.
+inline cardLevelUpInfo Gained(int cardId, const std::vector<int>& levels, bool isNew = false,
+                              int startExp = 50, int exp = 100, float pctgPerLevel = 1.5f) {
+    cardLevelUpInfo entry;
+    entry.cardId = cardId;
+    entry.isNew = isNew;
+    entry.cardLevelUpList.emplace();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        cardLevelUpInfo::CardLevelUp step;
+        step.level = levels[i];
+        step.exp = i == 0 ? startExp : exp;
+        step.maxExp = 100;
+        step.suicidePctg = pctgPerLevel * static_cast<float>(levels[i]);
+        entry.cardLevelUpList->push_back(step);
+    }
+    return entry;
+}
+
+// The "menu" scene over a scripted game server for a logged-in player who holds the master table of
+// CardsTestWorld.h; it starts on home once LoadMenu runs. The server takes new-mark resets.
+class CardsMenuWorld : public ClientTestWorld {
+protected:
+    void SetUp() override {
+        ClientTestWorld::SetUp();
+        harness->GetClock().SetFramesPerSecond(60);
+        LogIn();
+        FillCardsMaster();
+        GameData& game = GameData::Instance();
+        // A working copy left by an earlier test would be checked when the first screen hides.
+        game.changedCardDeck.reset();
+        game.selectScene = TitleScene::HOME;
+        server->On("resetNewFlg", [](const nlohmann::json&) { return nlohmann::json::object(); });
+    }
+    void TearDown() override {
+        GameData::Instance().changedCardDeck.reset();
+        ClearCardsMaster();
+        ClientTestWorld::TearDown();
+    }
+
+    // The server's decks of the player.
+    static void UseDecks(std::initializer_list<userIdolCardDeck> decks) {
+        auto list = std::make_shared<userIdolCardDeckList>();
+        for (const userIdolCardDeck& deck : decks) list->push_back(deck);
+        GameData::Instance()._userInfo->userIdolCardDeckList = list;
+    }
+    void LoadMenu() {
+        harness->GetRuntime().RegisterScene("menu",
+                                            [](platform::SceneObject& root) { MenuScene::Build(root); });
+        harness->GetRuntime().LoadScene("menu");
+        harness->Step(2);
+        popups = MenuPopup::Instance();
+        scene = TitleScene::Instance();
+    }
+    // The requests of the command the server received, in order.
+    std::vector<nlohmann::json> Sent(const std::string& command) const {
+        std::vector<nlohmann::json> found;
+        for (const auto& request : server->Requests()) {
+            if (request.command == command) found.push_back(nlohmann::json::parse(request.text));
+        }
+        return found;
+    }
+    // The newest popup of the base layer when it is a T.
+    template <class T>
+    T* Newest() {
+        if (popups->baseLayerItems.empty()) return nullptr;
+        return dynamic_cast<T*>(popups->baseLayerItems.back().Get());
+    }
+
+    MenuPopup* popups = nullptr;
+    TitleScene* scene = nullptr;
 };
 
 }  // namespace morvane::testing

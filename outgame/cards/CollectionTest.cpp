@@ -5,21 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/protocol/ClientTestWorld.h"
 #include "outgame/cards/CardDecks.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardItem.h"
 #include "outgame/cards/CardList.h"
 #include "outgame/cards/CardListArchive.h"
 #include "outgame/cards/CardView.h"
-#include "outgame/cards/CardsTestWorld.h"
+#include "outgame/cards/CardsTestFixture.h"
 #include "outgame/cards/CollectionItem.h"
 #include "outgame/cards/CollectionItemGroup.h"
-#include "outgame/entry/MenuScene.h"
-#include "outgame/entry/TitleScene.h"
 #include "ui/popup/DialogOK.h"
 #include "ui/popup/DialogWarningFavoriteDeck.h"
-#include "ui/popup/MenuPopup.h"
 #include "ui/widgets/Common_Card.h"
 #include "ui/widgets/Common_footer.h"
 #include "ui/widgets/UICustomGridLayoutGroup.h"
@@ -37,19 +33,12 @@ json CardJson(int64_t serial, int cardId, bool isNew = false, int level = 1, int
             {"suicidePctg", 250},     {"isNew", isNew},   {"boostStatus", boost}};
 }
 
-class CollectionTest : public testing::ClientTestWorld {
+class CollectionTest : public testing::CardsMenuWorld {
 protected:
     void SetUp() override {
-        ClientTestWorld::SetUp();
-        harness->GetClock().SetFramesPerSecond(60);
-        LogIn();
-        testing::FillCardsMaster();
-        GameData& game = GameData::Instance();
-        // A working copy left by an earlier test would be checked when the first screen hides.
-        game.changedCardDeck.reset();
-        game._userData->cardDeckId = 1;
-        game._userData->memberId = 1;
-        game.selectScene = TitleScene::HOME;
+        CardsMenuWorld::SetUp();
+        GameData::Instance()._userData->cardDeckId = 1;
+        GameData::Instance()._userData->memberId = 1;
         UseDecks({Deck(1, 1, {Card(11, CardIdOf(1, 1))}, 11), Deck(2, 1, {}, 0), Deck(101, 2, {}, 0)});
         server->On("getCollectionInfoList", [](const json&) {
             return json{{"archiveCardCnt", 3},
@@ -64,26 +53,10 @@ protected:
                           {{"memberId", 3}, {"mstCardCnt", 10}}}}};
         });
         server->On("setIdolCardDeck", [](const json&) { return json::object(); });
-        server->On("resetNewFlg", [](const json&) { return json::object(); });
-        harness->GetRuntime().RegisterScene("menu",
-                                            [](platform::SceneObject& root) { MenuScene::Build(root); });
-        harness->GetRuntime().LoadScene("menu");
-        harness->Step(2);
-        popups = MenuPopup::Instance();
-        scene = TitleScene::Instance();
+        LoadMenu();
         ASSERT_TRUE(scene && scene->collection);
     }
-    void TearDown() override {
-        GameData::Instance().changedCardDeck.reset();
-        testing::ClearCardsMaster();
-        ClientTestWorld::TearDown();
-    }
 
-    static void UseDecks(std::initializer_list<userIdolCardDeck> decks) {
-        auto list = std::make_shared<userIdolCardDeckList>();
-        for (const userIdolCardDeck& deck : decks) list->push_back(deck);
-        GameData::Instance()._userInfo->userIdolCardDeckList = list;
-    }
     Collection& Open() {
         scene->ShowCollection();
         EXPECT_TRUE(harness->StepUntil([&] { return !scene->collection->collectionItems.empty(); }));
@@ -95,18 +68,6 @@ protected:
         harness->StepUntil([&] { return Sent("setIdolCardDeck").size() > 0; }, 2);
         harness->Step(2);
     }
-    std::vector<json> Sent(const std::string& command) const {
-        std::vector<json> found;
-        for (const auto& request : server->Requests()) {
-            if (request.command == command) found.push_back(json::parse(request.text));
-        }
-        return found;
-    }
-    template <class T>
-    T* Newest() {
-        if (popups->baseLayerItems.empty()) return nullptr;
-        return dynamic_cast<T*>(popups->baseLayerItems.back().Get());
-    }
     CollectionItem* Row(int memberId) {
         for (CollectionItemBase* item : scene->collection->collectionItems) {
             if (item->mstIdol && item->mstIdol->memberId == memberId)
@@ -114,9 +75,6 @@ protected:
         }
         return nullptr;
     }
-
-    MenuPopup* popups = nullptr;
-    TitleScene* scene = nullptr;
 };
 
 TEST_F(CollectionTest, RowsCountTheTiersAndLeavingUnchangedSendsNothing) {
