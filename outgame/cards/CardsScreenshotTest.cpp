@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "core/TestSettings.h"
 #include "core/protocol/getCollectionInfoList.h"
 #include "outgame/cards/CardInformation.h"
 #include "outgame/cards/CardList.h"
@@ -15,11 +14,7 @@
 #include "outgame/cards/CollectionNarrowDown.h"
 #include "outgame/entry/MenuScene.h"
 #include "outgame/entry/TitleScene.h"
-#include "platform/content/PackagedResources.h"
-#include "platform/sdl/SdlPictures.h"
-#include "ui/content/ImageLoder.h"
-#include "ui/content/LocalContent.h"
-#include "ui/kit/ScreenshotFixture.h"
+#include "ui/kit/PlayerScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
@@ -29,38 +24,23 @@ using testing::Card;
 using testing::CardIdOf;
 using testing::Deck;
 
-const testing::ScratchDataFolder& DataFolder() {
-    static testing::ScratchDataFolder folder;
-    return folder;
-}
-
-class CardsScreenshot : public testing::ScreenshotFixture {
+class CardsScreenshot : public testing::PlayerScreenshotFixture {
 protected:
     void SetUp() override {
-        if (!HasFont()) GTEST_SKIP() << "no font";
-        DataFolder();
+        if (!LogInPlayer()) GTEST_SKIP() << "no font";
         GameData& game = GameData::Instance();
-        game.Clear();
-        game.deviceKey = "device-key";
-        game.userId = 901;
-        game.token = "token";
         game.selectScene = TitleScene::COLLECTION;
-        game._userData->playerName = "プレイヤー";
         game._userData->cardDeckId = 1;
         testing::FillCardsMaster();
         auto decks = std::make_shared<userIdolCardDeckList>();
         decks->push_back(Deck(1, 1, {Card(11, CardIdOf(1, 1)), {}, Card(16, CardIdOf(1, 6))}, 11));
         decks->push_back(Deck(101, 2, {}, 0));
         game._userInfo->userIdolCardDeckList = decks;
-        LocalContent::Install(&resources, platform::DecodePicture);
-        h.Scene().AddChild<ImageLoder>();
     }
     void TearDown() override {
-        LocalContent::Install(nullptr, nullptr);
+        PlayerScreenshotFixture::TearDown();
         testing::ClearCardsMaster();
-        GameData& game = GameData::Instance();
-        game.token.clear();
-        game.changedCardDeck.reset();
+        GameData::Instance().changedCardDeck.reset();
     }
 
     // The "menu" scene on the collection with the summary of four members and the archive.
@@ -98,8 +78,6 @@ protected:
         h.Step(3);
         return *list;
     }
-
-    platform::PackagedResources resources{ZEP52_RESOURCES_DIR};
 };
 
 TEST_F(CardsScreenshot, Collection) {

@@ -25,20 +25,13 @@
 #include "outgame/events/GachaPrizeBase.h"
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/IconGet.h"
-#include "platform/content/PackagedResources.h"
 #include "platform/sdl/SdlPictures.h"
-#include "ui/content/ImageLoder.h"
 #include "ui/content/LocalContent.h"
-#include "ui/kit/ScreenshotFixture.h"
+#include "ui/kit/PlayerScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
 namespace {
-
-const testing::ScratchDataFolder& DataFolder() {
-    static testing::ScratchDataFolder folder;
-    return folder;
-}
 
 constexpr const char* kGroups = R"({"mstGachaGroupList": [
   {"gachaGroupId": 1, "gachaType": 1, "isSecConfirm": true, "dispIndex": 1, "dispDt": "いつでも開催中",
@@ -54,22 +47,13 @@ constexpr const char* kGroups = R"({"mstGachaGroupList": [
    "mstGachaList": [{"gachaId": 31, "cost": 2500, "lotCnt": 10}]}
 ]})";
 
-class EventsShot : public testing::ScreenshotFixture {
+class EventsShot : public testing::PlayerScreenshotFixture {
 protected:
     void SetUp() override {
-        if (!HasFont()) GTEST_SKIP() << "no font";
-        DataFolder();
-        resources_ = std::make_unique<platform::PackagedResources>(ZEP52_RESOURCES_DIR);
-        LocalContent::Install(resources_.get(), platform::DecodePicture);
-        h.Scene().AddChild<ImageLoder>();
+        if (!LogInPlayer()) GTEST_SKIP() << "no font";
         GameData& game = GameData::Instance();
-        game.Clear();
-        game.deviceKey = "device-key";
-        game.userId = 901;
-        game.token = "token";
         game.enableDownloadBundle = true;
         userData& data = *game._userData;
-        data.playerName = "プレイヤー";
         data.coin = 3000;
         data.heart = 5;
         data.memberId = 2;
@@ -91,11 +75,10 @@ protected:
         }
     }
     void TearDown() override {
+        PlayerScreenshotFixture::TearDown();
         MasterData& master = MasterData::Instance();
         master.mstIdolMemberList->clear();
         master.mstIdolCardList->clear();
-        LocalContent::Install(nullptr, nullptr);
-        GameData::Instance().token.clear();
     }
 
     // The "menu" scene on the gacha tab with the sample lines.
@@ -136,9 +119,6 @@ protected:
         h.Step(10);
         return *gacha;
     }
-
-private:
-    std::unique_ptr<platform::PackagedResources> resources_;
 };
 
 TEST_F(EventsShot, GachaSelect) {

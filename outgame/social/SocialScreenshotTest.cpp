@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "core/TestSettings.h"
 #include "core/protocol/getGameRanking.h"
 #include "data/MasterData.h"
 #include "data/canRequestRankingTypeList.h"
@@ -19,36 +18,21 @@
 #include "outgame/social/Profile.h"
 #include "outgame/social/Ranking.h"
 #include "outgame/social/Record.h"
-#include "platform/content/PackagedResources.h"
-#include "platform/sdl/SdlPictures.h"
-#include "ui/content/ImageLoder.h"
-#include "ui/content/LocalContent.h"
-#include "ui/kit/ScreenshotFixture.h"
+#include "ui/kit/PlayerScreenshotFixture.h"
 #include "ui/popup/MenuPopup.h"
 #include "ui/widgets/SyougouManager.h"
 
 namespace morvane {
 namespace {
 
-const testing::ScratchDataFolder& DataFolder() {
-    static testing::ScratchDataFolder folder;
-    return folder;
-}
-
-class SocialScreenshot : public testing::ScreenshotFixture {
+class SocialScreenshot : public testing::PlayerScreenshotFixture {
 protected:
     void SetUp() override {
-        if (!HasFont()) GTEST_SKIP() << "no font";
-        DataFolder();
+        if (!LogInPlayer()) GTEST_SKIP() << "no font";
         GameData& game = GameData::Instance();
-        game.Clear();
         game.encryptUserId = "PUB901234";
-        game.deviceKey = "device-key";
-        game.userId = 901;
-        game.token = "token";
         game.selectScene = TitleScene::HOME;
         userData& data = *game._userData;
-        data.playerName = "プレイヤー";
         data.playerRank = 12;
         data.coin = 4500;
         data.heart = 5;
@@ -79,26 +63,21 @@ protected:
             title.syogoName = name;
             master.mstSyogoList->push_back(title);
         }
-        LocalContent::Install(&resources, platform::DecodePicture);
-        h.Scene().AddChild<ImageLoder>();
         h.Scene().AddChild<SyougouManager>();
         MenuScene::Build(h.Scene());
         h.Step(60);
     }
     void TearDown() override {
-        LocalContent::Install(nullptr, nullptr);
+        PlayerScreenshotFixture::TearDown();
         MasterData& master = MasterData::Instance();
         master.mstIdolMemberList->clear();
         master.mstIdolCardList->clear();
         master.mstSyogoList->clear();
         master.mstIdolMessageWordTypeList = std::make_unique<MstIdolMessageWordTypeList>();
         master.mstIdolMessageWordList = std::make_unique<MstIdolMessageWordList>();
-        GameData::Instance().token.clear();
     }
 
     MenuPopup& Popups() { return *MenuPopup::Instance(); }
-
-    platform::PackagedResources resources{ZEP52_RESOURCES_DIR};
 };
 
 TEST_F(SocialScreenshot, Profile) {
