@@ -44,7 +44,7 @@ int64_t SystemClock::UnixMillis() const {
 ManualClock::ManualClock(int framesPerSecond) : fps_(framesPerSecond) {}
 
 double ManualClock::NextFrameDelta() {
-    const double delta = 1.0 / fps_;
+    const double delta = held_ ? 0.0 : 1.0 / fps_;
     realTime_ += delta;
     return delta;
 }

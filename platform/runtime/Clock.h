@@ -70,11 +70,14 @@ public:
     int FramesPerSecond() const { return fps_; }
     // Moves real time (and the wall clock) without a frame, e.g. for long-press thresholds.
     void AdvanceRealTime(double seconds) { realTime_ += seconds; }
+    // While held, frames take no time: neither frame time nor real time moves.
+    void Hold(bool held) { held_ = held; }
     // The wall clock reads this instant (UTC milliseconds) at real time 0; local time is UTC here.
     void SetUnixMillisAtStart(int64_t ms) { unixStart_ = ms; }
 
 private:
     int fps_;
+    bool held_ = false;
     double realTime_ = 0;
     int64_t unixStart_ = 1798761600000;  // 2027-01-01 00:00:00 UTC
 };

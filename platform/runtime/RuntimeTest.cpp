@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/MainThread.h"
@@ -417,6 +418,24 @@ TEST(Runtime, WorkersPostBackToTheMainThread) {
     }
     EXPECT_TRUE(h.StepUntil([&] { return delivered == 8; }));
     EXPECT_EQ(computed.load(), 36);
+}
+
+// Awaiting the outside, frames run but take no time, however many pass before the answer comes.
+TEST(Runtime, AwaitingTheOutsideStepsFramesThatTakeNoTime) {
+    testing::Harness h;
+    std::atomic<int> frames{0};
+    h.GetRuntime().AddStageHook(Runtime::Stage::Events, [&] { ++frames; });
+    bool answered = false;
+    RunOnWorker([&] {
+        while (frames < 200) std::this_thread::yield();
+        PostToMain([&] { answered = true; });
+    });
+    ASSERT_TRUE(h.AwaitOutside([&] { return answered; }));
+    EXPECT_GE(frames, 200);
+    EXPECT_EQ(h.GetRuntime().TimeD(), 0);
+    EXPECT_EQ(h.GetClock().RealTime(), 0);
+    h.Step();
+    EXPECT_DOUBLE_EQ(h.GetRuntime().TimeD(), 1.0 / 60);
 }
 
 TEST(Random, SeedReplaysAndRangesHold) {

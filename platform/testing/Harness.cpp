@@ -40,6 +40,13 @@ bool Harness::StepUntil(const std::function<bool()>& predicate, double realSecon
     return true;
 }
 
+bool Harness::AwaitOutside(const std::function<bool()>& predicate, double realSeconds) {
+    clock_->Hold(true);
+    const bool held = StepUntil(predicate, realSeconds);
+    clock_->Hold(false);
+    return held;
+}
+
 void Harness::LoadScene(const std::string& name, Runtime::SceneBuilder builder) {
     runtime_->RegisterScene(name, std::move(builder));
     runtime_->LoadScene(name);

@@ -29,6 +29,11 @@ public:
     // only a safety net against a hang: a sanitizer build on a busy machine can take many seconds for
     // a loopback download, and a passing test returns as soon as the predicate holds.
     bool StepUntil(const std::function<bool()>& predicate, double realSeconds = 60.0);
+    // The same with the clock held: the frames take no time, so a wait for another thread or a peer
+    // uses up none of the time-outs and keep-alives that the code counts in frame time, however slowly
+    // the machine answers (StepUntil may run thousands of frames while a loaded machine keeps a peer's
+    // thread waiting). For waits on the outside alone: a routine's timed wait does not end meanwhile.
+    bool AwaitOutside(const std::function<bool()>& predicate, double realSeconds = 60.0);
 
     // Registers a scene built by `builder` and loads it at the end of the next frame (stepped here).
     void LoadScene(const std::string& name, Runtime::SceneBuilder builder);
