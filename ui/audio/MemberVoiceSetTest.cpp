@@ -83,7 +83,7 @@ TEST_F(MemberVoiceTest, DownloadsPlaysAndReleasesTheOutGameLines) {
     audio->LoadMemberVoice(7);  // already current
     EXPECT_EQ(audio->memberVoiceSet, set);
     EXPECT_EQ(set->loadingCount, 1);
-    ASSERT_TRUE(world.StepUntil([&] { return set->loadingCount == 0; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return set->loadingCount == 0; }));
     EXPECT_EQ(world.server->RequestCount("android/voice_zep_007_o"), 1);
     EXPECT_EQ(set->loadBundles, std::vector<std::string>{"voice_zep_007_o"});
     EXPECT_EQ(set->clips->size(), 36u);
@@ -112,10 +112,10 @@ TEST_F(MemberVoiceTest, InMatchSetsHoldBothKindsAndLateBundlesAreGivenBack) {
                   {ContentTestWorld::Sound("zep_012_00006"), ContentTestWorld::Sound("zep_012_00014")});
     auto set = MemberVoiceSet::Create(12);
     set->LoadClip_In();
-    ASSERT_TRUE(world.StepUntil([&] { return set->loadingCount == 0; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return set->loadingCount == 0; }));
     auto first = set->GetClip(6);
     set->LoadClip_InEx();
-    ASSERT_TRUE(world.StepUntil([&] { return set->loadingCount == 0; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return set->loadingCount == 0; }));
     EXPECT_EQ(set->clips->size(), 160u);
     EXPECT_EQ(set->loadBundles.size(), 2u);
     EXPECT_EQ(set->GetClip(6), first);  // ids already present stay
@@ -127,7 +127,7 @@ TEST_F(MemberVoiceTest, InMatchSetsHoldBothKindsAndLateBundlesAreGivenBack) {
     auto dropped = MemberVoiceSet::Create(12);
     dropped->LoadClip_In();
     dropped.reset();
-    ASSERT_TRUE(world.StepUntil([&] {
+    ASSERT_TRUE(world.AwaitOutside([&] {
         return !world.store->IsLoading("voice_zep_012_i") && world.store->downloadedAssetBundleDic.empty();
     }));
 }
@@ -150,7 +150,7 @@ TEST_F(MemberVoiceTest, OneLineOnDemandReachesOnlyALivingReceiver) {
     audio->LoadMemberVoiceOnce(3, 157, MemberVoiceSet::outGame, screen->RefAs<platform::SceneObject>(),
                                [&](auto, std::string) { ++calls; });
     platform::Destroy(screen);
-    ASSERT_TRUE(world.StepUntil([&] {
+    ASSERT_TRUE(world.AwaitOutside([&] {
         return AssetBundleUtility::IsFileExists(bundle) && world.store->downloadedAssetBundleDic.empty();
     }));
     world.harness.Step(3);
@@ -164,7 +164,7 @@ TEST_F(MemberVoiceTest, OneLineOnDemandReachesOnlyALivingReceiver) {
                                    clip = std::move(c);
                                    received = std::move(name);
                                });
-    ASSERT_TRUE(world.StepUntil([&] { return !received.empty(); }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return !received.empty(); }));
     EXPECT_EQ(received, bundle);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(world.store->downloadedAssetBundleDic.at(bundle)->referencedCount, 1);

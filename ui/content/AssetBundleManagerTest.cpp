@@ -61,15 +61,15 @@ TEST_F(AssetBundleManagerTest, ATimedOutDownloadIsTriedThreeTimesThenNotFound) {
     world.serverFolder.Write("android/slow", "bundle bytes");
     world.server->SetFault("android/slow", ContentServer::Fault::Stall());
     store.DownLoadAsync("slow", false);
-    ASSERT_TRUE(world.StepUntil([&] { return Requests("slow") == 1; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return Requests("slow") == 1; }));
     world.harness.Advance(59.5);
     EXPECT_EQ(store.DownloadingCount(), 1);
     EXPECT_TRUE(ContentTestWorld::LocalExists("slow.part"));
     world.harness.Advance(0.6);
-    ASSERT_TRUE(world.StepUntil([&] { return Requests("slow") == 2; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return Requests("slow") == 2; }));
     EXPECT_FALSE(store.IsNotFoundFile("slow"));
     world.harness.Advance(60.1);
-    ASSERT_TRUE(world.StepUntil([&] { return Requests("slow") == 3; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return Requests("slow") == 3; }));
     EXPECT_FALSE(store.isDownLoadError);
     world.harness.Advance(60.1);
     EXPECT_TRUE(store.IsNotFoundFile("slow"));
@@ -85,10 +85,10 @@ TEST_F(AssetBundleManagerTest, AHardFailureAfterARetryIsNotRetriedAgain) {
     world.serverFolder.Write("android/flaky", "bundle bytes");
     world.server->SetFault("android/flaky", ContentServer::Fault::Stall());
     store.DownLoadAsync("flaky", true);
-    ASSERT_TRUE(world.StepUntil([&] { return Requests("flaky") == 1; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return Requests("flaky") == 1; }));
     world.server->SetFault("android/flaky", ContentServer::Fault::Status(500));
     world.harness.Advance(60.1);
-    ASSERT_TRUE(world.StepUntil([&] { return store.IsNotFoundFile("flaky"); }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return store.IsNotFoundFile("flaky"); }));
     world.harness.Advance(61);
     EXPECT_EQ(Requests("flaky"), 2);
     EXPECT_TRUE(store.isDownLoadError);
@@ -102,7 +102,7 @@ TEST_F(AssetBundleManagerTest, FailedAndTruncatedDownloadsLeaveNoFileThatCountsA
     world.server->SetFault("android/missing", ContentServer::Fault::Status(404));
     for (const char* name : {"cut", "short", "missing"}) {
         store.DownLoadAsync(name, true);
-        ASSERT_TRUE(world.StepUntil([&] { return Settled(name); })) << name;
+        ASSERT_TRUE(world.AwaitOutside([&] { return Settled(name); })) << name;
         EXPECT_TRUE(store.IsNotFoundFile(name)) << name;
         EXPECT_EQ(Requests(name), 1) << name;  // no retry after a hard failure
     }
@@ -116,8 +116,8 @@ TEST_F(AssetBundleManagerTest, AKillMidDownloadNeverLeavesAFileUnderTheFinalName
     List({{"big", "h_big", size, true}});
     world.server->SetFault("android/big", ContentServer::Fault::Stall());
     store.DownLoadAsync("big", true);
-    ASSERT_TRUE(
-        world.StepUntil([&] { return ContentTestWorld::LocalExists("h_big.part") && Requests("big") == 1; }));
+    ASSERT_TRUE(world.AwaitOutside(
+        [&] { return ContentTestWorld::LocalExists("h_big.part") && Requests("big") == 1; }));
     EXPECT_FALSE(ContentTestWorld::LocalExists("h_big"));
     // What the next launch finds: the partial file never counts as the bundle.
     EXPECT_TRUE(AssetBundleUtility::CompleteFilesOnDisk({{"big", "h_big"}}, {{"big", size}}).empty());
@@ -144,7 +144,7 @@ TEST_F(AssetBundleManagerTest, ReferencesCountCallersAndSoundBundlesStayLoaded) 
     for (const char* name : {"pics", "voice_sound"}) {
         world.Publish(name, {ContentTestWorld::Picture("p")});
         store.DownLoadAsync(name, false);
-        ASSERT_TRUE(world.StepUntil([&] { return Settled(name); }));
+        ASSERT_TRUE(world.AwaitOutside([&] { return Settled(name); }));
         // Loaded at once for the waiting feature, held by nobody yet.
         ASSERT_EQ(store.downloadedAssetBundleDic.at(name)->referencedCount, 0);
     }
@@ -157,7 +157,7 @@ TEST_F(AssetBundleManagerTest, ReferencesCountCallersAndSoundBundlesStayLoaded) 
     store.LoadAssetBundle("pics");
     store.LoadAssetBundle("pics");
     EXPECT_TRUE(store.IsLoading("pics"));
-    ASSERT_TRUE(world.StepUntil([&] { return store.downloadedAssetBundleDic.count("pics") == 1; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return store.downloadedAssetBundleDic.count("pics") == 1; }));
     auto record = store.downloadedAssetBundleDic.at("pics");
     EXPECT_EQ(record->referencedCount, 2);
     auto asset = record->assetBundle->LoadAsset("p", platform::AssetType::Sprite);
@@ -185,11 +185,11 @@ TEST_F(AssetBundleManagerTest, AFileThatDoesNotLoadIsDroppedAndItsCallersAnswere
     world.serverFolder.Write("android/junk", junk);
     List({{"junk", "h_junk", static_cast<int64_t>(junk.size()), true}});
     store.DownLoadAsync("junk", true);
-    ASSERT_TRUE(world.StepUntil([&] { return Settled("junk"); }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return Settled("junk"); }));
     ASSERT_TRUE(AssetBundleUtility::IsFileExists("junk"));  // whole by its size; not opened yet
     store.LoadAssetBundle("junk");
     store.LoadAssetBundle("junk");
-    ASSERT_TRUE(world.StepUntil([&] { return !store.IsLoading("junk"); }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return !store.IsLoading("junk"); }));
     EXPECT_EQ(store.downloadedAssetBundleDic.count("junk"), 0u);
     EXPECT_TRUE(store.IsNotFoundFile("junk"));
     EXPECT_FALSE(AssetBundleUtility::IsFileExists("junk"));

@@ -43,7 +43,7 @@ TEST(BundleManager, TwoFeaturesShareOneDownloadAndEachGivesItsReferenceBack) {
                                                       answers.push_back(clip ? "clip" : "null");
                                                   });
     EXPECT_EQ(world.store->GetDownLoadQueCount(), 1);
-    ASSERT_TRUE(world.StepUntil([&] { return answers.size() == 2; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return answers.size() == 2; }));
     EXPECT_EQ(world.server->RequestCount("android/cards"), 1);
     EXPECT_EQ(mostHeld, 2);
     std::sort(answers.begin(), answers.end());
@@ -56,13 +56,13 @@ TEST(BundleManager, TwoFeaturesShareOneDownloadAndEachGivesItsReferenceBack) {
                                                   [&](auto clip) { nulls.push_back(!clip); });
     world.bundles->LoadAsset("cards", "nothing", platform::AssetType::Data,
                              [&](auto a) { nulls.push_back(!a); });
-    ASSERT_TRUE(world.StepUntil([&] { return nulls.size() == 2; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return nulls.size() == 2; }));
     EXPECT_EQ(nulls, (std::vector<bool>{true, true}));
     EXPECT_EQ(world.store->downloadedAssetBundleDic.count("cards"), 0u);
 
     std::shared_ptr<DownloadedAssetBundle> record;
     world.bundles->LoadAssetBundle("cards", [&](auto bundle) { record = bundle; });
-    ASSERT_TRUE(world.StepUntil([&] { return record != nullptr; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return record != nullptr; }));
     EXPECT_EQ(record->referencedCount, 1);
     world.bundles->UnloadAssetBundle("cards");
     EXPECT_EQ(world.store->downloadedAssetBundleDic.count("cards"), 0u);
@@ -73,7 +73,7 @@ TEST(BundleManager, ABundleThatCannotBeObtainedAnswersNull) {
     world.server->SetFault("android/gone", standin::ContentServer::Fault::Status(404));
     int answers = 0;
     world.bundles->LoadAssetBundle("gone", [&](auto bundle) { answers += bundle ? 100 : 1; });
-    ASSERT_TRUE(world.StepUntil([&] { return answers == 1; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return answers == 1; }));
     // Known not found: answered in the first frame, although it is queued again.
     world.bundles->LoadAsset("gone", "a", platform::AssetType::Data,
                              [&](auto asset) { answers += asset ? 100 : 1; });

@@ -6,7 +6,7 @@
 //   ContentTestWorld world;
 //   world.Publish("cards", {world.Picture("card_1"), world.Sound("se_1")});
 //   world.bundles->LoadAssetBundle("cards", [&](auto record) { ... });
-//   world.StepUntil([&] { return answered; });
+//   world.AwaitOutside([&] { return answered; });
 
 #include <gtest/gtest.h>
 
@@ -127,6 +127,9 @@ public:
     }
 
     bool StepUntil(const std::function<bool()>& done) { return harness.StepUntil(done); }
+    // Waits for the content stand-in with the clock held, so that a slow answer on a loaded machine
+    // never runs out the store's download time-out, which counts frame time (Advance steps it).
+    bool AwaitOutside(const std::function<bool()>& done) { return harness.AwaitOutside(done); }
 
     standin::TestFolder serverFolder;
     std::unique_ptr<standin::ContentServer> server;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/storage/Preferences.h"
@@ -54,6 +55,14 @@ protected:
                                               : dynamic_cast<T*>(popups->baseLayerItems.back().Get());
     }
     int Requests(const std::string& name) { return world.server->RequestCount("android/" + name); }
+    // Until the downloads are whole on disk, with the clock held: the update then ends in frame time.
+    bool AwaitDownloads(const std::vector<std::string>& names) {
+        return world.AwaitOutside([&] {
+            return std::all_of(names.begin(), names.end(), [](const std::string& name) {
+                return AssetBundleUtility::IsFileExists(name);
+            });
+        });
+    }
     static int StoredSwitch() {
         return platform::Preferences(testing::ContentDataFolder().Folder()).GetInt("bundleDownLoad", -1);
     }
@@ -76,6 +85,7 @@ TEST_F(DownLoadBundleManagerTest, FirstStartOffersTheListedDownloadsAndWritesThe
     Dialog<DialogDownLoadComf>()->OnOK();
     EXPECT_EQ(StoredSwitch(), 1);
     EXPECT_EQ(update->downLoadCount, 2);
+    ASSERT_TRUE(AwaitDownloads({"a", "b"}));
     ASSERT_TRUE(world.StepUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
     EXPECT_EQ(LocalList(), served.ToJson());
@@ -102,6 +112,7 @@ TEST_F(DownLoadBundleManagerTest, ANewVersionKeepsWholeListedFilesAndDeletesTheR
     EXPECT_FALSE(ContentTestWorld::LocalExists("stale"));
     EXPECT_FALSE(ContentTestWorld::LocalExists("h_b"));
     Dialog<DialogDownLoadComf>()->OnOK();
+    ASSERT_TRUE(AwaitDownloads({"b"}));
     ASSERT_TRUE(world.StepUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
     EXPECT_EQ(Requests("a"), 0);

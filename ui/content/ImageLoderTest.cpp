@@ -24,7 +24,7 @@ TEST(ImageLoder, WaitingWidgetsShareOneLoadAndMissingPicturesAreCachedAsNull) {
             true);
     }
     EXPECT_EQ(world.store->GetDownLoadQueCount(), 1);
-    ASSERT_TRUE(world.StepUntil([&] { return order.size() == 3; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_NE(sprites[0], nullptr);
     EXPECT_EQ(sprites[1], sprites[0]);
@@ -40,7 +40,7 @@ TEST(ImageLoder, WaitingWidgetsShareOneLoadAndMissingPicturesAreCachedAsNull) {
     bool missing = false;
     world.images->LoadSprite(
         "cardimage", "card_404", [&](auto sprite) { missing = !sprite; }, true);
-    ASSERT_TRUE(world.StepUntil([&] { return missing; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return missing; }));
     int nowAnswers = 0;
     world.images->LoadSprite(
         "cardimage", "card_404", [&](auto sprite) { nowAnswers += !sprite; }, true);
@@ -52,7 +52,7 @@ TEST(ImageLoder, WaitingWidgetsShareOneLoadAndMissingPicturesAreCachedAsNull) {
     world.images->LoadSprite(
         "cardimage", "card_1", [&](auto sprite) { reloaded = sprite != nullptr; }, true);
     EXPECT_FALSE(reloaded);
-    ASSERT_TRUE(world.StepUntil([&] { return reloaded; }));
+    ASSERT_TRUE(world.AwaitOutside([&] { return reloaded; }));
 }
 
 TEST(ImageLoder, MissingPackagedPicturesAndSwitchedOffDownloads) {
