@@ -98,7 +98,9 @@ protected:
     }
     void TearDown() override { SocketClientBase::openOchimodoriView = nullptr; }
 
-    bool StepUntil(const std::function<bool()>& condition) { return harness.StepUntil(condition, 5.0); }
+    // Waits for the match stand-in with the clock held: the keep-alive counts frame time, and a loaded
+    // machine can keep the stand-in's thread waiting for more frames than it allows.
+    bool StepUntil(const std::function<bool()>& condition) { return harness.AwaitOutside(condition); }
 
     // The names the server received in session 1, in order.
     std::vector<std::string> Names() {
@@ -186,6 +188,8 @@ TEST_F(SocketClientBaseTest, KeepAliveAsksAfterFiveSecondsOfSilenceAndGivesUpFiv
         S::Expect("authenticate"),
         S::SendSuccessAuthenticate(standin::ScrambleLevel::Level1, standin::DigestType::MD5, "k"),
         S::Expect("matching"),
+        // Late, as a loaded machine may answer: waiting for it uses up none of the keep-alive.
+        S::Silence(200ms),
         S::Send("noticeMatching", {1, 4}),
         S::Expect("serverKeepAlive", {}, 10s),
         S::Send("serverKeepAlive"),
