@@ -667,6 +667,9 @@ TEST_F(ClientRoad, FromModeSelectIntoAnOnlineMahjongMatchAndHome) {
     ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
     harness->Step(kFps);
     EnterPlay(ConstDefine::GAMETYPE_MAHJONG, true);
+    // Matching with the clock held: the keep-alive counts frame time, and the world's referee may be kept
+    // waiting by a loaded machine for longer than the frames of matching take.
+    ASSERT_TRUE(harness->AwaitOutside([] { return mahjong::Game::Instance().isInplay; }));
     ASSERT_TRUE(
         harness->StepUntil([] { return MahjongScene::Instance() && MahjongScene::Instance()->isReady; }, 60))
         << TopPopupName();

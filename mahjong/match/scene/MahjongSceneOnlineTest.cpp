@@ -247,6 +247,15 @@ protected:
         SceneWorld::TearDown();
     }
 
+    // Matching on the referee, until the client loads the scene. The clock is held meanwhile: the keep-
+    // alive counts frame time, which would otherwise run out in the cheap frames of matching whenever a
+    // loaded machine keeps the referee's thread waiting.
+    void Match() {
+        socket->StartMatching(MahjongSocket::kGameType, {});
+        ASSERT_TRUE(harness.AwaitOutside([] { return mahjong::Game::Instance().isInplay; }))
+            << socket->errorText;
+    }
+
     // The local seat's answer to what the scene offers: a win when offered, a pon or chi its guide
     // proposes, else the pass; on its turn the guide's first recommended discard, else the drawn tile.
     void Answer(MahjongScene& scene) {
@@ -346,7 +355,7 @@ protected:
 // Matched by the referee, the scene plays every hand on the server's notices, the local seat answering
 // through the scene, and leaves for the menu with the server's final scores on the table.
 TEST_F(MahjongSceneOnline, PlaysAWholeMatchOnTheRefereesNotices) {
-    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_NO_FATAL_FAILURE(Match());
     ASSERT_TRUE(Play());
     ASSERT_EQ(menuLoads, 1);
     const auto referee = RefereeScores();
@@ -360,7 +369,7 @@ TEST_F(MahjongSceneOnline, PlaysAWholeMatchOnTheRefereesNotices) {
 // A player who does not answer: when the short time and the bank have run out, the move timer throws the
 // drawn tile for the seat, and later passes on a call it leaves open; the match goes on to its end.
 TEST_F(MahjongSceneOnline, TheMoveTimerActsForASeatThatDoesNotAnswer) {
-    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_NO_FATAL_FAILURE(Match());
     const auto offered = [](bool pass) {
         const MahjongScene* scene = MahjongScene::Instance();
         const mahjong::TurnOffer* offer = scene ? scene->offer() : nullptr;
@@ -394,7 +403,7 @@ TEST_F(MahjongSceneOnline, TheMoveTimerActsForASeatThatDoesNotAnswer) {
 // glow sticks held up.
 TEST_F(MahjongSceneOnline, APictureOfTheOnlineTable) {
     withPictures = true;
-    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_NO_FATAL_FAILURE(Match());
     ASSERT_TRUE(Play([&] {
         MahjongScene* scene = MahjongScene::Instance();
         mahjong::Player* me = scene ? scene->LocalPlayer() : nullptr;
@@ -410,7 +419,7 @@ TEST_F(MahjongSceneOnline, APictureOfTheOnlineTable) {
     scene->OnSwitchCyalume(1, true);
     scene->OnShakeCyalume();
     scene->OnSelectShutamp(12);
-    ASSERT_TRUE(harness.StepUntil([&] { return StampShown(*scene, 0); }, 10));
+    ASSERT_TRUE(harness.StepUntil([&] { return StampShown(*scene, 0); }));
     // The timer held at fixed values, and the wave over.
     scene->timerView->TimerStop();
     scene->LocalPlayer()->time_short = 3.2f;
@@ -426,7 +435,7 @@ TEST_F(MahjongSceneOnline, APictureOfTheOnlineTable) {
 TEST_F(MahjongSceneOnline, ARejoinAfterALostConnectionPlaysOnToTheEnd) {
     // The referee plays the absent seat meanwhile; slow enough that the match is still on at the rejoin.
     cpuDelay = 30ms;
-    socket->StartMatching(MahjongSocket::kGameType, {});
+    ASSERT_NO_FATAL_FAILURE(Match());
     ASSERT_TRUE(Play([&] {
         MahjongScene* scene = MahjongScene::Instance();
         mahjong::Player* me = scene ? scene->LocalPlayer() : nullptr;
@@ -440,17 +449,14 @@ TEST_F(MahjongSceneOnline, ARejoinAfterALostConnectionPlaysOnToTheEnd) {
         MenuPopup* shown = MenuPopup::Instance();
         return shown && !shown->topLayerItems.empty() ? shown->topLayerItems.back().Get() : nullptr;
     };
-    ASSERT_TRUE(harness.StepUntil([&] { return first->phase == PHASE::HALT && dialog(); }, 10));
+    ASSERT_TRUE(harness.StepUntil([&] { return first->phase == PHASE::HALT && dialog(); }));
     auto* ok = dialog()->FindInChildren<platform::Button>();
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(harness.Tap(*ok));
-    ASSERT_TRUE(harness.StepUntil(
-        [&] {
-            MahjongScene* scene = MahjongScene::Instance();
-            return scene && scene != first && scene->phase == PHASE::TAIKYOKU;
-        },
-        10))
-        << socket->errorText;
+    ASSERT_TRUE(harness.StepUntil([&] {
+        MahjongScene* scene = MahjongScene::Instance();
+        return scene && scene != first && scene->phase == PHASE::TAIKYOKU;
+    })) << socket->errorText;
     EXPECT_TRUE(mahjong::Game::Instance().isOchimodori);
     // The replay left the hand in play: the local seat holds its tiles and its discards so far.
     mahjong::Player* me = MahjongScene::Instance()->LocalPlayer();
