@@ -59,6 +59,7 @@ public:
         GAME_ALREADY_ENDED = 1104,
         NOT_FOUND = 1105,
         NOT_ENOUGH_TOPAZ = 1106,
+        NOT_ENOUGH_CHIP = 1111,
         INVALID_LOGIN = 302,
     };
 

@@ -133,6 +133,12 @@ struct GameWorld::Impl {
     std::optional<int64_t> Counter(int64_t userId, const std::string& name);
     void SetCounter(int64_t userId, const std::string& name, int64_t value);
 
+    // The limited-time events: an event's record with the player's counters, the chips of an event that
+    // has them, and what a finished single match earns in them (at its placing, 1 to 4).
+    json EventRecord(int64_t userId, int eventType);
+    void SetEventChips(int64_t userId, int eventType, int chips);
+    void MatchEventRewards(int64_t userId, int rank);
+
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);
 #include "standin/GameWorldCommands.inc"

@@ -156,6 +156,7 @@ static json EndSingle(GameWorld::Impl& w, GameWorld::Impl::Call& call, int gameT
         "ON CONFLICT DO UPDATE SET value = value + 1",
         {call.userId});
     w.DrawBingoNumber(call.userId);
+    w.MatchEventRewards(call.userId, rank);
     const json result = {{"rank", rank},
                          {"getPlayerRankExp", exp},
                          {"getCoin", coin},
@@ -297,6 +298,14 @@ static void SetChips(GameWorld::Impl& w, int64_t userId, int eventType, int chip
         {userId, eventType, chips});
 }
 
+json GameWorld::Impl::EventRecord(int64_t userId, int eventType) {
+    return EventInfo(*this, userId, eventType);
+}
+
+void GameWorld::Impl::SetEventChips(int64_t userId, int eventType, int chips) {
+    SetChips(*this, userId, eventType, chips);
+}
+
 json GameWorld::Impl::getMultiBasicEventInfo(Call& call) {
     const int type = call.req.Int("eventType");
     return {{kEvents.count(type) ? kEvents.at(type) : "", EventInfo(*this, call.userId, type)}};
@@ -325,20 +334,6 @@ json GameWorld::Impl::changeGpIdolCardDeckId(Call& call) {
         throw Refusal{DECK_PROBLEM, "デッキが見つかりません。"};
     db->Run("UPDATE player SET gpCardDeckId = ?2 WHERE userId = ?1", {call.userId, deck});
     return json::object();
-}
-
-json GameWorld::Impl::playRoulette(Call& call) {
-    const int bet = call.req.Int("betCnt");
-    const int chips = Chips(*this, call.userId, 11);
-    if (bet < 1 || bet > chips) throw Refusal{BAD_REQUEST, "betCnt"};
-    SetChips(*this, call.userId, 11, chips - bet);
-    const int times = 1 + static_cast<int>(random() % 3);
-    Grant(call.userId, 2, 0, bet * 100 * times);
-    return {{"rewardType", 2},
-            {"rewardId", 0},
-            {"rewardCnt", bet * 100 * times},
-            {"discription", "コイン x" + std::to_string(times)},
-            {"rouletteInfo", EventInfo(*this, call.userId, 11)}};
 }
 
 json GameWorld::Impl::setJigsawPuzzleMember(Call& call) {

@@ -658,3 +658,36 @@ TEST_F(GameWorldTest, HighAndLowStakesOnceDoublesTheWinningsAndPaysThemBack) {
 
 }  // namespace
 }  // namespace standin
+
+namespace standin {
+namespace {
+
+TEST_F(GameWorldTest, TheRouletteDrawsOnTheNamedBetsWheelTakesTheChipsAndHandsOutThePrize) {
+    NewPlayer();
+    const json info = Ask("getMultiBasicEventInfo", {{"eventType", 11}}).at("rouletteInfo");
+    ASSERT_EQ(info.at("chipCnt"), 10);
+    ASSERT_EQ(info.at("betRewardList").size(), 3u);
+    EXPECT_EQ(Ask("playRoulette", {{"betCnt", 2}}).at("resultCode"),
+              GameWorld::BAD_REQUEST);  // no such wheel
+    const json wheel = info.at("betRewardList").at(0).at("rewardList");
+    for (int chips = 10; chips > 0; --chips) {
+        const json before = Data();
+        const json spin = Ask("playRoulette", {{"betCnt", 1}});
+        ASSERT_EQ(spin.at("resultType"), 0) << spin.dump();
+        EXPECT_EQ(spin.at("rouletteInfo").at("chipCnt"), chips - 1);
+        const auto drawn = std::find_if(wheel.begin(), wheel.end(), [&](const json& r) {
+            return r.at("rewardType") == spin.at("rewardType") && r.at("rewardCnt") == spin.at("rewardCnt");
+        });
+        ASSERT_NE(drawn, wheel.end()) << spin.dump();
+        const std::pair<int, const char*> balances[] = {{1, "heartItemCnt"}, {2, "coin"}, {25, "kiramekiPt"}};
+        for (auto [type, key] : balances) {
+            const int gained = spin.at("rewardType") == type ? spin.at("rewardCnt").get<int>() : 0;
+            EXPECT_EQ(spin.at("userData").at(key), before.at(key).get<int>() + gained) << key;
+        }
+    }
+    EXPECT_EQ(Ask("playRoulette", {{"betCnt", 1}}).at("resultCode"), GameWorld::NOT_ENOUGH_CHIP);
+    EXPECT_EQ(Ask("getMultiBasicEventInfo", {{"eventType", 11}}).at("rouletteInfo").at("chipCnt"), 0);
+}
+
+}  // namespace
+}  // namespace standin

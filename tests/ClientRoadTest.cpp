@@ -70,6 +70,8 @@
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "outgame/events/PresentBox.h"
+#include "outgame/events/Roulette.h"
+#include "outgame/events/RouletteResult.h"
 #include "outgame/events/Shop.h"
 #include "outgame/events/ShopBannerItem.h"
 #include "outgame/events/ShopItem.h"
@@ -1165,6 +1167,48 @@ TEST_F(ClientRoad, HighAndLowFromHomeStakesCallsAndSettles) {
     Tap(notice, "Panel/Body/Close");
     ASSERT_EQ(WaitForPopup<HighAndLow>(), hl);
     Tap(hl, "Panel/Body/Close");
+}
+
+// The roulette from home's event button: a spin of the lowest bet confirmed, the wheel stopping on what
+// the world drew (a prize's panel or the miss panel), one chip fewer, and the wheel idle again.
+TEST_F(ClientRoad, TheRouletteFromHomeSpinsOnceForAChipAndShowsWhatTheWorldDrew) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Home* home = TitleScene::Instance()->home;
+    ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/Roulette")->ActiveSelf(); }, 30));
+    Tap(home, "Body/Roulette");
+    auto* roulette = WaitForPopup<Roulette>();
+    ASSERT_NE(roulette, nullptr);
+    harness->Step(2);
+    EXPECT_EQ(roulette->tx_have->GetText(), "10");
+    EXPECT_EQ(roulette->tx_bet->GetText(), "1");
+    EXPECT_EQ(roulette->lotItems[0].tx_item->GetText(), "コイン 1000枚");
+    EXPECT_EQ(roulette->lotItems[4].tx_percent->GetText(), "45.0%");
+
+    Tap(roulette, "Panel/Body/Start");
+    auto* ask = WaitForPopup<DialogOKCancel>();
+    ASSERT_NE(ask, nullptr);
+    harness->Step(2);
+    ask->OnOK();
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return roulette->roulette_get->ActiveSelf() || roulette->roulette_miss->ActiveSelf(); }, 60));
+    EXPECT_EQ(roulette->tx_have->GetText(), "9");
+    ASSERT_NE(roulette->apiResult, nullptr);
+    EXPECT_EQ(roulette->roulette_get->ActiveSelf(), roulette->apiResult->rewardType != 0);
+    const float turn = roulette->cur_angle / 360;
+    bool onCell = false;
+    for (const auto& cell : roulette->curCellInfoList) {
+        if (turn > cell.startAngle && turn < cell.endAngle) {
+            onCell = true;
+            EXPECT_EQ(cell.rewardType, roulette->apiResult->rewardType);
+            EXPECT_EQ(cell.rewardCnt, roulette->apiResult->rewardCnt);
+        }
+    }
+    EXPECT_EQ(onCell, roulette->apiResult->rewardType != 0);
+    ASSERT_TRUE(harness->StepUntil([&] { return roulette->enableClick; }, 30));
+    harness->Step(2);
+    Tap(roulette, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Roulette>() == nullptr; }, 10));
 }
 
 }  // namespace

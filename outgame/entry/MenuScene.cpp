@@ -29,6 +29,7 @@
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
 #include "outgame/events/PresentBox.h"
+#include "outgame/events/Roulette.h"
 #include "outgame/events/Shop.h"
 #include "outgame/events/SpeclalLoginBonus.h"
 #include "outgame/events/Support.h"
@@ -82,6 +83,7 @@ constexpr Named kPopups[] = {
     {"SpeclalLoginBonus", &SpeclalLoginBonus::Layout},
     {"Support", &Support::Layout},
     {"HighAndLow", &HighAndLow::Layout},
+    {"Roulette", &Roulette::Layout},
 };
 
 }  // namespace

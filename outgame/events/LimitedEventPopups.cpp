@@ -5,6 +5,7 @@
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/HighAndLow.h"
 #include "outgame/events/Notice.h"
+#include "outgame/events/Roulette.h"
 #include "ui/popup/MenuPopup.h"
 
 namespace morvane {
@@ -58,6 +59,12 @@ AbstractPopup* MenuPopup::ShowBingo(const std::shared_ptr<bingoInfo>& info) {
 AbstractPopup* MenuPopup::ShowHighAndLow(const std::shared_ptr<highLowInfo>& info) {
     auto* popup = AddChild<HighAndLow>(highAndLow, false);
     if (popup) popup->ShowHighAndLow(info);
+    return popup;
+}
+
+AbstractPopup* MenuPopup::ShowRoulette(const std::shared_ptr<RouletteInfo>& info) {
+    auto* popup = AddChild<Roulette>(roulette, false);
+    if (popup) popup->ShowRoulette(info);
     return popup;
 }
 

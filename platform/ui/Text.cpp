@@ -85,6 +85,7 @@ std::vector<TextRun> Text::DisplayRuns() const {
             out.push_back(rest);
         }
     }
+    for (TextRun& run : out) run.size *= markupSizeScale;
     return out;
 }
 
@@ -119,8 +120,9 @@ Text::Layout Text::LayoutText(float wrapWidth) const {
         const size_t byte = pos;
         const char32_t cp = DecodeUtf8(shown, pos);
         while (run + 1 < parsed.runs.size() && parsed.runs[run].end <= byte) ++run;
-        const float size = !parsed.runs.empty() && parsed.runs[run].size > 0 ? parsed.runs[run].size
-                                                                             : static_cast<float>(fontSize);
+        const float size = !parsed.runs.empty() && parsed.runs[run].size > 0
+                               ? parsed.runs[run].size * markupSizeScale
+                               : static_cast<float>(fontSize);
         if (cp == U'\n') {
             lineSize = std::max(lineSize, size);
             finishLine(layout.glyphs.size());
@@ -169,9 +171,11 @@ const Text::Layout& Text::CachedLayout(float wrapWidth) const {
     LayoutCache& c = layouts_[wrapWidth < 0 ? 0 : 1];
     const FontMetrics* m = &Metrics();
     if (!c.valid || c.version != version_ || c.wrapWidth != wrapWidth || c.fontSize != fontSize ||
-        c.lineSpacing != lineSpacing || c.richText != richText || c.metrics != m) {
+        c.lineSpacing != lineSpacing || c.markupSizeScale != markupSizeScale || c.richText != richText ||
+        c.metrics != m) {
         Layout fresh = LayoutText(wrapWidth);
-        c = {true, version_, wrapWidth, fontSize, lineSpacing, richText, m, std::move(fresh)};
+        c = {true,     version_, wrapWidth,       fontSize, lineSpacing, markupSizeScale,
+             richText, m,        std::move(fresh)};
     }
     return c.layout;
 }

@@ -67,6 +67,9 @@ public:
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     float lineSpacing = 1;
+    // Multiplies the sizes of "<size=N>" markup: for formats whose sizes were written for a screen
+    // narrower than the canvas.
+    float markupSizeScale = 1;
     bool hasShadow = false;
     Color shadowColor{0, 0, 0, 0.5f};
     Vec2 shadowDistance{1, -1};
@@ -112,6 +115,7 @@ private:
         float wrapWidth = 0;
         int fontSize = 0;
         float lineSpacing = 0;
+        float markupSizeScale = 0;
         bool richText = false;
         const FontMetrics* metrics = nullptr;
         Layout layout;

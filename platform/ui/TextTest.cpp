@@ -168,6 +168,11 @@ TEST(TextMeasure, CharactersThatFitAndPreferredSize) {
     text->SetText("<size=40>x</size>y");
     EXPECT_NEAR(text->PreferredWidth(), 30, 0.01);   // 20 + 10
     EXPECT_NEAR(text->PreferredHeight(), 48, 0.01);  // the line is as high as its largest size
+    // Markup sizes scaled for a wider canvas; the widget's own size is not.
+    text->markupSizeScale = 1.5f;
+    EXPECT_NEAR(text->PreferredWidth(), 40, 0.01);  // 30 + 10
+    EXPECT_NEAR(text->PreferredHeight(), 72, 0.01);
+    EXPECT_FLOAT_EQ(text->DisplayRuns().front().size, 60);
 }
 
 // The lines of a laid-out text, as their characters.

@@ -79,6 +79,7 @@ constexpr Kind kKinds[] = {
     {"SpeclalLoginBonus", &MenuPopup::speclalLoginBonus, nullptr},
     {"HighAndLow", &MenuPopup::highAndLow, nullptr},
     {"MatchingView", &MenuPopup::matchingView, nullptr},
+    {"Roulette", &MenuPopup::roulette, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

@@ -1,5 +1,5 @@
 #pragma once
-// Partial: the typed show operations of screens not built yet wait for them: ShowRoulette, ShowJigsaw.
+// Partial: the typed show operations of screens not built yet wait for them: ShowJigsaw.
 
 #include <cstdint>
 #include <functional>
@@ -106,6 +106,7 @@ public:
     platform::Template speclalLoginBonus;
     platform::Template highAndLow;
     platform::Template matchingView;
+    platform::Template roulette;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -231,6 +232,8 @@ public:
     AbstractPopup* ShowBingo(const std::shared_ptr<bingoInfo>& info);
     // The high-and-low event with the player's record of it.
     AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>& info);
+    // The roulette with the player's chips and the event's wheels.
+    AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>& info);
 
     // The present box with the two lists of a reply; isChecke warns when the box is nearly full.
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>& own,
@@ -245,7 +248,6 @@ public:
 
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-    AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>&) { return nullptr; }
     AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
 
     // The registry names of the popup kinds.

@@ -1,0 +1,89 @@
+// One picture per popup of the roulette and jigsaw events, rendered headless and compared with the
+// pictures under testdata/ (ZEP52_UPDATE_SCREENSHOTS=1 writes them anew; look at each before checking in).
+#include <gtest/gtest.h>
+
+#include "core/GameData.h"
+#include "core/TestSettings.h"
+#include "outgame/events/Roulette.h"
+#include "outgame/events/RouletteResult.h"
+#include "platform/content/PackagedResources.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/ui/Image.h"
+#include "ui/content/ImageLoder.h"
+#include "ui/content/LocalContent.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/ScreenshotFixture.h"
+#include "ui/popup/MenuPopup.h"
+
+namespace morvane {
+namespace {
+
+const testing::ScratchDataFolder& DataFolder() {
+    static testing::ScratchDataFolder folder;
+    return folder;
+}
+
+class EventGamesScreenshot : public testing::ScreenshotFixture {
+protected:
+    void SetUp() override {
+        if (!HasFont()) GTEST_SKIP() << "no font";
+        DataFolder();
+        resources_ = std::make_unique<platform::PackagedResources>(ZEP52_RESOURCES_DIR);
+        LocalContent::Install(resources_.get(), platform::DecodePicture);
+        h.Scene().AddChild<ImageLoder>();
+        GameData::Instance().Clear();
+        Kit::Node<platform::Image>(*canvas, "Background", Kit::Fill())->SetColor(Theme::kScreen);
+        popups = Kit::Root<MenuPopup>(*canvas, "MenuPopup");
+        h.Step();
+    }
+
+    void TearDown() override { LocalContent::Install(nullptr, nullptr); }
+
+    MenuPopup* popups = nullptr;
+    std::unique_ptr<platform::PackagedResources> resources_;
+};
+
+std::shared_ptr<RouletteInfo> RouletteRecord() {
+    auto record = std::make_shared<RouletteInfo>();
+    record->openDt = "12/1 14:00〜12/31 14:00";
+    record->chipCnt = 12;
+    RouletteInfo::BetReward level;
+    level.betCnt = 1;
+    const std::tuple<int, int, int, const char*> rewards[] = {{2, 0, 10, "コイン 1000枚"},
+                                                              {1, 0, 20, "ハートアイテム 3個"},
+                                                              {25, 0, 30, "トパーズ 50個"},
+                                                              {0, 0, 40, ""}};
+    for (auto [type, id, prob, text] : rewards) {
+        RouletteInfo::BetReward::Reward reward;
+        reward.rewardType = type;
+        reward.rewardId = id;
+        reward.rewardCnt = 1;
+        reward.prob = prob;
+        reward.discription = text;
+        level.rewardList.push_back(reward);
+    }
+    record->betRewardList = {level};
+    return record;
+}
+
+TEST_F(EventGamesScreenshot, Roulette) {
+    auto* roulette = popups->AddChild<Roulette>(Roulette::Layout(), false);
+    roulette->ShowRoulette(RouletteRecord());
+    roulette->demoRotate = false;
+    roulette->cur_angle = 30;
+    h.Advance(0.2);  // the prize pictures
+    Expect(ZEP52_SCREENSHOT_DIR, "roulette");
+}
+
+TEST_F(EventGamesScreenshot, RouletteWin) {
+    auto* roulette = popups->AddChild<Roulette>(Roulette::Layout(), false);
+    roulette->ShowRoulette(RouletteRecord());
+    roulette->demoRotate = false;
+    roulette->roulette_get->Init(2, 0, 1000, "コイン 1000枚");
+    roulette->roulette_get->SetActive(true);
+    h.Advance(0.5);
+    Expect(ZEP52_SCREENSHOT_DIR, "roulette_win");
+}
+
+}  // namespace
+}  // namespace morvane
