@@ -138,6 +138,10 @@ struct GameWorld::Impl {
     json EventRecord(int64_t userId, int eventType);
     void SetEventChips(int64_t userId, int eventType, int chips);
     void MatchEventRewards(int64_t userId, int rank);
+    void GiveRouletteChips(int64_t userId, int rank);
+    void GiveJigsawPieces(int64_t userId, int rank);
+    // The jigsaw record of a look at the event: the pieces won since the last look are new.
+    json JigsawLook(int64_t userId);
 
     // Command handlers, by group.
 #define STANDIN_COMMAND(name, guarded) json name(Call& call);

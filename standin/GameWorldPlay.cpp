@@ -306,8 +306,14 @@ void GameWorld::Impl::SetEventChips(int64_t userId, int eventType, int chips) {
     SetChips(*this, userId, eventType, chips);
 }
 
+void GameWorld::Impl::MatchEventRewards(int64_t userId, int rank) {
+    GiveRouletteChips(userId, rank);
+    GiveJigsawPieces(userId, rank);
+}
+
 json GameWorld::Impl::getMultiBasicEventInfo(Call& call) {
     const int type = call.req.Int("eventType");
+    if (type == 12) return {{"jigsawPuzzleInfo", JigsawLook(call.userId)}};
     return {{kEvents.count(type) ? kEvents.at(type) : "", EventInfo(*this, call.userId, type)}};
 }
 

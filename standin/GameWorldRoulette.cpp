@@ -45,7 +45,7 @@ json GameWorld::Impl::playRoulette(Call& call) {
             {"rouletteInfo", EventRecord(call.userId, kRoulette)}};
 }
 
-void GameWorld::Impl::MatchEventRewards(int64_t userId, int rank) {
+void GameWorld::Impl::GiveRouletteChips(int64_t userId, int rank) {
     const json info = EventRecord(userId, kRoulette);
     if (info.contains("chipCnt"))
         SetEventChips(userId, kRoulette, info.value("chipCnt", 0) + kMatchChips[std::clamp(rank, 1, 4) - 1]);

@@ -691,3 +691,97 @@ TEST_F(GameWorldTest, TheRouletteDrawsOnTheNamedBetsWheelTakesTheChipsAndHandsOu
 
 }  // namespace
 }  // namespace standin
+
+namespace standin {
+namespace {
+
+class GameWorldEventsTest : public GameWorldTest {
+protected:
+    // One single mahjong match with one heart, placed first; the hearts recover meanwhile.
+    void PlayFirstPlace() {
+        now += 3600;
+        const json begin = Ask("beginSingleGame", {{"heartCnt", 1},
+                                                   {"coinUpTicketId", 0},
+                                                   {"cardExpUpTicketId", 0},
+                                                   {"cardDeckId", 1},
+                                                   {"isRetry", false},
+                                                   {"issuiryoku", 0},
+                                                   {"tsumikomiId", 0},
+                                                   {"seatIndex", 0}});
+        ASSERT_EQ(begin.at("resultType"), 0) << begin.dump();
+        json end = {{"gameTransactionId", begin.at("gameTransactionId")},
+                    {"isRetry", false},
+                    {"tonPoint", 40000},
+                    {"nanPoint", 30000},
+                    {"shaPoint", 20000},
+                    {"peiPoint", 10000},
+                    {"yakuList", json::array()},
+                    {"consumeCyalumeList", json::array()}};
+        for (const char* k : {"kyokuCnt",        "reachAgariCnt",     "tsumoAgariCnt",    "ronAgariCnt",
+                              "agariDoraCnt",    "agariHanCnt",       "agariJunmeCnt",    "houjuCnt",
+                              "rearchCnt",       "tobiCnt",           "furoCnt",          "ryukokuCnt",
+                              "maxDoraCnt",      "renchanCnt",        "machihaiCnt",      "tenpaiCnt",
+                              "manganCnt",       "hanemanCnt",        "baimanCnt",        "sanbaimanCnt",
+                              "yakumanCnt",      "doubleYakumanCnt",  "tripleYakumanCnt", "yonbaiYakumanCnt",
+                              "gobaiYakumanCnt", "rokubaiYakumanCnt", "kazoeYakumanCnt"})
+            end[k] = 0;
+        const json result = Ask("endSingleGame", end);
+        ASSERT_EQ(result.at("resultType"), 0) << result.dump();
+    }
+    json Look() { return Ask("getMultiBasicEventInfo", {{"eventType", 12}}).at("jigsawPuzzleInfo"); }
+    static int Fresh(const json& info) {
+        int n = 0;
+        for (const json& piece : info.at("pieceList")) n += piece.at("isNew").get<bool>();
+        return n;
+    }
+};
+
+TEST_F(GameWorldEventsTest, AFinishedMatchPaysRouletteChipsByPlacing) {
+    NewPlayer();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstPlace());
+    EXPECT_EQ(Ask("getMultiBasicEventInfo", {{"eventType", 11}}).at("rouletteInfo").at("chipCnt"), 13);
+}
+
+TEST_F(GameWorldEventsTest, TheJigsawReportsNewPiecesOnceAndMovesToTheNextSheetAfterTheCompletionWasSeen) {
+    NewPlayer();
+    // The first look finds eight pieces waiting, new once.
+    json info = Look();
+    EXPECT_EQ(info.at("holdCnt"), 8);
+    EXPECT_EQ(Fresh(info), 8);
+    EXPECT_EQ(info.at("maxCnt"), 30);
+    EXPECT_EQ(info.at("sheetCnt"), 1);
+    EXPECT_EQ(info.at("maxSheetCnt"), 3);
+    EXPECT_EQ(info.at("cardId"), 101308);
+    EXPECT_EQ(info.at("completeType"), 0);
+    EXPECT_TRUE(info.at("rewardList").empty());
+    EXPECT_EQ(Fresh(Look()), 0);
+
+    // First places hand out four pieces each; a look reports them and the rewards they reached, which
+    // were granted at once: the coins of the tenth piece, the heart items of the twentieth, the card.
+    const int heartItems = Data().at("heartItemCnt");
+    std::vector<int> reached;
+    for (int matches = 0; info.at("holdCnt") < 30; ++matches) {
+        ASSERT_LT(matches, 10);
+        const int held = info.at("holdCnt");
+        ASSERT_NO_FATAL_FAILURE(PlayFirstPlace());
+        info = Look();
+        const int count = info.at("holdCnt");
+        EXPECT_EQ(count, std::min(30, held + 4));
+        EXPECT_EQ(Fresh(info), count - held);
+        for (const json& reward : info.at("rewardList")) reached.push_back(reward.at("pieceCnt"));
+        EXPECT_EQ(info.at("completeType"), count == 30 ? 1 : 0);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(Data().at("heartItemCnt"), heartItems + 2);
+    std::set<int> numbers;
+    for (const json& piece : info.at("pieceList")) numbers.insert(piece.at("number").get<int>());
+    EXPECT_EQ(numbers.size(), 30u);
+    // The look after the one that showed the completion starts the second sheet.
+    info = Look();
+    EXPECT_EQ(info.at("sheetCnt"), 2);
+    EXPECT_EQ(info.at("holdCnt"), 0);
+    EXPECT_EQ(info.at("cardId"), 102306);
+}
+
+}  // namespace
+}  // namespace standin

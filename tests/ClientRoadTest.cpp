@@ -64,6 +64,9 @@
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/HighAndLow.h"
+#include "outgame/events/Jigsaw.h"
+#include "outgame/events/JigsawPiece.h"
+#include "outgame/events/JigsawPuzzle.h"
 #include "outgame/events/LawText.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/LoginBonusItem.h"
@@ -1209,6 +1212,43 @@ TEST_F(ClientRoad, TheRouletteFromHomeSpinsOnceForAChipAndShowsWhatTheWorldDrew)
     harness->Step(2);
     Tap(roulette, "Panel/Body/Close");
     ASSERT_TRUE(harness->StepUntil([&] { return Newest<Roulette>() == nullptr; }, 10));
+}
+
+// The jigsaw from home's event button: the world's first look hands over eight pieces, revealed one by
+// one with the counter running up, and a second look shows them held, nothing new.
+TEST_F(ClientRoad, TheJigsawFromHomeRevealsTheWorldsPiecesOnceAndShowsThemHeldAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(ToHomeAsANewPlayer());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysNotices());
+    Home* home = TitleScene::Instance()->home;
+    ASSERT_TRUE(harness->StepUntil([&] { return home->Find("Body/Jigsaw")->ActiveSelf(); }, 30));
+    auto shown = [](const Jigsaw& popup) {
+        int n = 0;
+        for (const JigsawPiece* piece : popup.jigsawPuzzle->pieces) n += piece->ActiveSelf();
+        return n;
+    };
+    Tap(home, "Body/Jigsaw");
+    auto* jigsaw = WaitForPopup<Jigsaw>();
+    ASSERT_NE(jigsaw, nullptr);
+    EXPECT_EQ(jigsaw->txtNumGet->GetText(), "0");
+    EXPECT_EQ(jigsaw->txtNumMax->GetText(), "/ 30");
+    EXPECT_EQ(jigsaw->sheetMax->GetText(), "/ 3");
+    EXPECT_FALSE(jigsaw->txtMemberName->GetText().empty());
+    ASSERT_TRUE(harness->StepUntil([&] { return jigsaw->enableClick; }, 30));
+    EXPECT_EQ(jigsaw->txtNumGet->GetText(), "8");
+    EXPECT_EQ(shown(*jigsaw), 8);
+    harness->Step(2);
+    Tap(jigsaw, "Panel/Body/Close");
+    ASSERT_TRUE(harness->StepUntil([&] { return Newest<Jigsaw>() == nullptr; }, 10));
+
+    harness->Step(2);
+    Tap(home, "Body/Jigsaw");
+    jigsaw = WaitForPopup<Jigsaw>();
+    ASSERT_NE(jigsaw, nullptr);
+    EXPECT_EQ(jigsaw->txtNumGet->GetText(), "8");
+    EXPECT_EQ(shown(*jigsaw), 8);
+    ASSERT_TRUE(harness->StepUntil([&] { return jigsaw->enableClick; }, 30));
+    harness->Step(2);
+    Tap(jigsaw, "Panel/Body/Close");
 }
 
 }  // namespace

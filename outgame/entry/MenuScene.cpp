@@ -25,6 +25,7 @@
 #include "outgame/events/GachaSelect.h"
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/HighAndLow.h"
+#include "outgame/events/Jigsaw.h"
 #include "outgame/events/LoginBonus.h"
 #include "outgame/events/Mission.h"
 #include "outgame/events/Notice.h"
@@ -84,6 +85,7 @@ constexpr Named kPopups[] = {
     {"Support", &Support::Layout},
     {"HighAndLow", &HighAndLow::Layout},
     {"Roulette", &Roulette::Layout},
+    {"Jigsaw", &Jigsaw::Layout},
 };
 
 }  // namespace

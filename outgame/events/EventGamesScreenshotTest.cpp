@@ -2,8 +2,14 @@
 // pictures under testdata/ (ZEP52_UPDATE_SCREENSHOTS=1 writes them anew; look at each before checking in).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameData.h"
 #include "core/TestSettings.h"
+#include "outgame/events/Jigsaw.h"
+#include "outgame/events/JigsawGetReward.h"
+#include "outgame/events/JigsawPuzzle.h"
+#include "outgame/events/JigsawResetDialog.h"
 #include "outgame/events/Roulette.h"
 #include "outgame/events/RouletteResult.h"
 #include "platform/content/PackagedResources.h"
@@ -83,6 +89,62 @@ TEST_F(EventGamesScreenshot, RouletteWin) {
     roulette->roulette_get->SetActive(true);
     h.Advance(0.5);
     Expect(ZEP52_SCREENSHOT_DIR, "roulette_win");
+}
+
+// A card picture of the middle size: a sky over a hill with a sun, so the pieces' windows show.
+std::shared_ptr<platform::Sprite> CardPicture() {
+    auto texture = std::make_shared<platform::Texture>("card", 240, 320);
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            const float fx = static_cast<float>(x) / 239, fy = static_cast<float>(y) / 319;
+            platform::Color c{0.45f + 0.4f * fy, 0.65f + 0.2f * fy, 0.95f, 1};
+            if (fy > 0.65f + 0.1f * std::sin(fx * 6)) c = {0.45f, 0.75f - 0.2f * fy, 0.4f, 1};
+            if ((fx - 0.7f) * (fx - 0.7f) + (fy - 0.25f) * (fy - 0.25f) * 0.56f < 0.012f)
+                c = {1, 0.85f, 0.3f, 1};
+            texture->Set(x, y, platform::Texture::Pack(c));
+        }
+    }
+    return platform::Sprite::Whole(texture, "card");
+}
+
+std::shared_ptr<jigsawPuzzleInfo> JigsawRecord(int held) {
+    auto info = std::make_shared<jigsawPuzzleInfo>();
+    info->openDt = "12/1 14:00〜12/31 14:00";
+    info->holdCnt = held;
+    info->maxCnt = 30;
+    info->sheetCnt = 1;
+    info->maxSheetCnt = 3;
+    info->pieceList.emplace();
+    for (int n = 1; n <= held; ++n) {
+        jigsawPuzzleInfo::Piece piece;
+        piece.number = (n * 7) % 30 + 1;  // scattered over the sheet
+        info->pieceList->push_back(piece);
+    }
+    return info;
+}
+
+TEST_F(EventGamesScreenshot, Jigsaw) {
+    auto* jigsaw = popups->AddChild<Jigsaw>(Jigsaw::Layout(), false);
+    ASSERT_TRUE(jigsaw->ShowJigsaw(JigsawRecord(19), nullptr));
+    jigsaw->txtMemberName->SetText("メンバー1");
+    jigsaw->jigsawPuzzle->SetPicture(CardPicture());
+    h.Advance(1.0);
+    Expect(ZEP52_SCREENSHOT_DIR, "jigsaw");
+}
+
+TEST_F(EventGamesScreenshot, JigsawComplete) {
+    auto* jigsaw = popups->AddChild<Jigsaw>(Jigsaw::Layout(), false);
+    ASSERT_TRUE(jigsaw->ShowJigsaw(JigsawRecord(30), nullptr));
+    jigsaw->imageCard->SetSprite(CardPicture());
+    jigsaw->completeGetRewardPopup->ShowReward("パズルのカードを獲得しました！", CardPicture(), nullptr);
+    h.Advance(0.5);
+    Expect(ZEP52_SCREENSHOT_DIR, "jigsaw_complete");
+}
+
+TEST_F(EventGamesScreenshot, JigsawResetNotice) {
+    auto* dialog = popups->AddChild<JigsawResetDialog>(JigsawResetDialog::Layout(), true);
+    dialog->Show("", nullptr);
+    Expect(ZEP52_SCREENSHOT_DIR, "jigsaw_reset");
 }
 
 }  // namespace

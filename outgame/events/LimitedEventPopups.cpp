@@ -4,6 +4,7 @@
 #include "outgame/events/EventNotice.h"
 #include "outgame/events/GrandPrix.h"
 #include "outgame/events/HighAndLow.h"
+#include "outgame/events/Jigsaw.h"
 #include "outgame/events/Notice.h"
 #include "outgame/events/Roulette.h"
 #include "ui/popup/MenuPopup.h"
@@ -66,6 +67,12 @@ AbstractPopup* MenuPopup::ShowRoulette(const std::shared_ptr<RouletteInfo>& info
     auto* popup = AddChild<Roulette>(roulette, false);
     if (popup) popup->ShowRoulette(info);
     return popup;
+}
+
+AbstractPopup* MenuPopup::ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>& info) {
+    auto* popup = AddChild<Jigsaw>(jigsaw, false);
+    // A popup that could not be set up has closed itself.
+    return popup && popup->ShowJigsaw(info, nullptr) ? popup : nullptr;
 }
 
 }  // namespace morvane

@@ -11,9 +11,9 @@
 namespace platform {
 
 // The fixed set of shader functions a material can name.
-enum class Shader { Unlit, HueShift, Monochrome, Sepia, CrossFade, ProjectedShadow };
+enum class Shader { Unlit, HueShift, Monochrome, Sepia, CrossFade, ProjectedShadow, Cutout };
 
-// A named property bag read by the shader functions: "_MainTex", "_SubTex" (textures), "_Color"
+// A named property bag read by the shader functions: "_MainTex", "_SubTex", "_MaskTex" (textures), "_Color"
 // (colour), "_Blend" and "_Hue" (floats), "_ProjectMatrix" (4x4, row major: the shadow projection).
 class Material {
 public:

@@ -11,11 +11,12 @@
 namespace platform {
 
 // One corner of a drawn triangle, in screen pixels (origin at the top-left, y down), with texture
-// coordinates (v up) and a vertex colour.
+// coordinates (v up), a vertex colour and a second pair of texture coordinates (the cutout's mask).
 struct DrawVertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
     Color color;
+    float s = 0, t = 0;
 };
 
 // A clip rectangle in screen pixels; pixels outside it are not drawn.
@@ -59,8 +60,10 @@ public:
     void EndFrame() override {}
     const Texture& Target() const { return *target_; }
 
-    // The colour a material's shader gives for a texel and vertex colour (before blending).
-    static Color Shade(const Material* material, Color texel, Color vertex, float u, float v);
+    // The colour a material's shader gives for a texel and vertex colour (before blending); (s, t) is
+    // where the cutout samples its mask.
+    static Color Shade(const Material* material, Color texel, Color vertex, float u, float v, float s = 0,
+                       float t = 0);
 
 private:
     // Two triangles that make an axis-aligned rect with axis-aligned texture coordinates and a single

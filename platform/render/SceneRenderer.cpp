@@ -359,7 +359,8 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, const Rect2& rect, const Affin
             DrawVertex v[4];
             for (int i = 0; i < 4; ++i) {
                 const Vec3 p = map.Apply(q[i].position);
-                v[i] = {p.x, p.y, q[i].uv[0], q[i].uv[1], WithAlpha(q[i].color, alpha)};
+                v[i] = {p.x,        p.y,       q[i].uv[0], q[i].uv[1], WithAlpha(q[i].color, alpha),
+                        q[i].uv[2], q[i].uv[3]};
             }
             scratch_.insert(scratch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
         }

@@ -43,7 +43,8 @@ float Edge(float ax, float ay, float bx, float by, float px, float py) {
 
 }  // namespace
 
-Color SoftwareRenderer::Shade(const Material* material, Color texel, Color vertex, float u, float v) {
+Color SoftwareRenderer::Shade(const Material* material, Color texel, Color vertex, float u, float v, float s,
+                              float t) {
     const Color tint = material ? material->GetColor("_Color") : Color::White();
     if (!material) return texel * vertex;
     // Monochrome and sepia fade the picture by "_Blend"; a material that does not set it shows the full
@@ -75,6 +76,13 @@ Color SoftwareRenderer::Shade(const Material* material, Color texel, Color verte
             auto sub = material->GetTexture("_SubTex");
             const Color other = (sub ? sub->Sample(u, v) : Color::Clear()) * vertex * tint;
             return Lerp(texel * vertex * tint, other, std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f));
+        }
+        case Shader::Cutout: {
+            // The picture where the mask is opaque: the mask's alpha at (s, t) fades the texel.
+            auto mask = material->GetTexture("_MaskTex");
+            Color c = texel * vertex * tint;
+            if (mask) c.a *= mask->Sample(s, t).a;
+            return c;
         }
         case Shader::ProjectedShadow:
             // The silhouette of the texture in the shadow colour; the scene's render step has already
@@ -381,7 +389,9 @@ void SoftwareRenderer::Triangle(const DrawVertex& a, const DrawVertex& b, const 
                                               a.color.b * w0 + b.color.b * w1 + c.color.b * w2,
                                               a.color.a * w0 + b.color.a * w1 + c.color.a * w2};
             const Color texel = texture ? texture->Sample(u, v) : Color::White();
-            const Color src = Shade(material, texel, vertex, u, v);
+            const float s = a.s * w0 + b.s * w1 + c.s * w2;
+            const float t = a.t * w0 + b.t * w1 + c.t * w2;
+            const Color src = Shade(material, texel, vertex, u, v, s, t);
             if (src.a <= 0) continue;
             row[x] = Over(Texture::Pack(src), row[x]);
         }

@@ -96,6 +96,18 @@ TEST(SoftwareRenderer, ShaderFunctionsOnKnownPixels) {
         EXPECT_NEAR(out.b, c.expected.b, 1e-3);
         EXPECT_NEAR(out.a, c.expected.a, 1e-3);
     }
+    // The cutout keeps the tinted texel where its mask is opaque at (s, t) and clears it elsewhere.
+    auto mask = std::make_shared<Texture>("mask", 2, 1);
+    mask->Set(0, 0, Texture::Pack({1, 1, 1, 0}));
+    mask->Set(1, 0, Texture::Pack({1, 1, 1, 1}));
+    Material cutout(Shader::Cutout);
+    cutout.SetTexture("_MaskTex", mask);
+    const Color on = SoftwareRenderer::Shade(&cutout, {0.5f, 1, 1, 1}, {1, 0.5f, 1, 1}, 0, 0, 0.75f, 0.5f);
+    EXPECT_NEAR(on.r, 0.5f, 1e-3);
+    EXPECT_NEAR(on.g, 0.5f, 1e-3);
+    EXPECT_NEAR(on.a, 1, 1e-3);
+    EXPECT_NEAR(SoftwareRenderer::Shade(&cutout, {0.5f, 1, 1, 1}, {1, 1, 1, 1}, 0, 0, 0.25f, 0.5f).a, 0,
+                1e-3);
 }
 
 TEST(SoftwareRenderer, FastPathsDrawWhatTheShaderPathDraws) {

@@ -80,6 +80,7 @@ constexpr Kind kKinds[] = {
     {"HighAndLow", &MenuPopup::highAndLow, nullptr},
     {"MatchingView", &MenuPopup::matchingView, nullptr},
     {"Roulette", &MenuPopup::roulette, nullptr},
+    {"Jigsaw", &MenuPopup::jigsaw, nullptr},
 };
 
 bool Contains(const std::vector<platform::Ref<AbstractPopup>>& stack, const AbstractPopup* popup) {

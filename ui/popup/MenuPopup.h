@@ -1,5 +1,4 @@
 #pragma once
-// Partial: the typed show operations of screens not built yet wait for them: ShowJigsaw.
 
 #include <cstdint>
 #include <functional>
@@ -107,6 +106,7 @@ public:
     platform::Template highAndLow;
     platform::Template matchingView;
     platform::Template roulette;
+    platform::Template jigsaw;
 
     // Adds a popup of kind T to the top layer (topmost) or the base layer; null when it cannot be made.
     template <class T>
@@ -234,6 +234,8 @@ public:
     AbstractPopup* ShowHighAndLow(const std::shared_ptr<highLowInfo>& info);
     // The roulette with the player's chips and the event's wheels.
     AbstractPopup* ShowRoulette(const std::shared_ptr<RouletteInfo>& info);
+    // The jigsaw with the player's sheet; it reveals the pieces won since the last look.
+    AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>& info);
 
     // The present box with the two lists of a reply; isChecke warns when the box is nearly full.
     AbstractPopup* ShowPresentBox(const std::shared_ptr<userPresentBoxList>& own,
@@ -248,7 +250,6 @@ public:
 
     // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
     // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-    AbstractPopup* ShowJigsaw(const std::shared_ptr<jigsawPuzzleInfo>&) { return nullptr; }
 
     // The registry names of the popup kinds.
     static constexpr const char* kDialogOK = "DialogOK";
