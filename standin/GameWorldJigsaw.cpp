@@ -16,13 +16,13 @@ constexpr int kFirstLookPieces = 8;
 // A held piece's counter: seen at a look, or won since.
 constexpr int kSeen = 1, kNew = 2;
 
-int Counter(GameWorld::Impl& w, int64_t userId, const std::string& name, int fallback) {
+int PuzzleCounter(GameWorld::Impl& w, int64_t userId, const std::string& name, int fallback) {
     return static_cast<int>(
         w.db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = '" + name + "'", {userId})
             .value_or(fallback));
 }
 
-void SetCounter(GameWorld::Impl& w, int64_t userId, const std::string& name, int value) {
+void SetPuzzleCounter(GameWorld::Impl& w, int64_t userId, const std::string& name, int value) {
     w.db->Run("INSERT INTO counter (userId, name, value) VALUES (?1, '" + name +
                   "', ?2) ON CONFLICT DO UPDATE SET value = ?2",
               {userId, value});
@@ -55,15 +55,15 @@ json Reached(const json& sheet, int from, int to) {
 
 // Moves on to the next sheet once the player has seen the current one completed.
 void Advance(GameWorld::Impl& w, int64_t userId) {
-    const int sheet = Counter(w, userId, "jigsawSheet", 1);
+    const int sheet = PuzzleCounter(w, userId, "jigsawSheet", 1);
     const auto pieces = Pieces(w, userId);
     const bool allSeen =
         std::all_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.second == kSeen; });
     if (static_cast<int>(pieces.size()) < kPieces || !allSeen || sheet >= static_cast<int>(Sheets(w).size()))
         return;
     w.db->Run("DELETE FROM counter WHERE userId = ?1 AND name LIKE 'jigsawPiece%'", {userId});
-    SetCounter(w, userId, "jigsawSheet", sheet + 1);
-    SetCounter(w, userId, "jigsawSeen", 0);
+    SetPuzzleCounter(w, userId, "jigsawSheet", sheet + 1);
+    SetPuzzleCounter(w, userId, "jigsawSeen", 0);
 }
 
 // Hands out pieces of the current sheet that the player does not hold, chosen at random, and grants the
@@ -72,7 +72,7 @@ void GivePieces(GameWorld::Impl& w, int64_t userId, int count) {
     const json& sheets = Sheets(w);
     if (sheets.empty()) return;
     Advance(w, userId);
-    const int sheetNo = Counter(w, userId, "jigsawSheet", 1);
+    const int sheetNo = PuzzleCounter(w, userId, "jigsawSheet", 1);
     const json& sheet = sheets.at(static_cast<size_t>(sheetNo - 1));
     const auto pieces = Pieces(w, userId);
     std::vector<int> missing;
@@ -83,7 +83,7 @@ void GivePieces(GameWorld::Impl& w, int64_t userId, int count) {
     const int held = static_cast<int>(pieces.size());
     const int won = std::min(count, static_cast<int>(missing.size()));
     for (int i = 0; i < won; ++i)
-        SetCounter(w, userId, "jigsawPiece" + std::to_string(missing[static_cast<size_t>(i)]), kNew);
+        SetPuzzleCounter(w, userId, "jigsawPiece" + std::to_string(missing[static_cast<size_t>(i)]), kNew);
     for (const json& reward : Reached(sheet, held, held + won)) {
         const int type = reward.value("rewardType", 0);
         // A sheet's completion gives its own card.
@@ -100,11 +100,11 @@ json GameWorld::Impl::JigsawLook(int64_t userId) {
     if (sheets.empty()) return info;
     // A player's first look finds a few pieces waiting, so the sheet is never bare.
     if (!db->QueryInt("SELECT value FROM counter WHERE userId = ?1 AND name = 'jigsawSheet'", {userId})) {
-        SetCounter(*this, userId, "jigsawSheet", 1);
+        SetPuzzleCounter(*this, userId, "jigsawSheet", 1);
         GivePieces(*this, userId, kFirstLookPieces);
     }
     Advance(*this, userId);
-    const int sheetNo = Counter(*this, userId, "jigsawSheet", 1);
+    const int sheetNo = PuzzleCounter(*this, userId, "jigsawSheet", 1);
     const json& sheet = sheets.at(static_cast<size_t>(sheetNo - 1));
     const auto pieces = Pieces(*this, userId);
     const int held = static_cast<int>(pieces.size());
@@ -121,10 +121,10 @@ json GameWorld::Impl::JigsawLook(int64_t userId) {
     info["cardId"] = sheet.value("cardId", 0);
     info["pieceList"] = list;
     info["completeType"] = held < kPieces ? 0 : (anyNew && !last ? 1 : -1);
-    info["rewardList"] = Reached(sheet, Counter(*this, userId, "jigsawSeen", 0), held);
+    info["rewardList"] = Reached(sheet, PuzzleCounter(*this, userId, "jigsawSeen", 0), held);
     // The look has shown them.
     db->Run("UPDATE counter SET value = ?2 WHERE userId = ?1 AND name LIKE 'jigsawPiece%'", {userId, kSeen});
-    SetCounter(*this, userId, "jigsawSeen", held);
+    SetPuzzleCounter(*this, userId, "jigsawSeen", held);
     return info;
 }
 

@@ -287,10 +287,6 @@ static json EventInfo(GameWorld::Impl& w, int64_t userId, int eventType) {
     return info;
 }
 
-static int Chips(GameWorld::Impl& w, int64_t userId, int eventType) {
-    return EventInfo(w, userId, eventType).value("chipCnt", 0);
-}
-
 static void SetChips(GameWorld::Impl& w, int64_t userId, int eventType, int chips) {
     w.db->Run(
         "INSERT INTO counter (userId, name, value) VALUES (?1, 'chips' || ?2, ?3) "
