@@ -248,9 +248,6 @@ public:
     AbstractPopup* ShowSpeclalLoginBonus(int cnt);
     AbstractPopup* ShowBirthDayLoginBonus(int cnt);
 
-    // Partial: the events, bonuses, cards and social popups do not exist yet, so each of these
-    // answers null and opens nothing; a caller holding the start-up notice latch releases it then.
-
     // The registry names of the popup kinds.
     static constexpr const char* kDialogOK = "DialogOK";
     static constexpr const char* kDialogOKCancel = "DialogOKCancel";
