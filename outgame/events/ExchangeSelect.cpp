@@ -213,21 +213,7 @@ void ExchangeSelect::OnExchange(int goodsId) {
         HandleCardExchange(goodsId);
         return;
     }
-    MenuPopup* popup = MenuPopup::Instance();
-    auto* confirm = popup ? popup->AddChild<ExchangeConfirm>(exchangeConfirm, false) : nullptr;
-    if (!confirm || !mst) return;
-    const ExchangeData goods = tile->exchangeData;
-    const int balance = Balance(mst->exchangeType);
-    if (balance < goods.price) {
-        confirm->ShowError(mst->exchangeType);
-        return;
-    }
-    const platform::Ref<AbstractPopup> shown = confirm->RefAs<AbstractPopup>();
-    confirm->ShowConfirm(
-        {mst->exchangeType, balance, goods.rewardType, goods.rewardId, goods.rewardCnt, goods.price}, spUnit,
-        platform::Guard(RefAs<ExchangeSelect>(), [goods, shown](ExchangeSelect& self, bool ok) {
-            if (ok) self.SendExchange(goods, shown);
-        }));
+    OfferExchange<ExchangeConfirm>(exchangeConfirm, tile->exchangeData);
 }
 
 void ExchangeSelect::HandleCardExchange(int goodsId) {
@@ -235,17 +221,22 @@ void ExchangeSelect::HandleCardExchange(int goodsId) {
     for (const auto& item : exchangeCardItems) {
         if (item && item->exchangeData.goodsId == goodsId) tile = item.Get();
     }
+    if (tile) OfferExchange<ExchangeCardConfirm>(exchangeCardConfirm, tile->exchangeData);
+}
+
+// The confirmation of one goods, or its shortage message when the balance is below the price.
+template <class Confirm>
+void ExchangeSelect::OfferExchange(const platform::Template& layout, const ExchangeData& goods) {
     MenuPopup* popup = MenuPopup::Instance();
-    if (!tile || !popup || !mst) return;
-    auto* confirm = popup->AddChild<ExchangeCardConfirm>(exchangeCardConfirm, false);
+    if (!popup || !mst) return;
+    auto* confirm = popup->AddChild<Confirm>(layout, false);
     if (!confirm) return;
-    const ExchangeData goods = tile->exchangeData;
     const int balance = Balance(mst->exchangeType);
     if (balance < goods.price) {
         confirm->ShowError(mst->exchangeType);
         return;
     }
-    const platform::Ref<AbstractPopup> shown = confirm->RefAs<AbstractPopup>();
+    const platform::Ref<AbstractPopup> shown = confirm->template RefAs<AbstractPopup>();
     confirm->ShowConfirm(
         {mst->exchangeType, balance, goods.rewardType, goods.rewardId, goods.rewardCnt, goods.price}, spUnit,
         platform::Guard(RefAs<ExchangeSelect>(), [goods, shown](ExchangeSelect& self, bool ok) {

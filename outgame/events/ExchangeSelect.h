@@ -112,6 +112,8 @@ private:
     platform::SceneObject* TileParent() const;
     void CreateExchangeItem(const ExchangeGoods& goods);
     void CreateExchangeCardItem(const ExchangeGoods& goods);
+    template <class Confirm>
+    void OfferExchange(const platform::Template& layout, const ExchangeData& goods);
     // The exchange request of a confirmed goods; its reply closes the confirmation.
     void SendExchange(const ExchangeData& goods, platform::Ref<AbstractPopup> confirm);
 };
